@@ -2592,6 +2592,14 @@ Are you sure you want to move this file?</source>
         <source>Damaged entries: %1</source>
         <translation>العناصر التالفة: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>في انتظار انتهاء عملية أخرى على هذا الأرشيف</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>عملية أخرى تستخدم هذا الأرشيف</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3034,6 +3042,17 @@ Are you sure you want to move this file?</source>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>اتفاقية الترخيص &amp;&amp; سياسة الخصوصية</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>تم التخلي عن الإفلات</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>توقف البرنامج الذي أُفلتت عليه العناصر عن انتظارها قبل استخراجها، ولم يستلم أيًا منها.</translation>
     </message>
 </context>
 </TS>

@@ -2564,6 +2564,14 @@ Are you sure you want to move this file?</source>
         <source>Damaged entries: %1</source>
         <translation>Повредени елементи: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Изчакване на друга операция с този архив да приключи</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Друга операция използва този архив</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3006,6 +3014,17 @@ Are you sure you want to move this file?</source>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>Лицензно споразумение &amp;&amp; Политика за поверителност</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Пускането беше изоставено</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Програмата, върху която бяха пуснати елементите, спря да ги чака преди да бъдат извлечени и не получи нито един от тях.</translation>
     </message>
 </context>
 </TS>

@@ -2571,6 +2571,14 @@ Opravdu chcete tento soubor přesunout?</translation>
         <source>Damaged entries: %1</source>
         <translation>Poškozené položky: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Čeká se na dokončení jiné operace s tímto archivem</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Tento archiv používá jiná operace</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3013,6 +3021,17 @@ Opravdu chcete tento soubor přesunout?</translation>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>Licenční smlouva &amp;&amp; Zásady ochrany osobních údajů</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Přetažení bylo vzdáno</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Program, na který byly položky přetaženy, na ně přestal čekat dříve, než byly rozbaleny, a nedostal žádnou z nich.</translation>
     </message>
 </context>
 </TS>

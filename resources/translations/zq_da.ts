@@ -2564,6 +2564,14 @@ Er du sikker på, at du vil flytte denne fil?</translation>
         <source>Damaged entries: %1</source>
         <translation>Beskadigede elementer: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Venter på, at en anden handling på dette arkiv afsluttes</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>En anden handling bruger dette arkiv</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3006,6 +3014,17 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>Licensaftale &amp;&amp; Privatlivspolitik</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Slippet blev opgivet</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Programmet, som elementerne blev sluppet på, holdt op med at vente på dem, før de blev udpakket, og modtog ingen af dem.</translation>
     </message>
 </context>
 </TS>

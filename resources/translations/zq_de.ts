@@ -2564,6 +2564,14 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
         <source>Damaged entries: %1</source>
         <translation>Beschädigte Einträge: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Warten, bis ein anderer Vorgang an diesem Archiv beendet ist</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Ein anderer Vorgang verwendet dieses Archiv</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3006,6 +3014,17 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>EULA &amp;&amp; Datenschutzerklärung</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Das Ablegen wurde aufgegeben</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Das Programm, auf dem die Elemente abgelegt wurden, hat aufgehört, auf sie zu warten, bevor sie entpackt waren, und keines davon erhalten.</translation>
     </message>
 </context>
 </TS>

@@ -2564,6 +2564,14 @@ Are you sure you want to move this file?</source>
         <source>Damaged entries: %1</source>
         <translation>Κατεστραμμένα στοιχεία: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Αναμονή για την ολοκλήρωση άλλης λειτουργίας σε αυτό το αρχείο</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Άλλη λειτουργία χρησιμοποιεί αυτό το αρχείο</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3006,6 +3014,17 @@ Are you sure you want to move this file?</source>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>Άδεια χρήσης &amp;&amp; Πολιτική απορρήτου</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Η απόθεση εγκαταλείφθηκε</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Το πρόγραμμα στο οποίο αποτέθηκαν τα στοιχεία σταμάτησε να τα περιμένει πριν εξαχθούν και δεν έλαβε κανένα από αυτά.</translation>
     </message>
 </context>
 </TS>

@@ -2564,6 +2564,14 @@ Are you sure you want to move this file?</source>
         <source>Damaged entries: %1</source>
         <translation>Elementos dañados: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Esperando a que termine otra operación con este archivo</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Otra operación está usando este archivo</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3006,6 +3014,17 @@ Are you sure you want to move this file?</source>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>EULA &amp;&amp; Política de privacidad</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Se abandonó la operación de soltar</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>El programa sobre el que se soltaron los elementos dejó de esperarlos antes de que se extrajeran y no recibió ninguno.</translation>
     </message>
 </context>
 </TS>

@@ -2564,6 +2564,14 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
         <source>Damaged entries: %1</source>
         <translation>Kahjustatud kirjed: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Oodatakse, kuni teine toiming selle arhiiviga lõpeb</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Seda arhiivi kasutab teine toiming</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3006,6 +3014,17 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>Litsentsileping &amp;&amp; Privaatsuspoliitika</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Lohistamine katkestati</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Programm, millele üksused lohistati, lõpetas nende ootamise enne, kui need olid lahti pakitud, ega saanud ühtegi neist.</translation>
     </message>
 </context>
 </TS>

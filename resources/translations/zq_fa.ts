@@ -2557,6 +2557,14 @@ Are you sure you want to move this file?</source>
         <source>Damaged entries: %1</source>
         <translation>موارد آسیب‌دیده: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>در انتظار پایان عملیات دیگری روی این بایگانی</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>عملیات دیگری از این بایگانی استفاده می‌کند</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -2999,6 +3007,17 @@ Are you sure you want to move this file?</source>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>توافق‌نامهٔ مجوز &amp;&amp; سیاست حریم خصوصی</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>رها کردن کنار گذاشته شد</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>برنامه‌ای که موارد روی آن رها شدند پیش از استخراج آن‌ها از انتظار دست کشید و هیچ‌یک را دریافت نکرد.</translation>
     </message>
 </context>
 </TS>

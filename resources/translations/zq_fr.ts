@@ -2564,6 +2564,14 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
         <source>Damaged entries: %1</source>
         <translation>Éléments endommagés : %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>En attente de la fin d'une autre opération sur cette archive</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Une autre opération utilise cette archive</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3006,6 +3014,17 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>CLUF &amp;&amp; Politique de confidentialité</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Le dépôt a été abandonné</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Le programme sur lequel les éléments ont été déposés a cessé de les attendre avant leur extraction et n'en a reçu aucun.</translation>
     </message>
 </context>
 </TS>

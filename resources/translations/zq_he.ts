@@ -2564,6 +2564,14 @@ Are you sure you want to move this file?</source>
         <source>Damaged entries: %1</source>
         <translation>פריטים פגומים: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>ממתין לסיום פעולה אחרת בארכיון זה</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>פעולה אחרת משתמשת בארכיון זה</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3006,6 +3014,17 @@ Are you sure you want to move this file?</source>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>הסכם רישיון &amp;&amp; מדיניות פרטיות</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>השחרור ננטש</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>התוכנה שעליה שוחררו הפריטים הפסיקה להמתין להם לפני שחולצו, ולא קיבלה אף אחד מהם.</translation>
     </message>
 </context>
 </TS>

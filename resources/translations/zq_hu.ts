@@ -2557,6 +2557,14 @@ Biztosan áthelyezi ezt a fájlt?</translation>
         <source>Damaged entries: %1</source>
         <translation>Sérült elemek: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Várakozás az archívumon futó másik művelet befejezésére</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Egy másik művelet használja ezt az archívumot</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -2999,6 +3007,17 @@ Biztosan áthelyezi ezt a fájlt?</translation>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>Licencszerződés &amp;&amp; Adatvédelmi irányelvek</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Az áthúzás meghiúsult</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>A program, amelyre az elemeket húzta, abbahagyta a várakozást, mielőtt kibontásra kerültek volna, és egyiket sem kapta meg.</translation>
     </message>
 </context>
 </TS>

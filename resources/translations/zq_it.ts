@@ -2564,6 +2564,14 @@ Spostare comunque questo file?</translation>
         <source>Damaged entries: %1</source>
         <translation>Elementi danneggiati: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>In attesa che termini un'altra operazione su questo archivio</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Un'altra operazione sta usando questo archivio</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3006,6 +3014,17 @@ Spostare comunque questo file?</translation>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>EULA &amp;&amp; Informativa sulla privacy</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Il rilascio è stato abbandonato</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Il programma su cui sono stati rilasciati gli elementi ha smesso di attenderli prima che fossero estratti e non ne ha ricevuto nessuno.</translation>
     </message>
 </context>
 </TS>

@@ -2557,6 +2557,14 @@ Are you sure you want to move this file?</source>
         <source>Damaged entries: %1</source>
         <translation>破損した項目: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>このアーカイブに対する別の操作の終了を待っています</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>別の操作がこのアーカイブを使用しています</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -2999,6 +3007,17 @@ Are you sure you want to move this file?</source>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>使用許諾契約書 &amp;&amp; プライバシー ポリシー</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>ドロップは中止されました</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>項目のドロップ先のプログラムは、展開が終わる前に待機をやめたため、項目を一つも受け取っていません。</translation>
     </message>
 </context>
 </TS>

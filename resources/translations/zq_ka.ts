@@ -2564,6 +2564,14 @@ Are you sure you want to move this file?</source>
         <source>Damaged entries: %1</source>
         <translation>დაზიანებული ელემენტები: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>ამ არქივზე სხვა ოპერაციის დასრულების მოლოდინი</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>ამ არქივს სხვა ოპერაცია იყენებს</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3006,6 +3014,17 @@ Are you sure you want to move this file?</source>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>სალიცენზიო შეთანხმება &amp;&amp; კონფიდენციალურობის პოლიტიკა</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>ჩაგდება შეწყდა</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>პროგრამამ, რომელზეც ელემენტები ჩააგდეთ, შეწყვიტა მათი ლოდინი ამოღებამდე და ვერცერთი ვერ მიიღო.</translation>
     </message>
 </context>
 </TS>

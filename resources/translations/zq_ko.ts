@@ -2557,6 +2557,14 @@ Are you sure you want to move this file?</source>
         <source>Damaged entries: %1</source>
         <translation>손상된 항목: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>이 압축 파일에 대한 다른 작업이 끝나기를 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>다른 작업이 이 압축 파일을 사용하고 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -2999,6 +3007,17 @@ Are you sure you want to move this file?</source>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>최종 사용자 사용권 계약 &amp;&amp; 개인정보 처리방침</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>놓기가 포기되었습니다</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>항목을 놓은 프로그램이 압축 풀기가 끝나기 전에 기다리기를 멈추어 항목을 하나도 받지 못했습니다.</translation>
     </message>
 </context>
 </TS>

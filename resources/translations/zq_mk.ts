@@ -2571,6 +2571,14 @@ Are you sure you want to move this file?</source>
         <source>Damaged entries: %1</source>
         <translation>Оштетени ставки: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Се чека да заврши друга операција со оваа архива</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Друга операција ја користи оваа архива</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3013,6 +3021,17 @@ Are you sure you want to move this file?</source>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>Лиценцен договор &amp;&amp; Политика за приватност</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Пуштањето е напуштено</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Програмата врз која беа пуштени ставките престана да ги чека пред да бидат извлечени и не доби ниту една од нив.</translation>
     </message>
 </context>
 </TS>

@@ -2557,6 +2557,14 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
         <source>Damaged entries: %1</source>
         <translation>Entri yang rosak: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Menunggu operasi lain pada arkib ini selesai</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Operasi lain sedang menggunakan arkib ini</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -2999,6 +3007,17 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>EULA &amp;&amp; Dasar Privasi</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Lepasan telah dibatalkan</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Program tempat item dilepaskan berhenti menunggu sebelum item diekstrak, dan tidak menerima satu pun.</translation>
     </message>
 </context>
 </TS>

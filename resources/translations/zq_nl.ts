@@ -2564,6 +2564,14 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
         <source>Damaged entries: %1</source>
         <translation>Beschadigde items: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Wachten tot een andere bewerking van dit archief is voltooid</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Een andere bewerking gebruikt dit archief</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3006,6 +3014,17 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>EULA &amp;&amp; Privacybeleid</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Het neerzetten is opgegeven</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Het programma waarop de items zijn neergezet, wachtte niet langer voordat ze waren uitgepakt en heeft er geen enkele ontvangen.</translation>
     </message>
 </context>
 </TS>

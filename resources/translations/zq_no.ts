@@ -2564,6 +2564,14 @@ Er du sikker på at du vil flytte denne filen?</translation>
         <source>Damaged entries: %1</source>
         <translation>Skadede elementer: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Venter på at en annen operasjon på dette arkivet skal bli ferdig</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>En annen operasjon bruker dette arkivet</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3006,6 +3014,17 @@ Er du sikker på at du vil flytte denne filen?</translation>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>Lisensavtale &amp;&amp; Personvernerklæring</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Slippet ble oppgitt</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Programmet elementene ble sluppet på, sluttet å vente på dem før de ble pakket ut, og mottok ingen av dem.</translation>
     </message>
 </context>
 </TS>

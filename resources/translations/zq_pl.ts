@@ -2571,6 +2571,14 @@ Czy na pewno chcesz przenieść ten plik?</translation>
         <source>Damaged entries: %1</source>
         <translation>Uszkodzone elementy: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Oczekiwanie na zakończenie innej operacji na tym archiwum</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Inna operacja używa tego archiwum</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3013,6 +3021,17 @@ Czy na pewno chcesz przenieść ten plik?</translation>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>Umowa licencyjna &amp;&amp; Polityka prywatności</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Upuszczenie zostało porzucone</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Program, na który upuszczono elementy, przestał na nie czekać, zanim zostały wypakowane, i nie otrzymał żadnego z nich.</translation>
     </message>
 </context>
 </TS>

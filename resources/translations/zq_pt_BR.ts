@@ -2564,6 +2564,14 @@ Tem certeza de que deseja mover este arquivo?</translation>
         <source>Damaged entries: %1</source>
         <translation>Itens danificados: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Aguardando o término de outra operação neste arquivo</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Outra operação está usando este arquivo</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3006,6 +3014,17 @@ Tem certeza de que deseja mover este arquivo?</translation>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>EULA &amp;&amp; Política de Privacidade</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>A operação de soltar foi abandonada</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>O programa em que os itens foram soltos parou de esperar por eles antes que fossem extraídos e não recebeu nenhum.</translation>
     </message>
 </context>
 </TS>

@@ -2571,6 +2571,14 @@ Sigur doriți să mutați acest fișier?</translation>
         <source>Damaged entries: %1</source>
         <translation>Elemente deteriorate: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Se așteaptă încheierea altei operații asupra acestei arhive</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>O altă operație folosește această arhivă</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3013,6 +3021,17 @@ Sigur doriți să mutați acest fișier?</translation>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>EULA &amp;&amp; Politica de confidențialitate</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Plasarea a fost abandonată</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Programul pe care au fost plasate elementele a încetat să le aștepte înainte de a fi extrase și nu a primit niciunul.</translation>
     </message>
 </context>
 </TS>

@@ -2571,6 +2571,14 @@ Are you sure you want to move this file?</source>
         <source>Damaged entries: %1</source>
         <translation>Повреждённые элементы: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Ожидание завершения другой операции с этим архивом</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Этот архив использует другая операция</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3013,6 +3021,17 @@ Are you sure you want to move this file?</source>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>Лицензионное соглашение &amp;&amp; Политика конфиденциальности</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Перетаскивание не состоялось</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Программа, на которую перетащили элементы, перестала их ждать до окончания извлечения и не получила ни одного из них.</translation>
     </message>
 </context>
 </TS>

@@ -2571,6 +2571,14 @@ Naozaj chcete tento súbor presunúť?</translation>
         <source>Damaged entries: %1</source>
         <translation>Poškodené položky: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Čaká sa na dokončenie inej operácie s týmto archívom</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Tento archív používa iná operácia</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3013,6 +3021,17 @@ Naozaj chcete tento súbor presunúť?</translation>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>Licenčná zmluva &amp;&amp; Zásady ochrany osobných údajov</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Pustenie bolo vzdané</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Program, na ktorý boli položky pustené, na ne prestal čakať skôr, než boli rozbalené, a nedostal žiadnu z nich.</translation>
     </message>
 </context>
 </TS>

@@ -2571,6 +2571,14 @@ Are you sure you want to move this file?</source>
         <source>Damaged entries: %1</source>
         <translation>Оштећене ставке: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Чека се да се заврши друга операција над овом архивом</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Друга операција користи ову архиву</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3013,6 +3021,17 @@ Are you sure you want to move this file?</source>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>Уговор о лиценци &amp;&amp; Политика приватности</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Спуштање је одустато</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Програм на који су ставке спуштене престао је да их чека пре него што су распаковане и није примио ниједну.</translation>
     </message>
 </context>
 </TS>

@@ -2564,6 +2564,14 @@ Vill du verkligen flytta filen?</translation>
         <source>Damaged entries: %1</source>
         <translation>Skadade objekt: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Väntar på att en annan åtgärd på detta arkiv ska avslutas</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>En annan åtgärd använder detta arkiv</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3006,6 +3014,17 @@ Vill du verkligen flytta filen?</translation>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>Licensavtal &amp;&amp; Integritetspolicy</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Släppet gavs upp</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Programmet som objekten släpptes på slutade vänta på dem innan de hade packats upp och tog inte emot något av dem.</translation>
     </message>
 </context>
 </TS>

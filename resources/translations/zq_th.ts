@@ -2557,6 +2557,14 @@ Are you sure you want to move this file?</source>
         <source>Damaged entries: %1</source>
         <translation>รายการที่เสียหาย: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>กำลังรอให้การดำเนินการอื่นกับไฟล์เก็บถาวรนี้เสร็จสิ้น</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>การดำเนินการอื่นกำลังใช้ไฟล์เก็บถาวรนี้</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -2999,6 +3007,17 @@ Are you sure you want to move this file?</source>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>ข้อตกลงสิทธิ์การใช้งาน &amp;&amp; นโยบายความเป็นส่วนตัว</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>การวางถูกยกเลิก</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>โปรแกรมที่วางรายการลงไปหยุดรอก่อนที่รายการจะถูกแตกไฟล์เสร็จ และไม่ได้รับรายการใดเลย</translation>
     </message>
 </context>
 </TS>

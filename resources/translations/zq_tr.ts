@@ -2557,6 +2557,14 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
         <source>Damaged entries: %1</source>
         <translation>Hasarlı öğeler: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Bu arşivdeki başka bir işlemin bitmesi bekleniyor</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Bu arşivi başka bir işlem kullanıyor</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -2999,6 +3007,17 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>Lisans Sözleşmesi &amp;&amp; Gizlilik Politikası</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Bırakma işleminden vazgeçildi</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Öğelerin bırakıldığı program, öğeler çıkarılmadan önce beklemeyi bıraktı ve hiçbirini almadı.</translation>
     </message>
 </context>
 </TS>

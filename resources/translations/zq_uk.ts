@@ -2571,6 +2571,14 @@ Are you sure you want to move this file?</source>
         <source>Damaged entries: %1</source>
         <translation>Пошкоджені елементи: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Очікування завершення іншої операції з цим архівом</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Цей архів використовує інша операція</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -3013,6 +3021,17 @@ Are you sure you want to move this file?</source>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>Ліцензійна угода &amp;&amp; Політика конфіденційності</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Перетягування не відбулося</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Програма, на яку перетягнули елементи, перестала їх чекати до завершення видобування і не отримала жодного з них.</translation>
     </message>
 </context>
 </TS>

@@ -2557,6 +2557,14 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
         <source>Damaged entries: %1</source>
         <translation>Các mục bị hỏng: %1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>Đang chờ thao tác khác trên tệp nén này kết thúc</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>Một thao tác khác đang dùng tệp nén này</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -2999,6 +3007,17 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>EULA &amp;&amp; Chính sách quyền riêng tư</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>Thao tác thả đã bị bỏ</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>Chương trình nhận các mục được thả đã ngừng chờ trước khi chúng được giải nén và không nhận được mục nào.</translation>
     </message>
 </context>
 </TS>

@@ -2557,6 +2557,14 @@ Are you sure you want to move this file?</source>
         <source>Damaged entries: %1</source>
         <translation>已损坏的项目：%1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>正在等待此压缩包上的另一项操作结束</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>另一项操作正在使用此压缩包</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -2999,6 +3007,17 @@ Are you sure you want to move this file?</source>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>最终用户许可协议 &amp;&amp; 隐私政策</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>拖放已放弃</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>接收拖放的程序在这些项目解压完成前已停止等待，未收到其中任何一项。</translation>
     </message>
 </context>
 </TS>

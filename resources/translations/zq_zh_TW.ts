@@ -2557,6 +2557,14 @@ Are you sure you want to move this file?</source>
         <source>Damaged entries: %1</source>
         <translation>已損壞的項目：%1</translation>
     </message>
+    <message>
+        <source>Waiting for another operation on this archive to end</source>
+        <translation>正在等待此壓縮檔上的另一項作業結束</translation>
+    </message>
+    <message>
+        <source>Another operation is using this archive</source>
+        <translation>另一項作業正在使用此壓縮檔</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>
@@ -2999,6 +3007,17 @@ Are you sure you want to move this file?</source>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
         <translation>使用者授權合約 &amp;&amp; 隱私權政策</translation>
+    </message>
+</context>
+<context>
+    <name>ZqDragMimeData</name>
+    <message>
+        <source>The drop was given up</source>
+        <translation>拖放已放棄</translation>
+    </message>
+    <message>
+        <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
+        <translation>接收拖放的程式在這些項目解壓縮完成前已停止等待，未收到其中任何一項。</translation>
     </message>
 </context>
 </TS>

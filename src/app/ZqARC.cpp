@@ -53,6 +53,9 @@ void Require(const QMetaObject::Connection& connection)
     if (!connection)
         Throwex(Rc::kFailed);
 }
+
+// How long a command refused as busy says so in the status line.
+constexpr int kBusyMessageMs = 8000;
 } // namespace
 
 QString ZqARC::StatusFormat()
@@ -350,6 +353,40 @@ void ZqARC::ConnectWorkerFinishedSignal(CProgressDlgManager* manager)
     m_startedWork << manager;
     Require(connect(manager, &CProgressDlgManager::WorkFinishedSig, this, &ZqARC::OnWorkFinished,
                     Qt::QueuedConnection));
+    WatchEngineWait(manager);
+}
+
+QString ZqARC::EngineWaitText()
+{
+    return tr("Waiting for another operation on this archive to end");
+}
+
+QString ZqARC::BusyArchiveText()
+{
+    return tr("Another operation is using this archive");
+}
+
+bool ZqARC::RefusedAsBusy(const QSharedPointer<IUnarc>& reader)
+{
+    if (!CProgressDlgManager::EngineInUse(reader.data()))
+        return false;
+    statusBar()->showMessage(BusyArchiveText(), kBusyMessageMs);
+    return true;
+}
+
+void ZqARC::WatchEngineWait(CProgressDlgManager* manager)
+{
+    // Connected before the launch, which tells at once when it waits.
+    Require(connect(manager, &CProgressDlgManager::WaitingForEngineSig, this, [this] {
+        ++m_engineWaits;
+        statusBar()->showMessage(EngineWaitText());
+    }));
+    Require(connect(manager, &CProgressDlgManager::WaitEndedSig, this, [this] {
+        if (--m_engineWaits <= 0) {
+            m_engineWaits = 0;
+            statusBar()->clearMessage();
+        }
+    }));
 }
 
 QString ZqARC::GetLastLocation() const

@@ -117,6 +117,13 @@ public:
     // The end of an operation this window started reaches OnWorkFinished;
     // its progress window ends with this window (see closeEvent).
     void ConnectWorkerFinishedSignal(CProgressDlgManager* manager);
+    // While an operation started here waits for another one on the same
+    // archive, the status line says so (EngineWaitText).
+    void WatchEngineWait(CProgressDlgManager* manager);
+    static QString EngineWaitText();
+    // What a command that cannot wait for the archive's running operation
+    // says (the status line) or shows (the preview pane).
+    static QString BusyArchiveText();
 
     // "LastPath", or the home folder when none is stored.
     QString GetLastLocation() const;
@@ -532,6 +539,13 @@ private:
     QScopedPointer<CFileOperation> m_fileOperation;
     // The operations this window started that may still show a window.
     QList<QPointer<CProgressDlgManager>> m_startedWork;
+    // Operations started here that wait for their archive's engine.
+    int m_engineWaits = 0;
+    // The running projection waits for its archive's engine.
+    bool m_projectionWaits = false;
+    // Another operation drives the engine of `reader`: the status line says
+    // so (BusyArchiveText) and true is returned.
+    bool RefusedAsBusy(const QSharedPointer<IUnarc>& reader);
 
     // Drag and drop
 public:

@@ -202,7 +202,9 @@ void ZqARC::OnTest()
     if (IsArcView()) {
         const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
         const QSharedPointer<IUnarc> reader = walker ? walker->GetUnarc() : QSharedPointer<IUnarc>();
-        if (!reader)
+        // The test reads through the engine the running operation drives,
+        // and cannot wait for it in its own modal window.
+        if (!reader || RefusedAsBusy(reader))
             return;
         dialog.reset(new CTestDlg(reader, this));
     } else {

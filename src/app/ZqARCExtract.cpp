@@ -361,8 +361,14 @@ QList<QUrl> ZqARC::ExtractSelectedByDrag(const QString& folder, bool showProgres
     // wait for his Close. The manager stands on its own and goes once its
     // window has finished.
     auto* manager = new CProgressDlgManager(workers, nullptr);
-    if (!showProgress)
+    if (!showProgress) {
         manager->m_dlg.SetForceHide(true);
+        // Another program waits for the data, and only so long: a question
+        // left up would let it give the drop up. The entries that fail are
+        // left out and named by the finished window.
+        manager->m_dlg.SetSkipsUnasked(true);
+    }
+    WatchEngineWait(manager);
     QEventLoop loop;
     qint64 result = Rc::kFailed;
     bool accepted = false;

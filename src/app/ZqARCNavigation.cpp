@@ -14,6 +14,9 @@
 #include <QMetaObject>
 #include <QPixmap>
 #include <QScopedValueRollback>
+#include <QStatusBar>
+
+#include <utility>
 
 #include "browsing/ArchiveContentWidget.h"
 #include "browsing/ArcWalker.h"
@@ -31,6 +34,7 @@
 #include "foundation/ResultCodes.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/DirectorySizeComputer.h"
+#include "operations/ProgressDlgManager.h"
 #include "ui_ZqARC.h"
 
 namespace
@@ -188,8 +192,14 @@ int ZqARC::StartFSProjection(int index, EOnExtractAction action, const QString& 
     SetWaitCursor(true);
     m_followUpAction = action;
     m_projectedItem = walker->GetDescrList().at(index);
+    // The extraction waits its turn behind the archive's running operation.
+    const bool waits = walker->IsArc() && CProgressDlgManager::EngineInUse(walker->GetUnarc().data());
     // A preview's failure is shown in the pane, not asked about.
     const int result = m_walkerMan.StartFSProjection(index, password, action == OEA_PREVIEW);
+    if (result == Walk::kPending && waits) {
+        m_projectionWaits = true;
+        statusBar()->showMessage(EngineWaitText());
+    }
     if (result != Walk::kPending) {
         // Nothing runs that would end the busy state later.
         m_followUpAction = OEA_NONE;
@@ -204,6 +214,8 @@ void ZqARC::OnProjectionFinished(int _err)
 {
     // A password typed for one item's preview never serves the next one.
     ClearPreviewPassword();
+    if (std::exchange(m_projectionWaits, false) && m_engineWaits == 0)
+        statusBar()->clearMessage();
     const QString file = m_walkerMan.GetProjectionFullPath();
     const QString folder = m_walkerMan.GetProjectionRelatedPath();
     if (_err < 0) {

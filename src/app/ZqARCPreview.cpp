@@ -36,6 +36,7 @@
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/Tools.h"
+#include "operations/ProgressDlgManager.h"
 #include "operations/ProgressEmiter.h"
 #include "preview/PreviewCardText.h"
 #include "preview/PreviewLimits.h"
@@ -189,10 +190,20 @@ void ZqARC::OnPreviewUpdate(const PreviewInfo& info)
             return;
         const QSharedPointer<IUnarc> reader = info.walker->GetUnarc();
         const bool passwordKnown = reader && reader->m_Emiter && !reader->m_Emiter->m_password.isEmpty();
-        if (info.item && (info.item->m_Attr & ITEM_ATTR_ENCRYPTED) && !passwordKnown)
+        if (CProgressDlgManager::EngineInUse(reader.data())) {
+            // The preview does not queue behind a long operation, which would
+            // hold the window's navigation for as long: the row is previewed
+            // when chosen again once that has ended.
+            m_lastPreviewedItem.clear();
+            PreviewInfo busy = info;
+            busy.type = PREVIEW_ITEM_INFO;
+            busy.targetPath.clear();
+            SetPreviewPageOutArc(busy, BusyArchiveText());
+        } else if (info.item && (info.item->m_Attr & ITEM_ATTR_ENCRYPTED) && !passwordKnown) {
             SetPreviewPageAskPassArchive(info);
-        else
+        } else {
             StartFSProjection(info.listIndex, OEA_PREVIEW, QString());
+        }
     }
     KeepPreviewPageWhole();
 }

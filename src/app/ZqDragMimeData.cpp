@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QDrag>
 #include <QFile>
+#include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <cerrno>
@@ -108,8 +110,23 @@ void ZqDragMimeData::EndOfDrag()
     m_droppedOnOwnWindow = m_droppedOnOwnWindow || g_zqDragDropIsDoneByMyself;
 }
 
+QString ZqDragMimeData::DropGivenUpTitle()
+{
+    return tr("The drop was given up");
+}
+
+QString ZqDragMimeData::DropGivenUpText()
+{
+    return tr("The program the items were dropped on stopped waiting for them before they were extracted, "
+              "and received none of them.");
+}
+
 QVariant ZqDragMimeData::retrieveData(const QString& mimeType, QVariant::Type type) const
 {
+    if (m_extracting) {
+        m_askedWhileExtracting = true;
+        return QVariant();
+    }
     if (m_fromArchive && !m_extracted && !m_droppedOnOwnWindow && !g_zqDragDropIsDoneByMyself
         && !(m_buttonHeld && m_buttonHeld())) {
         if (!ExtractOnce())
@@ -133,13 +150,23 @@ bool ZqDragMimeData::ExtractOnce() const
     QList<QUrl> urls;
     int result = m_result;
     if (result == 0 && RemakeOurFolder(folder)) {
+        m_extracting = true;
         if (extract)
             urls = extract(folder);
+        if (self)
+            m_extracting = false;
     } else {
         result = Rc::kCannotCreateFolder;
     }
     if (!self)
         return false;
+    if (m_askedWhileExtracting) {
+        // Told once this request has been answered, which nobody reads now.
+        QTimer::singleShot(0, QCoreApplication::instance(), [] {
+            CErrorHandler::GetInstance().ShowErrorImpl(DropGivenUpTitle(), DropGivenUpText(), false, false,
+                                                       QString());
+        });
+    }
     m_result = result;
     // The data of a QMimeData is its own state; the URLs change exactly
     // once, from the placeholders to what was extracted.

@@ -9,7 +9,11 @@
 // per drag. A drop onto the program's own window extracts nothing this way
 // (the window's drop handler does the work) and the folder goes with the
 // drag. Inspections of the data while the button is held see the
-// placeholders.
+// placeholders. A target asks again while the extraction still runs only
+// when it has stopped waiting for its first answer, which it will no longer
+// read: that request gets nothing (not names of files still being written),
+// and once the extraction has ended the user is told that the drop was given
+// up (DropGivenUpText).
 //
 // Placeholder names come from archive items, which are outside input: a name
 // must be one path component (not empty, not "." or "..", no "/" and no NUL)
@@ -71,6 +75,10 @@ public:
     // are cleared): remembers whether the drop landed on our own window, for
     // the destructor, which runs later.
     void EndOfDrag();
+    // A target asked again while the extraction ran (see above).
+    bool AskedWhileExtracting() const { return m_askedWhileExtracting; }
+    static QString DropGivenUpTitle();
+    static QString DropGivenUpText();
 
 protected:
     QVariant retrieveData(const QString& mimeType, QVariant::Type type) const override;
@@ -85,6 +93,8 @@ private:
     bool m_fromArchive = false;
     bool m_droppedOnOwnWindow = false;
     mutable bool m_extracted = false;
+    mutable bool m_extracting = false;
+    mutable bool m_askedWhileExtracting = false;
     mutable int m_result = 0;
 };
 

@@ -862,8 +862,8 @@ QString CBaseProgressDlg::SkipQuestionText(const CAskFileInfo& item)
 
 void CBaseProgressDlg::OnAskSkip(CAskFileInfo dst, int mode)
 {
-    if (m_quietSkips && mode == SKIP_MODE_EXTRACTION_ERROR) {
-        if (m_quietFailure.isEmpty())
+    if ((m_quietSkips || m_skipsUnasked) && mode == SKIP_MODE_EXTRACTION_ERROR) {
+        if (m_quietSkips && m_quietFailure.isEmpty())
             m_quietFailure = FailureReasonText(dst);
         Answer([](CBaseWorker& w) { w.BidSkip(CFMD_SKIP_ALL); },
                [](IBaseProgressEmiter& e) { e.BidSkip(CFMD_SKIP_ALL); });

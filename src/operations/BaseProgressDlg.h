@@ -80,6 +80,10 @@ public:
     // extraction error is skipped without a question, and why the first
     // one failed is kept for the caller (QuietFailureText).
     void SetQuietSkips(bool quiet) { m_quietSkips = quiet; }
+    // For work that someone else waits for and cannot wait for the user (a
+    // drop target): every extraction error is skipped without a question,
+    // and the finished window names the items left out as after "Ignore".
+    void SetSkipsUnasked(bool unasked) { m_skipsUnasked = unasked; }
     // Why the first quietly skipped item failed; empty when none failed.
     const QString& QuietFailureText() const { return m_quietFailure; }
     // For work whose caller reports the items it left out itself (opening
@@ -150,6 +154,7 @@ public:
     bool m_goToFiles = false;
     bool m_autoClose = false;
     bool m_quietSkips = false;
+    bool m_skipsUnasked = false;
     bool m_failuresToldByCaller = false;
     QString m_quietFailure;
     Ui_BaseProgressDlg ui;

@@ -138,6 +138,11 @@ void CBaseWorker::SetProgressEmiter(const QSharedPointer<IBaseProgressEmiter>&)
     Throwex(Rc::kFailed);
 }
 
+const IUnarc* CBaseWorker::Engine() const
+{
+    return nullptr;
+}
+
 bool CBaseWorker::IsWritingWorker() const
 {
     return false;

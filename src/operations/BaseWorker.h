@@ -34,6 +34,7 @@
 #include "foundation/FailureNote.h"
 
 class IBaseProgressEmiter;
+class IUnarc;
 
 // Operation types (m_type); they index the text tables below and
 // prefixes_tps.
@@ -105,6 +106,12 @@ public:
     // The run ended with a failure result yet what it wrote stays (the
     // readable entries of a damaged archive); default false.
     virtual bool KeptOutput() const;
+    // The archive reader whose engine the worker drives (to read it, or to
+    // write the archive it reads), the same one for a run again with the
+    // alternative reader; null where it drives none (the default). The
+    // engine serves one worker at a time: a progress manager starts no
+    // worker while another manager's worker drives the same one.
+    virtual const IUnarc* Engine() const;
     // Delete workers: whether they delete to the trash. Default throws -1.
     virtual bool DeleteToTrash() const;
 

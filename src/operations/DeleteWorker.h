@@ -71,6 +71,7 @@ public:
     // a layer below noted them (a failed write under the archive's name).
     CFailureNote GetFailureNote() const override;
     bool DeleteToTrash() const override;
+    const IUnarc* Engine() const override { return m_reader.data(); }
 
 protected:
     void RunSafe() override;

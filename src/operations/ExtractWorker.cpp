@@ -26,6 +26,7 @@ CExtractWorker::CExtractWorker(const QSharedPointer<IUnarc>& reader, const QStri
     , m_source(reader ? reader->m_ArcPath : QString())
     , m_target(target)
     , m_reader(reader)
+    , m_engine(reader.data())
 {
     if (items)
         m_items = *items;

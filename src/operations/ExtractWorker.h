@@ -56,6 +56,8 @@ public:
     bool Switch2Alter() override;
     bool KeptOutput() const override { return m_keepOutput; }
     CFailureNote GetFailureNote() const override;
+    // The reader it was given, also after a switch to its alternative.
+    const IUnarc* Engine() const override { return m_engine; }
 
     // The reader the worker drives now.
     const QSharedPointer<IUnarc>& Reader() const { return m_reader; }
@@ -68,6 +70,7 @@ private:
     QString m_source;
     QString m_target;
     QSharedPointer<IUnarc> m_reader;
+    const IUnarc* m_engine;
     QList<int> m_items;
     // The last run ended as damaged with its output kept.
     bool m_keepOutput = false;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include "engine/ReaderFallback.h"
 #include "engine/RetryQuestion.h"
@@ -47,6 +48,14 @@ CProgressDlgManager::CProgressDlgManager(const WorkersList& workers, QWidget* pa
 CProgressDlgManager::~CProgressDlgManager()
 {
     LiveManagers().removeAll(this);
+    if (DrivesEngine() || m_waitingForEngine)
+        StartWaitingManagers();
+    if (m_waitingForEngine) {
+        // Never run: no success to read.
+        if (const QSharedPointer<CBaseWorker> worker = CurrentWorker())
+            worker->m_result = Rc::kCancelled;
+        emit WaitEndedSig(this);
+    }
     if (m_quitOnDelete)
         QCoreApplication::quit();
     // A worker thread must never outlive the object that runs it.
@@ -65,8 +74,81 @@ int CProgressDlgManager::LaunchProgress(bool)
     m_current = 0;
     connect(&m_dlg, &QDialog::finished, this, &CProgressDlgManager::OnDialogFinished);
     m_dlg.setResult(0);
+    if (MustWaitForEngine()) {
+        m_waitingForEngine = true;
+        emit WaitingForEngineSig(this);
+        return 0;
+    }
     ConnectAndRun();
     return 0;
+}
+
+bool CProgressDlgManager::SharesEngine(const CProgressDlgManager& other) const
+{
+    for (const QSharedPointer<CBaseWorker>& mine : m_workers) {
+        const IUnarc* engine = mine ? mine->Engine() : nullptr;
+        if (!engine)
+            continue;
+        for (const QSharedPointer<CBaseWorker>& theirs : other.m_workers) {
+            if (theirs && theirs->Engine() == engine)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool CProgressDlgManager::DrivesEngine() const
+{
+    return m_current >= 0 && !m_waitingForEngine && !m_workEndAnnounced;
+}
+
+bool CProgressDlgManager::MustWaitForEngine() const
+{
+    bool older = true;
+    for (const CProgressDlgManager* manager : qAsConst(LiveManagers())) {
+        if (manager == this) {
+            older = false;
+            continue;
+        }
+        const bool holds = manager->DrivesEngine() || (older && manager->m_waitingForEngine);
+        if (holds && SharesEngine(*manager))
+            return true;
+    }
+    return false;
+}
+
+bool CProgressDlgManager::EngineInUse(const IUnarc* engine)
+{
+    if (!engine)
+        return false;
+    for (const CProgressDlgManager* manager : qAsConst(LiveManagers())) {
+        if (!manager->DrivesEngine() && !manager->m_waitingForEngine)
+            continue;
+        for (const QSharedPointer<CBaseWorker>& worker : manager->m_workers) {
+            if (worker && worker->Engine() == engine)
+                return true;
+        }
+    }
+    return false;
+}
+
+void CProgressDlgManager::StartWaitingManagers()
+{
+    // A manager deleted with the application has nobody left to start.
+    if (!QCoreApplication::instance())
+        return;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        // A copy: a start may end in a slot that deletes a manager.
+        const QList<CProgressDlgManager*> managers = LiveManagers();
+        for (CProgressDlgManager* manager : managers) {
+            if (!LiveManagers().contains(manager) || !manager->m_waitingForEngine || manager->MustWaitForEngine())
+                continue;
+            manager->m_waitingForEngine = false;
+            emit manager->WaitEndedSig(manager);
+            if (LiveManagers().contains(manager))
+                manager->ConnectAndRun();
+        }
+    });
 }
 
 void CProgressDlgManager::StarterClosed()
@@ -194,7 +276,17 @@ void CProgressDlgManager::OnDialogFinished(int _x)
     m_inDialogFinished = true;
     m_dialogFinished = true;
 
-    const QSharedPointer<CBaseWorker> worker = CurrentWorker();
+    // A worker still waiting for its engine never ran: stopping it would
+    // stop the run that drives that engine now.
+    QSharedPointer<CBaseWorker> worker = CurrentWorker();
+    if (m_waitingForEngine) {
+        m_waitingForEngine = false;
+        if (worker)
+            worker->m_result = Rc::kCancelled;
+        worker.reset();
+        StartWaitingManagers();
+        emit WaitEndedSig(this);
+    }
     if (worker) {
         worker->Abort();
         // Questions and progress of the ending worker are still served.
@@ -220,6 +312,7 @@ void CProgressDlgManager::AnnounceWorkEnded()
     if (m_workEndAnnounced)
         return;
     m_workEndAnnounced = true;
+    StartWaitingManagers();
     emit WorkEndedSig(this);
 }
 

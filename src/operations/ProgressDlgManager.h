@@ -20,6 +20,16 @@
 // last one run and holds the result (-9 after an abort). A worker failure ends the list:
 // later workers do not run.
 //
+// One engine, one operation: while a worker of another manager drives the
+// archive engine one of this manager's workers needs (CBaseWorker::Engine),
+// LaunchProgress starts nothing and the manager waits, without a dialog,
+// until that work has ended (and the work of older managers waiting for the
+// same engine), telling so with WaitingForEngineSig from LaunchProgress; it
+// then starts by itself and emits WaitEndedSig. The engine
+// keeps no lock of its own, and its progress channel serves one run at a
+// time: two runs at once would answer each other's questions and count
+// each other's failures. The main thread never blocks on the wait.
+//
 // Retry questions: each file failure asks once. The manager whose current
 // worker's thread asks answers it; a question from a thread that no manager
 // runs (a library's own helper thread) is answered by the oldest manager,
@@ -32,6 +42,7 @@
 #include "operations/BaseProgressDlg.h"
 #include "operations/BaseWorker.h"
 
+class IUnarc;
 class QThread;
 
 class CProgressDlgManager : public QObject
@@ -42,8 +53,13 @@ public:
     ~CProgressDlgManager() override;
 
     // -1 for an empty list (nothing is shown, no signal comes); otherwise
-    // starts the first worker and returns 0. The flag is not used.
+    // starts the first worker, or waits for its engine (WaitsForEngine),
+    // and returns 0. The flag is not used.
     int LaunchProgress(bool flag);
+    // Launched, and waiting for another manager's work on its engine.
+    bool WaitsForEngine() const { return m_waitingForEngine; }
+    // Whether a launched manager's work drives `engine` now or waits for it.
+    static bool EngineInUse(const IUnarc* engine);
     void TryDelete();
     QSharedPointer<CBaseWorker> CurrentWorker() const;
     // Whether a worker that failed with `code` gets another run with its
@@ -95,6 +111,11 @@ public:
 signals:
     void WorkFinishedSig(CProgressDlgManager* manager);
     void WorkEndedSig(CProgressDlgManager* manager);
+    // LaunchProgress found the engine in use: the manager waits for it.
+    void WaitingForEngineSig(CProgressDlgManager* manager);
+    // The wait has ended: the manager starts its first worker now, or it
+    // was closed or deleted while waiting (its worker never ran: -9).
+    void WaitEndedSig(CProgressDlgManager* manager);
 
 public slots:
     void OnWorkerFinished();
@@ -120,6 +141,16 @@ private:
     bool RunsOn(const QThread* thread) const;
     // WorkEndedSig, the first time only.
     void AnnounceWorkEnded();
+    // Whether this manager's workers and `other`'s name one engine.
+    bool SharesEngine(const CProgressDlgManager& other) const;
+    // Launched and not yet ended work that drives its engine now.
+    bool DrivesEngine() const;
+    // Another manager drives an engine of this one, or an older one waits
+    // for it.
+    bool MustWaitForEngine() const;
+    // Starts, oldest first, the waiting managers whose engines are free
+    // (posted: the manager that freed one finishes first).
+    static void StartWaitingManagers();
 
     bool m_inDialogFinished = false;
     bool m_dialogFinished = false;
@@ -130,5 +161,6 @@ private:
     // No starter is left to delete the manager after WorkFinishedSig.
     bool m_starterGone = false;
     bool m_workEndAnnounced = false;
+    bool m_waitingForEngine = false;
 };
 #endif

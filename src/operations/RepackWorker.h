@@ -64,6 +64,7 @@ public:
     // After a failed rebuild or edit: the file and the system's reason where
     // a layer below noted them (a failed write under the archive's name).
     CFailureNote GetFailureNote() const override;
+    const IUnarc* Engine() const override { return m_reader.data(); }
 
 protected:
     void RunSafe() override;

@@ -5,6 +5,7 @@
 // are given to the object.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,9 +17,11 @@
 #include <unistd.h>
 
 #include "app/ZqDragMimeData.h"
+#include "foundation/ErrorHandler.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/ResultCodes.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -237,5 +240,51 @@ TEST_F(DragMimeData, TheFolderIsNotMadeAgainWhenItsNameNoLongerHoldsOurFolder)
         EXPECT_EQ(QByteArray("keep"), TestFiles::Read(victim.filePath("keep.txt")));
         if (QFileInfo(folder).isSymLink())
             QFile::remove(folder);
+    }
+}
+
+// A target asks again while the extraction still runs only after it gave
+// up waiting for its first answer: that request gets nothing (not the
+// names of files still being written), and the user is told the drop was
+// given up; a target that waited is told nothing of the kind.
+TEST_F(DragMimeData, ARequestWhileTheExtractionRunsGetsNothingAndTheDropIsToldAsGivenUp)
+{
+    for (const bool askedAgain : {true, false}) {
+        SCOPED_TRACE(askedAgain ? "asked again meanwhile" : "waited");
+        ZqDragMimeData* asking = nullptr;
+        QList<QList<QUrl>> answeredMeanwhile;
+        auto data = std::make_unique<ZqDragMimeData>(
+            QList<ZqDragDropItem>{Item("a.txt")}, true,
+            [&](const QString& folder) {
+                TestFiles::Write(folder + "/a.txt", "real content");
+                if (askedAgain)
+                    answeredMeanwhile << asking->urls();
+                return Urls(folder, {"a.txt"});
+            },
+            [] { return false; });
+        asking = data.get();
+        made << data->TempFolder();
+        QStringList boxes;
+        auto previous = CErrorHandler::GetInstance().SetShowErrorImplHook(
+            [&boxes](const QString& title, const QString& text, bool, bool, const QString&) {
+                boxes << title + '\n' + text;
+                return 0;
+            });
+
+        EXPECT_EQ(Urls(data->TempFolder(), {"a.txt"}), data->urls());
+        // The account comes once the late answer has gone out.
+        if (askedAgain)
+            PumpUntil([&boxes] { return !boxes.isEmpty(); }, CeilingMs(10000));
+        QCoreApplication::processEvents();
+        CErrorHandler::GetInstance().SetShowErrorImplHook(previous);
+
+        EXPECT_EQ(askedAgain, data->AskedWhileExtracting());
+        if (askedAgain) {
+            EXPECT_EQ((QList<QList<QUrl>>{QList<QUrl>()}), answeredMeanwhile);
+            ASSERT_EQ(1, boxes.size());
+            EXPECT_EQ(ZqDragMimeData::DropGivenUpTitle() + '\n' + ZqDragMimeData::DropGivenUpText(), boxes.first());
+        } else {
+            EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join('\n'));
+        }
     }
 }

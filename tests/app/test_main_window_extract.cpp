@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
@@ -28,6 +30,7 @@
 #include "support/ModalDriver.h"
 #include "support/OneFailingEntry.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 #include "support/WorkerRunner.h"
 #include "support/ZipFixtureWriter.h"
 
@@ -485,9 +488,10 @@ TEST_F(MainWindowExtract, ADragWithAFailingEntryDropsTheRestWithoutWaitingForThe
     const QString drag = m_tmp.path() + "/drag";
     ASSERT_TRUE(QDir().mkpath(drag));
 
-    // The user answers Ignore at the failing entry and nothing else. Were
-    // the drop to wait for the finished window, only the far ceiling would
-    // close it and let the drag go on.
+    // No question comes up: the drop target waits for the data, and only so
+    // long. (Were one asked, it would be answered Ignore.) Were the drop to
+    // wait for the finished window, only the far ceiling would close it and
+    // let the drag go on.
     IgnoreFailingItems user;
     bool closedByCeiling = false;
     QTimer ceiling;
@@ -503,7 +507,7 @@ TEST_F(MainWindowExtract, ADragWithAFailingEntryDropsTheRestWithoutWaitingForThe
     const QList<QUrl> urls = window.ExtractSelectedByDrag(drag, false);
     ceiling.stop();
     EXPECT_FALSE(closedByCeiling) << "the drop waited for the finished window";
-    EXPECT_EQ(1, user.asked.size()) << user.asked.join("\n").toStdString();
+    EXPECT_TRUE(user.asked.isEmpty()) << user.asked.join("\n").toStdString();
 
     // What could be written is dropped; the entry that failed is not offered.
     QList<QUrl> expected;
@@ -525,6 +529,132 @@ TEST_F(MainWindowExtract, ADragWithAFailingEntryDropsTheRestWithoutWaitingForThe
     EXPECT_TRUE(account.contains("CRC")) << account.toStdString();
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
     dialog->CloseMe();
+}
+
+// The user's extraction of the shown archive and a drag out of it use one
+// reader. The drag, asked for its data while the extraction runs, waits its
+// turn with the status line saying so; the extraction's question about the
+// failing entry is the user's alone; the drag then drops what it wrote and
+// asks nothing; each window names the failing entry once.
+TEST_F(MainWindowExtract, ADragDuringAnExtractionOfTheSameArchiveWaitsItsTurnAndEachRunNamesTheFailingEntryOnce)
+{
+    const QString zip = fx + "/third-damaged.zip";
+    const QString failing = OneFailingEntry::Name(3);
+    ASSERT_TRUE(OneFailingEntry::StoredZip(zip, 3, failing, true));
+    ExtractWindow window(zip);
+    window.run = true;
+    ASSERT_TRUE(WaitIdle(window));
+    QStringList names;
+    for (int i = 1; i <= OneFailingEntry::kEntries; ++i)
+        names << OneFailingEntry::Name(i);
+    ASSERT_TRUE(Select(window, names));
+    const QString drag = m_tmp.path() + "/drag";
+    ASSERT_TRUE(QDir().mkpath(drag));
+
+    // Whatever asks is answered Ignore; the status line is read as it is
+    // asked.
+    QStringList statusWhileAsked;
+    QStringList asked;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<CZqMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        asked << box->ui.MiddleLabel->text();
+        statusWhileAsked << window.statusBar()->currentMessage();
+        ModalDriver::ClickButton(box, QStringLiteral("Ignore"));
+    });
+    user.start(5);
+
+    window.ExtractAll(out, QStringList(), false, false);
+    const QList<QUrl> urls = window.ExtractSelectedByDrag(drag, false);
+    user.stop();
+
+    // One question, the extraction's, asked while the drag waited.
+    ASSERT_EQ(1, asked.size()) << qPrintable(asked.join("\n"));
+    EXPECT_TRUE(asked.first().contains(failing)) << qPrintable(asked.first());
+    EXPECT_EQ(QStringList{ZqARC::EngineWaitText()}, statusWhileAsked);
+    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty()) << qPrintable(window.statusBar()->currentMessage());
+
+    QList<QUrl> expected;
+    for (int i : {1, 2, 4, 5, 6}) {
+        expected << QUrl::fromLocalFile(drag + "/" + OneFailingEntry::Name(i));
+        EXPECT_EQ(OneFailingEntry::Content(i), Read(drag + "/" + OneFailingEntry::Name(i))) << i;
+        EXPECT_EQ(OneFailingEntry::Content(i), Read(out + "/" + OneFailingEntry::Name(i))) << i;
+    }
+    EXPECT_EQ(expected, urls) << qPrintable(QUrl::toStringList(urls).join("\n"));
+    EXPECT_FALSE(QFileInfo::exists(out + "/" + failing));
+
+    // Both windows stay, each naming the entry once as its one error.
+    int windows = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg*>(widget);
+        if (!dialog || !dialog->isVisible())
+            continue;
+        ++windows;
+        ASSERT_NE(nullptr, dialog->LeftOutList());
+        const QString account = dialog->LeftOutList()->toPlainText();
+        EXPECT_EQ(1, account.count(failing + ":")) << qPrintable(account);
+        EXPECT_TRUE(dialog->ui.lblAction->text().contains("1 error")) << qPrintable(dialog->ui.lblAction->text());
+    }
+    EXPECT_EQ(2, windows);
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg*>(widget))
+            if (dialog->isVisible())
+                dialog->CloseMe();
+    EXPECT_TRUE(WaitFor([] { return NoProgressWindow(); }));
+}
+
+void OpenPane(ZqARC& window);
+
+// While an extraction of the shown archive waits at its question, the
+// Test of that archive is refused and the preview of one of its files is
+// not made, each saying why; nothing waits for the question.
+TEST_F(MainWindowExtract, TestAndPreviewOfAnArchiveInUseSayItIsInUse)
+{
+    const QString zip = fx + "/third-damaged.zip";
+    ASSERT_TRUE(OneFailingEntry::StoredZip(zip, 3, OneFailingEntry::Name(3), true));
+    ExtractWindow window(zip);
+    window.run = true;
+    OpenPane(window);
+    ASSERT_TRUE(WaitIdle(window));
+
+    QString statusAfterTest;
+    QString paneText;
+    bool testShown = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<CZqMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        QMetaObject::invokeMethod(&window, "OnTest", Qt::DirectConnection);
+        testShown = QApplication::activeModalWidget() != box;
+        statusAfterTest = window.statusBar()->currentMessage();
+        MakeCurrent(window, OneFailingEntry::Name(1));
+        auto* card = window.findChild<QLabel*>("labelPreviewOutArcText");
+        PumpUntil([&] { return card && card->text() == ZqARC::BusyArchiveText(); }, CeilingMs(10000));
+        paneText = card ? card->text() : QString();
+        ModalDriver::ClickButton(box, QStringLiteral("Ignore"));
+    });
+    user.start(5);
+    window.ExtractAll(out, QStringList(), false, false);
+    // The extraction's window stays at its end, naming the entry.
+    ASSERT_TRUE(WaitFor([] {
+        auto* dialog = ShownProgressWindow();
+        return dialog && dialog->ui.btnAbort->text() == QStringLiteral("Close");
+    }));
+    user.stop();
+
+    EXPECT_FALSE(testShown);
+    EXPECT_EQ(ZqARC::BusyArchiveText(), statusAfterTest);
+    EXPECT_EQ(ZqARC::BusyArchiveText(), paneText);
+    EXPECT_EQ(OneFailingEntry::Content(6), Read(out + "/f6"));
+    if (auto* dialog = ShownProgressWindow())
+        dialog->CloseMe();
+    EXPECT_TRUE(WaitFor([] { return NoProgressWindow(); }));
 }
 
 TEST_F(MainWindowExtract, ADragInAFolderViewGivesThePathsAndExtractsNothing)

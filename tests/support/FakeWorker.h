@@ -33,6 +33,8 @@ public:
     // What KeptOutput and GetFailureNote answer.
     bool keptOutput = false;
     CFailureNote failureNote;
+    // What Engine answers: the archive engine the worker claims to drive.
+    const IUnarc* engine = nullptr;
 
     std::atomic<int> runs{0};
     std::atomic<int> switches{0};
@@ -59,6 +61,7 @@ public:
     bool Switch2Alter() override;
     bool KeptOutput() const override;
     CFailureNote GetFailureNote() const override;
+    const IUnarc* Engine() const override { return engine; }
 
     QSharedPointer<IBaseProgressEmiter> emiter;
 

@@ -8,6 +8,7 @@
 #include <new>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace z7 {
 
@@ -85,11 +86,11 @@ int FindLzmaEncoder(const CPlugin& plugin)
 void KeepLastLargePageSmall(void* dest, std::uint32_t size, qint64 last)
 {
     const std::uintptr_t kLargePage = 2u << 20;
-    const std::uintptr_t kPage = 4096;
+    static const std::uintptr_t kPage = std::uintptr_t(sysconf(_SC_PAGESIZE));
     const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(dest);
-    const std::uintptr_t page = (begin + std::uintptr_t(last)) & ~(kLargePage - 1);
-    const std::uintptr_t from = qMax(page, (begin + kPage - 1) & ~(kPage - 1));
-    const std::uintptr_t to = qMin(page + kLargePage, (begin + size) & ~(kPage - 1));
+    const std::uintptr_t large = (begin + std::uintptr_t(last)) & ~(kLargePage - 1);
+    const std::uintptr_t from = qMax(large, (begin + kPage - 1) & ~(kPage - 1));
+    const std::uintptr_t to = qMin(large + kLargePage, (begin + size) & ~(kPage - 1));
     if (to > from)
         ::madvise(reinterpret_cast<void*>(from), to - from, MADV_NOHUGEPAGE);
 }

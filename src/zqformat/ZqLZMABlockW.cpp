@@ -92,8 +92,10 @@ int CZqLZMABlockW::StartEarly()
     e->pages.Reset(in);
     char* out = m_encoded.data() + m_encodedLen;
     const qint64 room = qint64(m_encBufSize) - m_encodedLen;
+    // The stream is this buffer's input, no more.
+    const qint64 most = m_bufferSize;
     try {
-        e->thread = std::thread([e, enc, in, out, room] {
+        e->thread = std::thread([e, enc, in, most, out, room] {
             const CZqLzmaEncoder::MoreInput more = [e](qint64 taken) -> qint64 {
                 std::unique_lock<std::mutex> lock(e->mutex);
                 const qint64 wanted = taken + kEarlyBatch;
@@ -104,7 +106,7 @@ int CZqLZMABlockW::StartEarly()
                 }
                 return e->stop ? -1 : e->there;
             };
-            const qint64 r = enc->EncodeGrowing(in, more, out, room, &CZqLZMABlockW::EarlyProgress, e);
+            const qint64 r = enc->EncodeGrowing(in, most, more, out, room, &CZqLZMABlockW::EarlyProgress, e);
             {
                 std::lock_guard<std::mutex> lock(e->mutex);
                 e->result = r;

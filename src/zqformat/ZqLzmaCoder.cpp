@@ -153,12 +153,12 @@ int CZqLzmaEncoder::WriteProperties(char* out, qint64 room) const
     return PropsSize;
 }
 
-qint64 CZqLzmaEncoder::EncodeGrowing(const char* in, const MoreInput& more, char* out, qint64 room,
+qint64 CZqLzmaEncoder::EncodeGrowing(const char* in, qint64 most, const MoreInput& more, char* out, qint64 room,
                                      ZqCoderProgressFunc progress, void* record)
 {
     if (!m_ready || !m_plugin)
         return -1;
-    return m_plugin->EncodeGrowing(in, more, out, room, progress, record);
+    return m_plugin->EncodeGrowing(in, most, more, out, room, progress, record);
 }
 
 qint64 CZqLzmaEncoder::Encode(const char* in, qint64 len, char* out, qint64 room, ZqCoderProgressFunc progress,

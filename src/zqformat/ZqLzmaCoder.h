@@ -101,10 +101,12 @@ public:
     // there now (the same count when the input is complete), or -1 to stop.
     typedef std::function<qint64(qint64 taken)> MoreInput;
     // As Encode, over a buffer that another thread is still filling; the
-    // encoder asks `more` whenever it has taken all that is there. The
-    // plug-in's encoder only (UsesPlugin); -1 otherwise.
-    qint64 EncodeGrowing(const char* in, const MoreInput& more, char* out, qint64 room, ZqCoderProgressFunc progress,
-                         void* record);
+    // encoder asks `more` whenever it has taken all that is there; `most`
+    // is the most input there will be (-1: not known), which only steers the
+    // encoder's memory. The plug-in's encoder only (UsesPlugin); -1
+    // otherwise.
+    qint64 EncodeGrowing(const char* in, qint64 most, const MoreInput& more, char* out, qint64 room,
+                         ZqCoderProgressFunc progress, void* record);
 
 private:
     lzma_stream m_strm;

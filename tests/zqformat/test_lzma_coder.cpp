@@ -511,3 +511,36 @@ TEST(PluginLzma, WithoutThePluginLiblzmaEncodes)
     EXPECT_FALSE(plugin);
     EXPECT_EQ(a + a, DecodeRandomly(CZqLzmaDecoder::Lzma1, chain, 5));
 }
+
+TEST(PluginLzma, TheAnnouncedEndOfAGrowingStreamNeverChangesItsBytes)
+{
+    if (!PluginEncoderPresent())
+        GTEST_SKIP() << "the archive plug-in has no LZMA encoder here";
+    // Past the first 2 MiB of the window, where the end's large page lies
+    // beyond the one the stream starts in.
+    const QByteArray input = RepeatingWords(1 << 20) + TestFiles::RandomBytes(1 << 20, 7) + RepeatingWords(300000);
+    const qint64 len = input.size();
+    for (int threads : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "threads " << threads);
+        CZqLzmaEncoder enc;
+        ASSERT_EQ(0, enc.Init(5, 2 << 20, threads));
+        ASSERT_TRUE(enc.UsesPlugin());
+        char props[5];
+        ASSERT_EQ(5, enc.WriteProperties(props, 5));
+        QByteArray whole(int(len * 2), '\0');
+        const qint64 n = enc.Encode(input.constData(), len, whole.data(), whole.size(), nullptr, nullptr);
+        ASSERT_GT(n, 0);
+        whole.truncate(int(n));
+        ASSERT_EQ(input, DecodeRandomly(CZqLzmaDecoder::Lzma1, QByteArray(props, 5) + whole, 2));
+        // Not known, exact, the buffer's end a little after it, short of the
+        // input (the advice lands inside the data), and far beyond it.
+        for (qint64 most : {qint64(-1), len, len + 1024, len / 3, len * 4}) {
+            SCOPED_TRACE(testing::Message() << "most " << most);
+            const CZqLzmaEncoder::MoreInput more = [len](qint64 taken) { return qMin(len, taken + (64 << 10)); };
+            QByteArray out(int(len * 2), '\0');
+            const qint64 m = enc.EncodeGrowing(input.constData(), most, more, out.data(), out.size(), nullptr, nullptr);
+            ASSERT_GT(m, 0);
+            EXPECT_EQ(whole, out.left(int(m)));
+        }
+    }
+}

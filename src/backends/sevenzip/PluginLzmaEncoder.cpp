@@ -3,8 +3,12 @@
 #include "backends/sevenzip/Plugin.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <new>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace z7 {
 
@@ -71,13 +75,34 @@ int FindLzmaEncoder(const CPlugin& plugin)
     return -1;
 }
 
+// The encoder asks for large pages for its input window, which it fills
+// from the start. A stream that ends inside the window leaves the last large
+// page it reaches mostly unused, and that page costs its whole size however
+// little of it holds data: up to 2 MiB of a small archive's peak. The part of
+// `dest` (size bytes, about to be written) that shares a large page with the
+// stream's last byte, `last` bytes in, takes ordinary pages instead. The
+// advice changes no content; the pages before it keep their large pages,
+// where the match finder's lookups gain from them.
+void KeepLastLargePageSmall(void* dest, std::uint32_t size, qint64 last)
+{
+    const std::uintptr_t kLargePage = 2u << 20;
+    static const std::uintptr_t kPage = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(dest);
+    const std::uintptr_t large = (begin + std::uintptr_t(last)) & ~(kLargePage - 1);
+    const std::uintptr_t from = qMax(large, (begin + kPage - 1) & ~(kPage - 1));
+    const std::uintptr_t to = qMin(large + kLargePage, (begin + size) & ~(kPage - 1));
+    if (to > from)
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_NOHUGEPAGE);
+}
+
 // The input buffer as a stream; one still being written asks for more when
-// all that is there was read.
+// all that is there was read. `end` is the most input the stream will have
+// (-1: not known).
 class CMemInStream final : public CUnknownImpl<ISequentialInStream>
 {
 public:
-    CMemInStream(const char* data, qint64 len, const CPluginLzmaEncoder::MoreInput* more)
-        : m_data(data), m_left(len), m_more(more)
+    CMemInStream(const char* data, qint64 len, qint64 end, const CPluginLzmaEncoder::MoreInput* more)
+        : m_data(data), m_left(len), m_end(end), m_more(more)
     {
     }
 
@@ -92,6 +117,11 @@ public:
     {
         if (processed)
             *processed = 0;
+        // The first time the room offered reaches the end of the stream.
+        if (m_end > m_taken && m_end - m_taken <= qint64(size)) {
+            KeepLastLargePageSmall(data, size, m_end - m_taken - 1);
+            m_end = -1;
+        }
         if (m_left == 0 && m_more && size > 0) {
             const qint64 there = (*m_more)(m_taken);
             if (there < m_taken)
@@ -115,6 +145,7 @@ private:
     ~CMemInStream() override = default;
     const char* m_data;
     qint64 m_left;
+    qint64 m_end;
     qint64 m_taken = 0;
     const CPluginLzmaEncoder::MoreInput* m_more;
 };
@@ -289,24 +320,24 @@ qint64 CPluginLzmaEncoder::Encode(const char* in, qint64 len, char* out, qint64 
 {
     if (len < 0 || (len > 0 && !in))
         return -1;
-    return Run(in, len, nullptr, out, room, progress, record);
+    return Run(in, len, len, nullptr, out, room, progress, record);
 }
 
-qint64 CPluginLzmaEncoder::EncodeGrowing(const char* in, const MoreInput& more, char* out, qint64 room,
-                                         ProgressFunc progress, void* record)
+qint64 CPluginLzmaEncoder::EncodeGrowing(const char* in, qint64 most, const MoreInput& more, char* out,
+                                         qint64 room, ProgressFunc progress, void* record)
 {
     if (!in || !more)
         return -1;
-    return Run(in, 0, &more, out, room, progress, record);
+    return Run(in, 0, most, &more, out, room, progress, record);
 }
 
-Z7_FOREIGN_CALL qint64 CPluginLzmaEncoder::Run(const char* in, qint64 len, const MoreInput* more, char* out,
-                                               qint64 room, ProgressFunc progress, void* record)
+Z7_FOREIGN_CALL qint64 CPluginLzmaEncoder::Run(const char* in, qint64 len, qint64 end, const MoreInput* more,
+                                               char* out, qint64 room, ProgressFunc progress, void* record)
 {
     if (room < 0 || !out)
         return -1;
     try {
-        CPtr<CMemInStream> input(new CMemInStream(in, len, more));
+        CPtr<CMemInStream> input(new CMemInStream(in, len, end, more));
         CPtr<CRoomOutStream> output(new CRoomOutStream(out, room));
         CPtr<CRatioProgress> ratio;
         if (progress) {

@@ -66,14 +66,16 @@ public:
     // count: the input is complete), or -1 to stop.
     typedef std::function<qint64(qint64 taken)> MoreInput;
     // As Encode, over input that is still being written to `in`: the
-    // encoder asks `more` whenever it has taken all that is there.
-    qint64 EncodeGrowing(const char* in, const MoreInput& more, char* out, qint64 room, ProgressFunc progress,
-                         void* record);
+    // encoder asks `more` whenever it has taken all that is there. `most` is
+    // the most input there will be, -1 when not known; it only steers the
+    // encoder's memory.
+    qint64 EncodeGrowing(const char* in, qint64 most, const MoreInput& more, char* out, qint64 room,
+                         ProgressFunc progress, void* record);
 
 private:
     CPluginLzmaEncoder() = default;
-    qint64 Run(const char* in, qint64 len, const MoreInput* more, char* out, qint64 room, ProgressFunc progress,
-               void* record);
+    qint64 Run(const char* in, qint64 len, qint64 end, const MoreInput* more, char* out, qint64 room,
+               ProgressFunc progress, void* record);
 
     CPtr<ICompressCoder> m_coder;
     char m_props[5] = {};

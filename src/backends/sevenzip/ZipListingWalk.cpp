@@ -73,47 +73,51 @@ bool ReadExtra(const char* extra, int length, bool& timed, qint64& seconds)
     return at == length;
 }
 
-// The DOS date and time as the listing shows them: false where they are no
-// valid time of the local clock.
-bool DosTime(quint32 dos, qint64& seconds)
+// The DOS date and time as the listing shows them: local time, turned into
+// UTC by the clock's offset from UTC now (`offset`, in seconds), whatever
+// it was on that date, as the plug-in reads them. False where they are no
+// valid date and time.
+bool DosTime(quint32 dos, int offset, qint64& seconds)
 {
     const QDate date(int(dos >> 25) + 1980, int((dos >> 21) & 0x0F), int((dos >> 16) & 0x1F));
     const QTime time(int((dos >> 11) & 0x1F), int((dos >> 5) & 0x3F), int(dos & 0x1F) * 2);
     if (!date.isValid() || !time.isValid())
         return false;
-    const QDateTime local(date, time, Qt::LocalTime);
-    // A time the clock skips (a daylight-saving change) is no time at all.
-    if (!local.isValid() || local.time() != time || local.date() != date)
-        return false;
-    seconds = local.toSecsSinceEpoch();
+    seconds = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch() - offset;
     return true;
 }
 
-// The local header's sizes where its 32-bit fields defer them to its
-// Zip64 field; false where that field is missing or short.
+// The local header's sizes, each whose 32-bit field defers to its Zip64
+// field read there (the unpacked size first); false where that field is
+// missing or short, or the extra field's blocks do not fill it.
 bool LocalSizes(const char* header, const char* extra, int extraLength, quint64& size, quint64& packed)
 {
     packed = Le32(header + 18);
     size = Le32(header + 22);
-    if (packed != 0xFFFFFFFFu && size != 0xFFFFFFFFu)
-        return true;
     int length = 0;
     const char* block = nullptr;
-    for (int at = 0; at + 4 <= extraLength;) {
+    int at = 0;
+    while (at + 4 <= extraLength) {
         const int blockLength = Le16(extra + at + 2);
         if (at + 4 + blockLength > extraLength)
-            break;
-        if (Le16(extra + at) == kZip64Field) {
+            return false;
+        if (!block && Le16(extra + at) == kZip64Field) {
             block = extra + at + 4;
             length = blockLength;
-            break;
         }
         at += 4 + blockLength;
     }
-    if (!block || length < 16)
+    if (at != extraLength)
         return false;
-    size = Le64(block);
-    packed = Le64(block + 8);
+    int used = 0;
+    for (quint64* value : {&size, &packed}) {
+        if (*value != 0xFFFFFFFFu)
+            continue;
+        if (!block || used + 8 > length)
+            return false;
+        *value = Le64(block + used);
+        used += 8;
+    }
     return true;
 }
 
@@ -191,6 +195,7 @@ bool Walk(QIODevice& device, const std::function<void(const CEntry&)>& take)
     if (!FindDirectory(device, fileSize, directory, directoryEnd, count))
         return false;
 
+    const int offset = QDateTime::currentDateTime().offsetFromUtc();
     CZipWindowReader records(device);
     CZipWindowReader locals(device);
     qint64 at = directory;
@@ -224,14 +229,16 @@ bool Walk(QIODevice& device, const std::function<void(const CEntry&)>& take)
         const int extraLength = Le16(record + 30);
         bool timed = false;
         qint64 seconds = 0;
-        if (!ReadExtra(extra, extraLength, timed, seconds) || (!timed && !DosTime(Le32(record + 12), seconds)))
+        if (!ReadExtra(extra, extraLength, timed, seconds) || (!timed && !DosTime(Le32(record + 12), offset, seconds)))
             return false;
         entry.modified = FromFileTime(ToFileTime(QDateTime::fromSecsSinceEpoch(seconds)));
 
-        // A name that leaves nothing once its folder's "/" goes, or that
-        // ends as a DOS path does, is named by the plug-in's rules.
+        // A name that leaves nothing once its folder's "/" goes, that ends
+        // as a DOS path does, or that holds a NUL is named by the plug-in's
+        // rules.
         const char last = entry.nameSize > 0 ? entry.name[entry.nameSize - 1] : '\0';
-        if (entry.nameSize == 0 || (entry.nameSize == 1 && last == '/') || last == '\\')
+        if (entry.nameSize == 0 || (entry.nameSize == 1 && last == '/') || last == '\\'
+            || std::memchr(entry.name, '\0', size_t(entry.nameSize)))
             return false;
         entry.externalAttributes = Le32(record + 38);
         const quint32 dosAttributes = entry.externalAttributes & 0xFFFF;
@@ -263,30 +270,31 @@ bool Walk(QIODevice& device, const std::function<void(const CEntry&)>& take)
         const char* localName = locals.BytesAt(expected + ZipLocal::kHeaderSize, localNameLength + localExtraLength, got);
         if (got != localNameLength + localExtraLength || std::memcmp(localName, entry.name, size_t(entry.nameSize)) != 0)
             return false;
+        // Every field the two copies share says the same; a header that
+        // defers its CRC and sizes to a descriptor may leave them zero.
         quint64 localSize = 0;
         quint64 localPacked = 0;
         const quint32 localCrc = Le32(local + ZipLocal::kCrcOffset);
         const bool described = (flags & ZipLocal::kFlagDataDescriptor) != 0;
-        if (!LocalSizes(local, localName + localNameLength, localExtraLength, localSize, localPacked)) {
-            if (!described)
-                return false;
-            localSize = localPacked = 0;
-        }
+        if (!LocalSizes(local, localName + localNameLength, localExtraLength, localSize, localPacked)
+            || Le32(local + 10) != Le32(record + 12))
+            return false;
+        const auto agree = [described](quint64 own, quint64 central) {
+            return own == central || (described && own == 0);
+        };
+        if (!agree(localCrc, entry.crc) || !agree(localSize, hdr.uncompressedSize)
+            || !agree(localPacked, hdr.compressedSize))
+            return false;
         const qint64 dataEnd = ZipLocal::DataStart(expected, local) + qint64(hdr.compressedSize);
-        if (!described) {
-            if (localCrc != entry.crc || localSize != hdr.uncompressedSize || localPacked != hdr.compressedSize)
-                return false;
-            expected = dataEnd;
-        } else {
-            // The descriptor says what the record says, in exactly one of
-            // its forms (with or without its signature, 32- or 64-bit
-            // sizes).
-            if ((localCrc != 0 && localCrc != entry.crc) || (localSize != 0 && localSize != hdr.uncompressedSize)
-                || (localPacked != 0 && localPacked != hdr.compressedSize))
-                return false;
-            const char* d = locals.BytesAt(dataEnd, 24, got, 24 + ZipLocal::kHeaderSize);
+        expected = dataEnd;
+        if (described) {
+            // The descriptor right after the data says what the record
+            // says, with 32-bit sizes, with or without its signature, and
+            // reads so in exactly one of its forms.
+            const int kWide = 24;
+            const char* d = locals.BytesAt(dataEnd, kWide, got, kWide + ZipLocal::kHeaderSize);
             int forms = 0;
-            qint64 length = 0;
+            int narrow = 0;
             for (const bool signature : {true, false}) {
                 for (const bool wide : {false, true}) {
                     const int fields = signature ? 4 : 0;
@@ -297,13 +305,13 @@ bool Walk(QIODevice& device, const std::function<void(const CEntry&)>& take)
                     const quint64 unpacked = wide ? Le64(d + fields + 12) : Le32(d + fields + 8);
                     if (packed == hdr.compressedSize && unpacked == hdr.uncompressedSize) {
                         ++forms;
-                        length = size;
+                        narrow = wide ? 0 : size;
                     }
                 }
             }
-            if (forms != 1)
+            if (forms != 1 || narrow == 0)
                 return false;
-            expected = dataEnd + length;
+            expected += narrow;
         }
         if (expected > directory)
             return false;

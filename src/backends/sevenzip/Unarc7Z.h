@@ -93,6 +93,9 @@ public:
     // nothing is open.
     QString FormatName() const { return m_Link.GetFormatName(); }
     bool IsZip() const { return m_IsZip; }
+    // The open ZIP archive is listed from its own directory, without the
+    // plug-in (an archive that is only listed: OpenZipForWalk).
+    bool ListedWithoutPlugIn() const { return !m_ZipWalkPath.isEmpty(); }
     // The archive opened damaged: the plug-in found its start or end
     // missing, a damaged header or damaged data while it opened it (its
     // error flags), or our own look at an iso image's directories found one

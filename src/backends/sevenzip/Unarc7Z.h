@@ -355,8 +355,9 @@ private:
     // The ZIP archive is listed by ZipListingWalk (OpenZipForWalk), from
     // this file, without the plug-in.
     QString m_ZipWalkPath;
-    // What the walk saw of the names that choose the code page: how many
-    // there are, and whether any is more than plain ASCII text.
+    // What the walk saw: how many entries, how many of their names choose
+    // the code page, and whether any of those is more than plain ASCII text.
+    int m_ZipWalkEntries = 0;
     int m_ZipWalkCodePageNames = 0;
     bool m_ZipWalkPlainNames = true;
 

@@ -1480,9 +1480,11 @@ bool CUnarc7Z::OpenZipForWalk(const QString& path)
     const qint64 kImageSignatureAt = 0x8001;
     if (file.seek(kImageSignatureAt) && file.read(5) == "CD001")
         return false;
+    int entries = 0;
     int names = 0;
     bool plain = true;
-    const bool walked = ZipListingWalk::Walk(file, [&names, &plain](const ZipListingWalk::CEntry& entry) {
+    const bool walked = ZipListingWalk::Walk(file, [&entries, &names, &plain](const ZipListingWalk::CEntry& entry) {
+        ++entries;
         if (IsUnixFileNameBytes(entry.host, entry.name, entry.nameSize))
             return;
         ++names;
@@ -1497,6 +1499,7 @@ bool CUnarc7Z::OpenZipForWalk(const QString& path)
     if (!walked)
         return false;
     m_ZipWalkPath = path;
+    m_ZipWalkEntries = entries;
     m_ZipWalkCodePageNames = names;
     m_ZipWalkPlainNames = plain;
     m_IsZip = true;
@@ -1528,6 +1531,7 @@ int CUnarc7Z::ListWalkedZip()
     m_EncryptionStyle = 0;
     m_VerifyItem = 0xFFFFFFFFu;
     m_HasPVInfo = false;
+    m_Flat.reserve(qMin(m_ZipWalkEntries, int(kReserveItems)));
     CSharedTexts folders(kSharedFolders);
     QString prevFolder;
     const bool listed = ZipListingWalk::Walk(file, [&](const ZipListingWalk::CEntry& entry) {

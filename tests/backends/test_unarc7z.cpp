@@ -35,6 +35,7 @@
 #include <QTextCodec>
 
 #include <atomic>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -836,6 +837,152 @@ TEST_F(Unarc7ZTest, AListingOnlyOpenListsAsAFullOne)
         EXPECT_FALSE(listing->m_Flat.isEmpty());
         EXPECT_EQ(ListingLines(*full), ListingLines(*listing));
         EXPECT_EQ(0, listing->CloseArc());
+    }
+}
+
+namespace {
+
+// An extended-timestamp field with the modification time alone.
+QByteArray TimestampField(qint32 seconds)
+{
+    QByteArray field("\x55\x54\x05\x00\x01", 5);
+    for (int i = 0; i < 4; ++i)
+        field.append(char((quint32(seconds) >> (8 * i)) & 0xFF));
+    return field;
+}
+
+// An NTFS times field whose three times are all `seconds`.
+QByteArray NtfsTimesField(qint64 seconds)
+{
+    QByteArray field("\x0a\x00\x20\x00\x00\x00\x00\x00\x01\x00\x18\x00", 12);
+    const quint64 fileTime = quint64(seconds + 11644473600LL) * 10000000ULL;
+    for (int t = 0; t < 3; ++t)
+        for (int i = 0; i < 8; ++i)
+            field.append(char((fileTime >> (8 * i)) & 0xFF));
+    return field;
+}
+
+quint32 DosDateTime(int year, int month, int day, int hour, int minute)
+{
+    return (quint32(year - 1980) << 25) | (quint32(month) << 21) | (quint32(day) << 16) | (quint32(hour) << 11)
+           | (quint32(minute) << 5);
+}
+
+// Sets the zone local time is read in for the life of the object.
+class CZoneForTest
+{
+public:
+    explicit CZoneForTest(const QByteArray& zone)
+        : m_Had(qEnvironmentVariableIsSet("TZ"))
+        , m_Old(qgetenv("TZ"))
+    {
+        if (!zone.isEmpty())
+            qputenv("TZ", zone);
+        tzset();
+    }
+    ~CZoneForTest()
+    {
+        if (m_Had)
+            qputenv("TZ", m_Old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_Had;
+    QByteArray m_Old;
+};
+
+} // namespace
+
+// A ZIP archive that is only listed is read from its own directory, without
+// the plug-in's entries, where it is plain and sound, and by the plug-in as
+// before everywhere else. Either way it lists as a full open does: the same
+// rows (path, attributes, size, time), code page, damage and encryption.
+TEST_F(Unarc7ZTest, AListingOnlyZipListsAsAFullOpenWithOrWithoutThePlugIn)
+{
+    Make("zip", {"-q", "-r", "plain.zip", "top"});
+    Make("zip", {"-q", "-X", "-r", "dos.zip", "top"});
+    Make("zip", {"-q", "-r", "-P", "secret", "enc.zip", "top"});
+    Make("zip", {"-q", "-P", "secret", "part.zip", "top/a.txt"});
+    Make("zip", {"-q", "part.zip", "top/run.sh"});
+    Make("zip", {"-q", "-fz", "-r", "zip64.zip", "top"});
+    Make("zip", {"-q", "-r", "-D", "nodirs.zip", "top"});
+
+    using Entry = CZipFixtureEntry;
+    const auto entry = [](const QByteArray& name, int host, quint32 external, const QByteArray& extra = {},
+                          quint32 dosTime = 0) {
+        Entry e = CZipFixtureWriter::Entry(name, name.endsWith('/') ? QByteArray() : name + " data");
+        e.madeBy = quint16((host << 8) | 20);
+        e.external = external;
+        e.extra = extra;
+        e.dosTime = dosTime;
+        return e;
+    };
+    const quint32 kUnixFile = 0100644u << 16;
+    const quint32 kUnixDir = (040755u << 16) | 0x10;
+    QList<Entry> utf8 = {entry("d/", 3, kUnixDir), entry(QString("d/na\u00efve\u20ac.txt").toUtf8(), 3, kUnixFile),
+                         entry(QString("\u00fcber.txt").toUtf8(), 0, 0x20)};
+    utf8[2].utf8Flag = true;
+    const QByteArray cyrillic = QTextCodec::codecForName("IBM 866")->fromUnicode(QString("\u043f\u0430\u043f\u043a\u0430/\u0444\u0430\u0439\u043b.txt"));
+    const QList<Entry> codePage = {entry("plain.txt", 0, 0x20), entry(cyrillic, 0, 0x21),
+                                   entry(QByteArray("\xff\xfe.bin", 6), 3, kUnixFile)};
+    // A timestamp field a year after the DOS time, DOS times in winter and
+    // in summer (one of them in another daylight-saving state than now),
+    // a hidden read-only file, folders by DOS and by Unix attributes.
+    const qint32 kYearLater = qint32(QDateTime(QDate(2021, 1, 15), QTime(12, 0), Qt::UTC).toSecsSinceEpoch());
+    const QList<Entry> times = {
+        entry("ut.txt", 3, kUnixFile, TimestampField(kYearLater), DosDateTime(2020, 1, 15, 12, 0)),
+        entry("winter.txt", 0, 0x20, {}, DosDateTime(2021, 1, 15, 12, 0)),
+        entry("summer.txt", 0, 0x20, {}, DosDateTime(2021, 6, 15, 12, 0)),
+        entry("hidden.txt", 0, 0x23, {}, DosDateTime(2019, 7, 1, 3, 4)),
+        entry("dos/", 0, 0x10), entry("unix/", 3, kUnixDir)};
+    QList<Entry> described = {entry("a.txt", 3, kUnixFile), entry("b.txt", 3, kUnixFile), entry("c.txt", 0, 0x20)};
+    described[0].descriptor = described[1].descriptor = true;
+    described[1].descriptorSignature = false;
+    // Left to the plug-in: NTFS times; bytes before the first entry that
+    // its offsets do not count.
+    const QList<Entry> ntfs = {entry("n.txt", 0, 0x20, NtfsTimesField(kYearLater))};
+    const QByteArray prefixed =
+        QByteArray(16, '\0') + CZipFixtureWriter::Build({entry("a.txt", 0, 0x20), entry("b.txt", 0, 0x20)});
+    ASSERT_TRUE(CZipFixtureWriter::Write(Src("utf8.zip"), utf8));
+    ASSERT_TRUE(CZipFixtureWriter::Write(Src("codepage.zip"), codePage));
+    ASSERT_TRUE(CZipFixtureWriter::Write(Src("times.zip"), times));
+    ASSERT_TRUE(CZipFixtureWriter::Write(Src("described.zip"), described));
+    ASSERT_TRUE(CZipFixtureWriter::Write(Src("ntfs.zip"), ntfs));
+    TestFiles::Write(Src("prefixed.zip"), prefixed);
+    const QByteArray plain = Read(Src("plain.zip"));
+    TestFiles::Write(Src("cut.zip"), plain.left(plain.size() - 30));
+
+    const struct
+    {
+        const char* archive;
+        bool walked;
+    } rows[] = {{"plain.zip", true},     {"dos.zip", true},       {"enc.zip", true},        {"part.zip", true},
+                {"zip64.zip", true},     {"nodirs.zip", true},    {"utf8.zip", true},       {"codepage.zip", true},
+                {"times.zip", true},     {"described.zip", true}, {"ntfs.zip", false},      {"prefixed.zip", false},
+                {"cut.zip", false}};
+    for (const QByteArray zone : {QByteArray(), QByteArray("Australia/Sydney"), QByteArray("Europe/Berlin")}) {
+        const CZoneForTest inZone(zone);
+        for (const auto& row : rows) {
+            SCOPED_TRACE(QString("%1 in %2").arg(row.archive, QString(zone)).toStdString());
+            QSharedPointer<CUnarc7Z> full(new CUnarc7Z);
+            QSharedPointer<CUnarc7Z> listing(new CUnarc7Z);
+            listing->m_ListingOnly = true;
+            for (const QSharedPointer<CUnarc7Z>& reader : {full, listing}) {
+                // The partly encrypted archive is listed all the same.
+                reader->m_Emiter->m_protectionAlertAnswer = true;
+                ASSERT_EQ(0, reader->OpenArc(Src(row.archive)));
+                ASSERT_EQ(0, reader->GenerateAFS());
+            }
+            EXPECT_FALSE(full->ListedWithoutPlugIn());
+            EXPECT_EQ(row.walked, listing->ListedWithoutPlugIn());
+            EXPECT_FALSE(listing->m_Flat.isEmpty());
+            EXPECT_EQ(ListingLines(*full), ListingLines(*listing));
+            EXPECT_EQ(full->m_CodePage, listing->m_CodePage);
+            EXPECT_EQ(0, listing->CloseArc());
+        }
     }
 }
 

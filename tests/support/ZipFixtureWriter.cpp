@@ -40,21 +40,22 @@ QByteArray CZipFixtureWriter::Build(const QList<CZipFixtureEntry>& entries)
     for (const CZipFixtureEntry& e : entries)
     {
         const quint32 crc = quint32(crc32(0L, reinterpret_cast<const Bytef*>(e.data.constData()), uInt(e.data.size())));
-        const quint16 flags = quint16((e.utf8Flag ? 0x800 : 0) | (e.descriptor ? 0x8 : 0));
+        const quint16 flags = quint16((e.utf8Flag ? 0x800 : 0) | (e.descriptor ? 0x8 : 0) | e.flags);
+        const quint32 dosTime = e.dosTime != 0 ? e.dosTime : (quint32(kDosDate) << 16) | kDosTime;
         const quint32 offset = quint32(out.size());
 
         Put32(out, 0x04034b50);
         Put16(out, 20);
         Put16(out, flags);
         Put16(out, 0); // stored
-        Put16(out, kDosTime);
-        Put16(out, kDosDate);
+        Put32(out, dosTime);
         Put32(out, e.descriptor ? 0 : crc);
         Put32(out, e.descriptor ? 0 : quint32(e.data.size()));
         Put32(out, e.descriptor ? 0 : quint32(e.data.size()));
         Put16(out, quint32(e.name.size()));
-        Put16(out, 0);
+        Put16(out, quint32(e.extra.size()));
         out.append(e.name);
+        out.append(e.extra);
         out.append(e.data);
         if (e.descriptor)
         {
@@ -70,19 +71,19 @@ QByteArray CZipFixtureWriter::Build(const QList<CZipFixtureEntry>& entries)
         Put16(central, 20);
         Put16(central, flags);
         Put16(central, 0);
-        Put16(central, kDosTime);
-        Put16(central, kDosDate);
+        Put32(central, dosTime);
         Put32(central, crc);
         Put32(central, quint32(e.data.size()));
         Put32(central, quint32(e.data.size()));
         Put16(central, quint32(e.name.size()));
-        Put16(central, 0); // extra
+        Put16(central, quint32(e.extra.size()));
         Put16(central, 0); // comment
         Put16(central, 0); // disk
         Put16(central, 0); // internal attributes
         Put32(central, e.external);
         Put32(central, offset);
         central.append(e.name);
+        central.append(e.extra);
     }
     const quint32 centralOffset = quint32(out.size());
     out.append(central);

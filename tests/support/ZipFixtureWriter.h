@@ -3,7 +3,7 @@
 // names taken as raw bytes (so legacy code pages, "../x" or "/x" can be
 // written exactly) and general-purpose bit 11 clear unless asked for. Data
 // is stored (method 0) with its CRC-32. An entry may be followed by a data
-// descriptor (with or without its signature). Archives that libzip would
+// descriptor (with or without its signature), and carry an extra field. Archives that libzip would
 // refuse to write, such as two entries of the same name, are possible.
 //
 // Contract: pure byte work plus writing the file; any thread; never throws.
@@ -20,6 +20,9 @@ struct CZipFixtureEntry
     bool utf8Flag = false;    // general-purpose bit 11
     bool descriptor = false;  // sizes and CRC in a data descriptor after the data
     bool descriptorSignature = true;
+    QByteArray extra;         // the extra field, the same in both headers
+    quint16 flags = 0;        // further general-purpose bits (1: encrypted)
+    quint32 dosTime = 0;      // DOS date (high) and time (low); 0: 2020-01-01 12:00
 };
 
 class CZipFixtureWriter

@@ -13,6 +13,7 @@
 #include "backends/sevenzip/PasswordProbe.h"
 #include "backends/sevenzip/PaxSparseInfo.h"
 #include "backends/sevenzip/TarResync.h"
+#include "backends/sevenzip/ZipListingWalk.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/UnarcZIP.h"
 #include "backends/zip/ZipHeaderMends.h"
@@ -192,6 +193,15 @@ int ZipSetPartsBeside(const QString& path)
     return parts;
 }
 
+// The attributes a walked ZIP entry lists with, as the plug-in gives them:
+// its DOS attributes, and on Unix the mark that the mode follows them.
+quint32 ZipListingAttributes(const ZipListingWalk::CEntry& entry)
+{
+    const quint32 kUnixExtension = 0x8000;
+    const quint32 dos = entry.externalAttributes & 0xFFFF;
+    return entry.host == 3 ? dos | kUnixExtension : dos;
+}
+
 } // namespace
 
 CUnarc7Z::CUnarc7Z()
@@ -336,6 +346,11 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     bool isoDamaged = false;
     const QVector<z7::CStreamPiece> isoPieces =
         IsoMendedPieces(path, isoDamaged, m_IsoLoopedFolders, m_IsoNamelessFolders, m_IsoCutFolders);
+    // An archive that is only listed, and is a plain ZIP archive, is read
+    // without the plug-in's entries, which would be most of the listing's
+    // memory.
+    if (m_ListingOnly && isoPieces.isEmpty() && !isoDamaged && OpenZipForWalk(path))
+        return 0;
     const bool isoLooped = !m_IsoLoopedFolders.isEmpty() && !isoPieces.isEmpty();
     z7::HRESULT hr = isoLooped ? m_Link.Open2(m_Codecs, path, &callback, isoPieces)
                                : m_Link.Open2(m_Codecs, path, &callback);
@@ -1308,24 +1323,13 @@ void CUnarc7Z::LetGoZipSideInfo()
     m_ZipInfoLetGo = true;
 }
 
-QByteArray CUnarc7Z::ApplyZipCodePage()
+QTextCodec* CUnarc7Z::ChooseZipCodePage(const std::function<QByteArray()>& detect, CZipItemNames::CRule& rule)
 {
-    if (!HoldZipSideInfo())
-        return QByteArray();
     // The user's code page, when Qt knows it, wins over the detected one,
     // also for the names that are file names' own bytes.
     const bool userChose = !m_CodePage.isEmpty() && m_CodePage != m_AutoCodePage;
     if (!m_CodePageDetected) {
-        // File names' own bytes say nothing of the code page of the rest.
-        QVector<CUnarcZIP::CNameBytes> names;
-        names.reserve(m_ZipInfo.Count());
-        for (int i = 0; i < m_ZipInfo.Count(); ++i) {
-            CUnarcZIP::CNameBytes name;
-            name.bytes = m_ZipInfo.RawNameBytes(i, name.size);
-            if (!IsUnixFileNameBytes(m_ZipInfo.HostSystem(i), name.bytes, name.size))
-                names.append(name);
-        }
-        m_DetectedCP = CUnarcZIP::DetectCodePage(names);
+        m_DetectedCP = detect();
         m_CodePageDetected = true;
     }
     QTextCodec* chosen = m_CodePage.isEmpty() ? nullptr : QTextCodec::codecForName(m_CodePage);
@@ -1333,9 +1337,34 @@ QByteArray CUnarc7Z::ApplyZipCodePage()
         chosen = m_DetectedCP.isEmpty() ? QTextCodec::codecForLocale() : QTextCodec::codecForName(m_DetectedCP);
     m_AutoCodePage = userChose || !chosen ? QByteArray() : chosen->name();
 
+    rule = CZipItemNames::CRule();
+    rule.codec = chosen;
     // Names found to be plain ASCII read alike in every code page that
     // holds it: Latin-1 gives them without a converter for every name.
-    const bool plainAscii = m_DetectedCP == "ASCII" && chosen && chosen == QTextCodec::codecForName(m_DetectedCP);
+    rule.plainAscii = m_DetectedCP == "ASCII" && chosen && chosen == QTextCodec::codecForName(m_DetectedCP);
+    rule.userChose = userChose;
+    return chosen;
+}
+
+QByteArray CUnarc7Z::ApplyZipCodePage()
+{
+    if (!HoldZipSideInfo())
+        return QByteArray();
+    CZipItemNames::CRule rule;
+    QTextCodec* chosen = ChooseZipCodePage(
+        [this]() {
+            // File names' own bytes say nothing of the code page of the rest.
+            QVector<CUnarcZIP::CNameBytes> names;
+            names.reserve(m_ZipInfo.Count());
+            for (int i = 0; i < m_ZipInfo.Count(); ++i) {
+                CUnarcZIP::CNameBytes name;
+                name.bytes = m_ZipInfo.RawNameBytes(i, name.size);
+                if (!IsUnixFileNameBytes(m_ZipInfo.HostSystem(i), name.bytes, name.size))
+                    names.append(name);
+            }
+            return CUnarcZIP::DetectCodePage(names);
+        },
+        rule);
 
     // Where the directory cannot be trusted, an entry's local header names
     // it.
@@ -1355,10 +1384,6 @@ QByteArray CUnarc7Z::ApplyZipCodePage()
         if (m_ZipEntry.at(i) >= 0)
             recordAt[i] = quint32(records.at(m_ZipEntry.at(i)));
     }
-    CZipItemNames::CRule rule;
-    rule.codec = chosen;
-    rule.plainAscii = plainAscii;
-    rule.userChose = userChose;
     m_ZipNames.Set(m_ZipInfo.DirectoryOffset(), std::move(recordAt), std::move(localNames), rule);
     // The directory's bytes are not needed while the items are listed (a
     // large archive's directory is as large as its listing): they are read
@@ -1392,6 +1417,7 @@ int CUnarc7Z::CloseArcImpl()
         m_Opened = false;
     }
     m_IsZip = false;
+    m_ZipWalkPath.clear();
     m_Damaged = false;
     m_UnexpectedEnd = false;
     m_UnreadFrom = -1;
@@ -1423,8 +1449,128 @@ int CUnarc7Z::CloseArcImpl()
     return 0;
 }
 
+void CUnarc7Z::AddListed(const CItemDescrPtr& item, CSharedTexts& folders, QString& prevFolder)
+{
+    // A text that shares the previous item's copy is shared already.
+    QString folder = item->m_Path.Dir();
+    if (!folder.isSharedWith(prevFolder)) {
+        folders.Share(folder);
+        item->m_Path.SetDir(folder);
+    }
+    prevFolder = folder;
+    item->m_Index = int(m_ListedItems);
+    if (m_ListingOnly)
+        m_Flat.Add(*item);
+    else
+        m_ItemList.append(CTreeItemPtr::create(item));
+    ++m_ListedItems;
+}
+
+bool CUnarc7Z::OpenZipForWalk(const QString& path)
+{
+    // A file of another name may be read as another format first, and the
+    // parts of a set beside it are read with it.
+    if (QFileInfo(path).suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) != 0
+        || ZipSetPartsBeside(path) != 1)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // An image's descriptor inside the archive's bytes could make it one.
+    const qint64 kImageSignatureAt = 0x8001;
+    if (file.seek(kImageSignatureAt) && file.read(5) == "CD001")
+        return false;
+    int entries = 0;
+    int names = 0;
+    bool plain = true;
+    const bool walked = ZipListingWalk::Walk(file, [&entries, &names, &plain](const ZipListingWalk::CEntry& entry) {
+        ++entries;
+        if (IsUnixFileNameBytes(entry.host, entry.name, entry.nameSize))
+            return;
+        ++names;
+        // Anything but seven-bit text without the escapes of a code page
+        // that switches by them has the detector look at every name.
+        for (int i = 0; plain && i < entry.nameSize; ++i) {
+            const uchar c = uchar(entry.name[i]);
+            if (c >= 0x80 || c == 0 || c == 0x1b || (c == '~' && i + 1 < entry.nameSize && entry.name[i + 1] == '{'))
+                plain = false;
+        }
+    });
+    if (!walked)
+        return false;
+    m_ZipWalkPath = path;
+    m_ZipWalkEntries = entries;
+    m_ZipWalkCodePageNames = names;
+    m_ZipWalkPlainNames = plain;
+    m_IsZip = true;
+    return true;
+}
+
+int CUnarc7Z::ListWalkedZip()
+{
+    QFile file(m_ZipWalkPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return Rc::kFailed;
+    CZipItemNames::CRule rule;
+    QTextCodec* chosen = ChooseZipCodePage(
+        [&]() {
+            if (m_ZipWalkPlainNames)
+                return m_ZipWalkCodePageNames > 0 ? QByteArray("ASCII") : CUnarcZIP::DetectCodePage(QList<QByteArray>());
+            QList<QByteArray> names;
+            names.reserve(m_ZipWalkCodePageNames);
+            ZipListingWalk::Walk(file, [&names](const ZipListingWalk::CEntry& entry) {
+                if (!IsUnixFileNameBytes(entry.host, entry.name, entry.nameSize))
+                    names.append(QByteArray(entry.name, entry.nameSize));
+            });
+            return CUnarcZIP::DetectCodePage(names);
+        },
+        rule);
+
+    m_ItemList.clear();
+    m_ListedItems = 0;
+    m_EncryptionStyle = 0;
+    m_VerifyItem = 0xFFFFFFFFu;
+    m_HasPVInfo = false;
+    m_Flat.reserve(qMin(m_ZipWalkEntries, int(kReserveItems)));
+    CSharedTexts folders(kSharedFolders);
+    QString prevFolder;
+    const bool listed = ZipListingWalk::Walk(file, [&](const ZipListingWalk::CEntry& entry) {
+        const CItemDescrPtr item = CItemDescrPtr::create();
+        const QString path = CZipItemNames::Decode(entry.name, entry.nameSize, entry.host, rule);
+        item->m_Size = qint64(entry.size);
+        item->m_PackedSize = qint64(entry.packedSize);
+        item->m_Crc = entry.crc;
+        item->m_Modified = entry.modified;
+        quint32 attr = ITEM_ATTR_ARCHIVED | ZipListingAttributes(entry);
+        item->m_Mode = entry.host == 3 ? int(entry.externalAttributes >> 16) : 0;
+        if (entry.dir) {
+            attr |= ITEM_ATTR_DIRECTORY;
+            item->m_Path.SetFullPathIn(path, prevFolder);
+            if (item->m_Path.Ext().compare(QLatin1String("app"), Qt::CaseInsensitive) == 0)
+                attr |= ITEM_ATTR_BUNDLE;
+        } else {
+            item->m_Path.SetFileIn(path, prevFolder);
+        }
+        if (entry.encrypted) {
+            attr |= ITEM_ATTR_ENCRYPTED;
+            m_EncryptionStyle = 2;
+        }
+        item->m_Attr = attr;
+        AddListed(item, folders, prevFolder);
+    });
+    if (!listed) {
+        m_Flat.clear();
+        m_ListedItems = 0;
+        return Rc::kFailed;
+    }
+    m_CodePage = chosen ? chosen->name() : QByteArray("");
+    return 0;
+}
+
 int CUnarc7Z::GenerateAfsIdxList()
 {
+    if (!m_ZipWalkPath.isEmpty())
+        return ListWalkedZip();
     // Names are decoded afresh at every listing, so a code page that the
     // user chose after the open applies.
     const QByteArray codePage = m_IsZip ? ApplyZipCodePage() : QByteArray();
@@ -1453,19 +1599,7 @@ int CUnarc7Z::GenerateAfsIdxList()
             const CItemDescrPtr item = Hdr7Z2IDPtr(i, prevFolder);
             if (!item)
                 return Rc::kFailed;
-            // A text that shares the previous item's copy is shared already.
-            QString folder = item->m_Path.Dir();
-            if (!folder.isSharedWith(prevFolder)) {
-                folders.Share(folder);
-                item->m_Path.SetDir(folder);
-            }
-            prevFolder = folder;
-            item->m_Index = int(m_ListedItems);
-            if (m_ListingOnly)
-                m_Flat.Add(*item);
-            else
-                m_ItemList.append(CTreeItemPtr::create(item));
-            ++m_ListedItems;
+            AddListed(item, folders, prevFolder);
         }
         return 0;
     }();

@@ -47,6 +47,11 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
+class CSharedTexts;
+class QTextCodec;
+
 class CExtractCallbackZq;
 
 class CUnarc7Z : public IUnarc
@@ -88,6 +93,9 @@ public:
     // nothing is open.
     QString FormatName() const { return m_Link.GetFormatName(); }
     bool IsZip() const { return m_IsZip; }
+    // The open ZIP archive is listed from its own directory, without the
+    // plug-in (an archive that is only listed: OpenZipForWalk).
+    bool ListedWithoutPlugIn() const { return !m_ZipWalkPath.isEmpty(); }
     // The archive opened damaged: the plug-in found its start or end
     // missing, a damaged header or damaged data while it opened it (its
     // error flags), or our own look at an iso image's directories found one
@@ -280,6 +288,19 @@ private:
     // (m_ZipNames, until the listing ends); returns the name of the codec used (empty for
     // Latin-1), or a null array when the names stay the plug-in's.
     QByteArray ApplyZipCodePage();
+    // The code page the names are decoded in, as described above, from
+    // the user's choice and `detect` (which names the archive's own; called
+    // once per open): `rule` filled; returns the codec (null: Latin-1).
+    QTextCodec* ChooseZipCodePage(const std::function<QByteArray()>& detect, CZipItemNames::CRule& rule);
+    // A ZIP archive that is only listed, where ZipListingWalk lists it as
+    // the plug-in would: true, with the archive open for ListWalkedZip and
+    // the plug-in never asked.
+    bool OpenZipForWalk(const QString& path);
+    // Lists the archive OpenZipForWalk took into the flat listing: 0, or
+    // Rc::kFailed where the file no longer reads as it did.
+    int ListWalkedZip();
+    // Adds `item`, listed as item number m_ListedItems, to the listing.
+    void AddListed(const CItemDescrPtr& item, CSharedTexts& folders, QString& prevFolder);
     // Reads the check value of the verification item. May throw.
     void LoadPVInfo();
     // The side information is let go after use and read again when a later
@@ -330,6 +351,15 @@ private:
     // Items listed by the last listing: item id i is the plug-in's item i
     // for every i below it (the listing takes the plug-in's items in order).
     int m_ListedItems = 0;
+
+    // The ZIP archive is listed by ZipListingWalk (OpenZipForWalk), from
+    // this file, without the plug-in.
+    QString m_ZipWalkPath;
+    // What the walk saw: how many entries, how many of their names choose
+    // the code page, and whether any of those is more than plain ASCII text.
+    int m_ZipWalkEntries = 0;
+    int m_ZipWalkCodePageNames = 0;
+    bool m_ZipWalkPlainNames = true;
 
     CZipSideInfo m_ZipInfo;
     bool m_ZipInfoLetGo = false; // read and let go: read again when needed

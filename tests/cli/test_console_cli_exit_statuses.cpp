@@ -127,6 +127,7 @@ TEST_F(ExitStatuses, EveryStatusComesWithItsLine)
     // A destination that holds the archive's files already: each question
     // is the user's to answer.
     ASSERT_EQ(Zq(m_dir, {"x", "-f", "demo.zq", "again"}).status, 0);
+    ASSERT_TRUE(QFile::copy(Path("demo.zq"), Path("new\nline.zq")));
     // More than a small disk holds.
     Write(Path("noise/noise.bin"), Noise(2000000, 3));
     ASSERT_EQ(Zq(m_dir, {"a", "-f", "noise.zq", "noise"}).status, 0);
@@ -211,6 +212,13 @@ TEST_F(ExitStatuses, EveryStatusComesWithItsLine)
         {"the archive among its own sources", {"a", "-f", "self/s.zq", "self"}, {}, 5,
          "\"" + Path("self/s.zq") + "\": Can't pack archive to itself."},
 
+        {"a folder as the archive, l", {"l", "src"}, {}, 5, "Can't open \"" + Path("src") + "\" as an archive."},
+        {"a folder as the archive, x", {"x", "-f", "src", "o17"}, {}, 5,
+         "Can't open \"" + Path("src") + "\" as an archive."},
+        {"a destination whose parents are missing", {"x", "-f", "demo.zq", "gone/deeper/o18"}, {}, 0, "Complete!"},
+        {"an archive and a destination named with a line end", {"x", "-f", "new\nline.zq", "o19\nend"}, {}, 0,
+         "Complete!"},
+
         // Standard streams the caller closed or that cannot take the output.
         // A closed input is an input at its end, never a descriptor that a
         // file opened later takes over; output that is lost is no success,
@@ -261,7 +269,7 @@ TEST_F(ExitStatuses, EveryStatusComesWithItsLine)
     EXPECT_FALSE(QFileInfo::exists(Path("z.zip")));
     // The work whose report was lost is whole all the same, and the files
     // the run kept took in none of its messages.
-    for (const QString& out : {"o13", "o14", "o15", "again"})
+    for (const QString& out : {"o13", "o14", "o15", "again", "gone/deeper/o18", "o19\nend"})
         EXPECT_EQ(Tree(Path(out)), Tree(Path("out0"))) << qPrintable(out);
     EXPECT_EQ(Zq(m_dir, {"x", "-f", "full.zq", "o16"}).status, 0);
     EXPECT_EQ(Tree(Path("o16/src")), Tree(Path("src")));

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,8 +17,6 @@
 #include <QTemporaryDir>
 
 #include <functional>
-
-#include <sys/stat.h>
 
 #include "app/DropMenu.h"
 #include "backends/zip/ArcZIP.h"
@@ -433,35 +430,6 @@ TEST_F(MainWindowArchiveCommands, FilesAddedToTheOpenArchiveAreShownSelectedInTh
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 
-// Every file and folder below `root` but the settings store, which every
-// run writes: path, kind, size and time of change. A file made and removed
-// again changes its folder's time.
-QStringList TreeAndTimes(const QString& root)
-{
-    QStringList state;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    const QString store = QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope, "Zq", "ZqManager")
-                                        .fileName())
-                              .fileName();
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (QFileInfo(path).fileName().startsWith(store))
-            continue;
-        struct stat st = {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-            continue;
-        state << QString("%1 %2 %3 %4.%5")
-                     .arg(path)
-                     .arg(st.st_mode & S_IFMT, 0, 8)
-                     .arg(qint64(st.st_size))
-                     .arg(qint64(st.st_mtim.tv_sec))
-                     .arg(qint64(st.st_mtim.tv_nsec));
-    }
-    state.sort();
-    return state;
-}
-
 // The window's Test of an archive shown inside another one, of the outer
 // archive and of an archive file picked in a folder: what the window
 // showed it from (its temporary copy of the inner archive, the archive's
@@ -476,13 +444,15 @@ TEST_F(MainWindowArchiveCommands, TestOfAShownOrNestedArchiveWritesNothing)
     ASSERT_TRUE(QDir().mkpath(fx + "/nest"));
     ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/nest/outer.zip", {CZipFixtureWriter::Entry("inner.zip", Bytes(innerFile)),
                                                                   CZipFixtureWriter::Entry("top.txt", "top")}));
+    // The folder of the settings store: what it holds beside the store
+    // (the folder itself changes with every save of the store).
     const QString config = QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope, "Zq", "ZqManager")
                                          .fileName())
                                .absolutePath();
     const auto state = [&] {
-        QStringList all = TreeAndTimes(fx) + TreeAndTimes(config);
+        QStringList all = TestFiles::TreeState(fx, IsSettingsStoreFile) + TestFiles::TreeState(config, IsSettingsStoreFile);
         for (const QString& temp : ZqTempFoldersMadeHere())
-            all += TreeAndTimes(temp);
+            all += TestFiles::TreeState(temp, IsSettingsStoreFile);
         return all.join('\n').toStdString();
     };
 

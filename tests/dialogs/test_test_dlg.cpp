@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -998,43 +997,6 @@ QString FreshRoot()
     return qEnvironmentVariable("ZQ_TEST_FRESH_ROOT");
 }
 
-// Whether `path` is the settings store, which every run of the program
-// writes (with its lock and the file it is saved through).
-bool IsSettingsStore(const QString& path)
-{
-    static const QString store =
-        QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zq"),
-                            QStringLiteral("ZqManager"))
-                      .fileName())
-            .fileName();
-    return QFileInfo(path).fileName().startsWith(store);
-}
-
-// Every file and folder below `root` but the settings store: its path, kind,
-// size and time of change.
-QStringList TreeState(const QString& root)
-{
-    QStringList state;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (IsSettingsStore(path))
-            continue;
-        struct stat st = {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-            continue;
-        state << QStringLiteral("%1 %2 %3 %4.%5")
-                     .arg(path.mid(root.size()))
-                     .arg(st.st_mode & S_IFMT, 0, 8)
-                     .arg(qint64(st.st_size))
-                     .arg(qint64(st.st_mtim.tv_sec))
-                     .arg(qint64(st.st_mtim.tv_nsec));
-    }
-    state.sort();
-    return state;
-}
-
 // Every folder below `root`, `root` included.
 QStringList FoldersBelow(const QString& root)
 {
@@ -1092,7 +1054,7 @@ TEST_F(TestDialog, EveryFormatIsTestedWithoutChangingAFile)
             // In a process of its own, every folder it may write to is
             // watched as well: a file made and removed again is seen too.
             const QString root = FreshRoot();
-            const QStringList rootBefore = root.isEmpty() ? QStringList() : TreeState(root);
+            const QStringList rootBefore = root.isEmpty() ? QStringList() : TestFiles::TreeState(root, IsSettingsStoreFile);
             if (!root.isEmpty()) {
                 for (const QString& below : FoldersBelow(root)) {
                     ASSERT_TRUE(watch.Watch(below)) << below.toStdString();
@@ -1125,12 +1087,12 @@ TEST_F(TestDialog, EveryFormatIsTestedWithoutChangingAFile)
             dlg.reset();
             watch.Read();
             QStringList seen = watch.Seen();
-            seen.erase(std::remove_if(seen.begin(), seen.end(), IsSettingsStore), seen.end());
+            seen.erase(std::remove_if(seen.begin(), seen.end(), IsSettingsStoreFile), seen.end());
             EXPECT_EQ(seen.join(QLatin1Char('\n')).toStdString(), "");
             EXPECT_EQ(FolderState(folder), before);
             EXPECT_EQ(ZqTempFoldersMadeHere(), tempBefore) << "a temporary folder was made";
             if (!root.isEmpty()) {
-                EXPECT_EQ(TreeState(root).join(QLatin1Char('\n')).toStdString(),
+                EXPECT_EQ(TestFiles::TreeState(root, IsSettingsStoreFile).join(QLatin1Char('\n')).toStdString(),
                           rootBefore.join(QLatin1Char('\n')).toStdString());
             }
         }

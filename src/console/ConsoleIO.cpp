@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -27,14 +28,21 @@ ConsoleIO::ByteSink& TestOut()
     return out;
 }
 
+bool g_outputLost = false;
+
 // Nobody reads the output any more (its pipe was closed): whoever ran zq
-// has gone, and the run ends as a cancel rather than work on unseen.
+// has gone, and the run ends as a cancel rather than work on unseen. Any
+// other failure (a full disk or device, an output that was closed) loses
+// what the user was to read while the work itself goes on: the run cannot
+// end as a success then.
 void NoteWriteFailure()
 {
     if (!std::ferror(stdout))
         return;
     if (errno == EPIPE)
         Interrupt::NoteOutputGone();
+    else
+        g_outputLost = true;
     std::clearerr(stdout);
 }
 
@@ -95,6 +103,26 @@ int ReadByte()
 
 namespace ConsoleIO
 {
+void HoldStandardStreams()
+{
+    // Opened read-only, the stand-in gives a closed input its end and keeps
+    // an output failing as a closed one does, while holding the number.
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int held = ::open("/dev/null", O_RDONLY);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
+}
+
+bool OutputLost()
+{
+    return g_outputLost;
+}
+
 void Write(const QString& text)
 {
     WriteBytes(text.toUtf8());

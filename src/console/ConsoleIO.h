@@ -18,6 +18,18 @@
 
 namespace ConsoleIO
 {
+// Called first thing in main, before anything opens a descriptor: a
+// standard stream the caller closed (`<&-`, `>&-`) would otherwise have its
+// number taken by the next file opened, an archive or an extracted file,
+// which the prompts would then read as answers and the messages write into.
+// Each closed one is held by a stand-in that reads as empty and refuses
+// writes.
+void HoldStandardStreams();
+// Whether a write to standard output failed for another reason than its
+// reader going away (a full device, an output closed by the caller): what
+// the user was to read is lost.
+bool OutputLost();
+
 // Writes text without a line end and flushes.
 void Write(const QString& text);
 // Writes text and a line end and flushes.

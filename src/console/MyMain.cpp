@@ -55,6 +55,11 @@ int MyMain(int argc, char** argv)
     const QString text = ExitText(code, count >= 2, passwordArchive);
     if (!text.isEmpty())
         ConsoleIO::WriteLine(text);
+    ConsoleIO::Flush();
+    // A listing that did not reach its reader, or a "Complete!" that was
+    // never shown, is no success.
+    if (code == EC_OK && ConsoleIO::OutputLost())
+        code = EC_FAILED;
     // The readers hold the plug-in's objects: let them go while the
     // application still exists.
     CUnarcMan::instance().SetPrototypes({});

@@ -1,5 +1,6 @@
 // Process entry of the console archiver.
 
+#include "console/ConsoleIO.h"
 #include "console/InterruptCancel.h"
 #include "console/MyMain.h"
 #include "engine/ExtractedModes.h"
@@ -21,6 +22,7 @@ bool IsCommand(int argc, char** argv, char command)
 
 int main(int argc, char** argv)
 {
+    ConsoleIO::HoldStandardStreams();
     PinLocalTimeZone();
     UseOneHeapArena();
     // Creating an archive spends its memory on the coders' tables, which are

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -23,6 +24,7 @@
 #include "dialogs/TestDlg.h"
 #include "engine/Unarc.h"
 #include "engine/UnarcMan.h"
+#include "foundation/FileSystemTools.h"
 #include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/TestFiles.h"
@@ -72,8 +74,17 @@ protected:
     void RunTestDialog(CTestDlg& dialog) override
     {
         testedArchives << dialog.ui.TargetPath->text();
+        if (untilTested) {
+            // As the user sees it: the test ends, and its header says how.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.ui.TestButton->isEnabled(); }, CeilingMs(60000)));
+            testHeaders << dialog.ui.ActionTextLabel->text();
+        }
         dialog.reject();
     }
+
+public:
+    bool untilTested = false;   // the test dialog runs to its end before it closes
+    QStringList testHeaders;    // the header of each test dialog that ran to its end
 };
 
 void PressStart(CArcDlg& dialog)
@@ -416,6 +427,65 @@ TEST_F(MainWindowArchiveCommands, FilesAddedToTheOpenArchiveAreShownSelectedInTh
     EXPECT_EQ(fx + "/items.zip/in", Location(window));
     EXPECT_TRUE(RowNames(window).contains("q.txt"));
     EXPECT_EQ((QStringList{"in", "in/new.txt", "in/other.txt", "in/p.txt", "in/q.txt"}), Contents(fx + "/items.zip"));
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+// The window's Test of an archive shown inside another one, of the outer
+// archive and of an archive file picked in a folder: what the window
+// showed it from (its temporary copy of the inner archive, the archive's
+// folder, the program's temporary folders and its settings folder) is left
+// as it was, apart from the settings store. The test reads; it writes
+// nothing.
+TEST_F(MainWindowArchiveCommands, TestOfAShownOrNestedArchiveWritesNothing)
+{
+    const QString innerFile = m_tmp.path() + "/inner.zip";
+    ASSERT_TRUE(CZipFixtureWriter::Write(innerFile, {CZipFixtureWriter::Entry("in/a.txt", "alpha"),
+                                                     CZipFixtureWriter::Entry("in/b.txt", QByteArray(20000, 'b'))}));
+    ASSERT_TRUE(QDir().mkpath(fx + "/nest"));
+    ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/nest/outer.zip", {CZipFixtureWriter::Entry("inner.zip", Bytes(innerFile)),
+                                                                  CZipFixtureWriter::Entry("top.txt", "top")}));
+    // The folder of the settings store: what it holds beside the store
+    // (the folder itself changes with every save of the store).
+    const QString config = QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope, "Zq", "ZqManager")
+                                         .fileName())
+                               .absolutePath();
+    const auto state = [&] {
+        QStringList all = TestFiles::TreeState(fx, IsSettingsStoreFile) + TestFiles::TreeState(config, IsSettingsStoreFile);
+        for (const QString& temp : ZqTempFoldersMadeHere())
+            all += TestFiles::TreeState(temp, IsSettingsStoreFile);
+        return all.join('\n').toStdString();
+    };
+
+    const struct
+    {
+        const char* shown; // below fx
+        const char* picked; // the row selected in a folder view, or none
+    } table[] = {
+        {"/nest/outer.zip/inner.zip", nullptr},
+        {"/nest/outer.zip", nullptr},
+        {"/nest", "outer.zip"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.shown);
+        CreateWindow window(fx + row.shown);
+        window.untilTested = true;
+        ASSERT_TRUE(WaitIdle(window));
+        if (row.picked) {
+            ASSERT_TRUE(Select(window, {row.picked}));
+            List(window)->setCurrentCell(RowNames(window).indexOf(row.picked), 0, QItemSelectionModel::NoUpdate);
+        }
+        ASSERT_TRUE(WaitIdle(window));
+        const std::string before = state();
+        // The inner archive is read from the window's temporary copy of it,
+        // which is watched with the rest.
+        if (QString(row.shown).endsWith("inner.zip")) {
+            EXPECT_NE(before.find("/inner.zip "), std::string::npos);
+        }
+        window.OnTest();
+        ASSERT_TRUE(WaitIdle(window));
+        EXPECT_EQ(QStringList{"Seems like archive is ok."}, window.testHeaders);
+        EXPECT_EQ(before, state());
+    }
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 

@@ -28,6 +28,9 @@ struct StatusRow
     int status;
     QString line;        // said exactly once, as a line of its own or its start
     bool badZipLibrary = false; // the ZIP library cannot be loaded
+    // A shell redirection of zq's standard streams ("<&-": input closed);
+    // where it takes the output away, `line` is empty and nothing is read.
+    QString streams = QString();
 };
 
 // A socket file at `path`; the socket itself is closed again.
@@ -81,7 +84,10 @@ protected:
         if (row.badZipLibrary)
             env.insert("LD_LIBRARY_PATH", Path("badlib"));
         p.setProcessEnvironment(env);
-        p.start(kZq, row.args);
+        if (row.streams.isEmpty())
+            p.start(kZq, row.args);
+        else
+            p.start("sh", QStringList{"-c", "exec \"$0\" \"$@\" " + row.streams, kZq} + row.args);
         return Collect(p, row.input);
     }
 
@@ -121,6 +127,7 @@ TEST_F(ExitStatuses, EveryStatusComesWithItsLine)
     // A destination that holds the archive's files already: each question
     // is the user's to answer.
     ASSERT_EQ(Zq(m_dir, {"x", "-f", "demo.zq", "again"}).status, 0);
+    ASSERT_TRUE(QFile::copy(Path("demo.zq"), Path("new\nline.zq")));
     // More than a small disk holds.
     Write(Path("noise/noise.bin"), Noise(2000000, 3));
     ASSERT_EQ(Zq(m_dir, {"a", "-f", "noise.zq", "noise"}).status, 0);
@@ -204,6 +211,27 @@ TEST_F(ExitStatuses, EveryStatusComesWithItsLine)
          "\"" + Path("links/l") + "\": This version does not support archiving of links."},
         {"the archive among its own sources", {"a", "-f", "self/s.zq", "self"}, {}, 5,
          "\"" + Path("self/s.zq") + "\": Can't pack archive to itself."},
+
+        {"a folder as the archive, l", {"l", "src"}, {}, 5, "Can't open \"" + Path("src") + "\" as an archive."},
+        {"a folder as the archive, x", {"x", "-f", "src", "o17"}, {}, 5,
+         "Can't open \"" + Path("src") + "\" as an archive."},
+        {"a destination whose parents are missing", {"x", "-f", "demo.zq", "gone/deeper/o18"}, {}, 0, "Complete!"},
+        {"an archive and a destination named with a line end", {"x", "-f", "new\nline.zq", "o19\nend"}, {}, 0,
+         "Complete!"},
+
+        // Standard streams the caller closed or that cannot take the output.
+        // A closed input is an input at its end, never a descriptor that a
+        // file opened later takes over; output that is lost is no success,
+        // though the work itself is done.
+        {"input closed, a question", {"x", "demo.zq", "again"}, {}, 4,
+         "There is no terminal to answer on: use -f to take every question's default answer.", false, "<&-"},
+        {"input closed, nothing asked", {"x", "-f", "demo.zq", "o13"}, {}, 0, "Complete!", false, "<&-"},
+        {"output closed, l", {"l", "demo.zq"}, {}, 5, {}, false, ">&-"},
+        {"output closed, x", {"x", "-f", "demo.zq", "o14"}, {}, 5, {}, false, ">&-"},
+        {"output on a full device, l", {"l", "demo.zq"}, {}, 5, {}, false, ">/dev/full"},
+        {"output on a full device, x", {"x", "-f", "demo.zq", "o15"}, {}, 5, {}, false, ">/dev/full"},
+        {"output on a full device, a", {"a", "-f", "full.zq", "src"}, {}, 5, {}, false, ">/dev/full"},
+        {"every stream closed, a question", {"x", "demo.zq", "again"}, {}, 4, {}, false, "<&- >&- 2>&-"},
     };
     if (readOnlyDisk) {
         rows.push_back({"a destination on a read-only disk, x", {"x", "-f", "demo.zq", "rodisk/out"}, {}, 5,
@@ -221,7 +249,11 @@ TEST_F(ExitStatuses, EveryStatusComesWithItsLine)
         EXPECT_EQ(r.status, row.status) << qPrintable(r.out);
         // The line stands at the start of a line of the output, once.
         const QString out = "\n" + r.out;
-        EXPECT_EQ(out.count("\n" + row.line), 1) << qPrintable(r.out);
+        if (row.line.isEmpty()) {
+            EXPECT_EQ(r.out, "");
+        } else {
+            EXPECT_EQ(out.count("\n" + row.line), 1) << qPrintable(r.out);
+        }
         EXPECT_EQ(r.err, "");
     }
 
@@ -235,4 +267,10 @@ TEST_F(ExitStatuses, EveryStatusComesWithItsLine)
     EXPECT_EQ(Tree(Path("keep")), (QMap<QString, QByteArray>{{"a.txt", "hello\n"}, {"mine.txt", "mine\n"}}));
     EXPECT_TRUE(QFileInfo(Path("newdir/x.zq")).isFile());
     EXPECT_FALSE(QFileInfo::exists(Path("z.zip")));
+    // The work whose report was lost is whole all the same, and the files
+    // the run kept took in none of its messages.
+    for (const QString& out : {"o13", "o14", "o15", "again", "gone/deeper/o18", "o19\nend"})
+        EXPECT_EQ(Tree(Path(out)), Tree(Path("out0"))) << qPrintable(out);
+    EXPECT_EQ(Zq(m_dir, {"x", "-f", "full.zq", "o16"}).status, 0);
+    EXPECT_EQ(Tree(Path("o16/src")), Tree(Path("src")));
 }

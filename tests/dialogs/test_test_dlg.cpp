@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QRandomGenerator>
 #include <QFile>
 #include <QFileInfo>
@@ -949,6 +950,29 @@ std::vector<CQuietCase> QuietCases()
         {"zq in volumes", "x.part0001.zq", zqTree(CM_STORE, "", 100 * 1024), {}, true},
         {"rar 4", "x.rar", rarTree(4, 0), {}, true},
         {"rar 5 in parts", "x.part1.rar", rarTree(5, 64 * 1024), {}, true},
+        {"tar holding a FIFO", "x.tar",
+         [](const QString& folder, const QString& source) {
+             return RunTool(source, QStringLiteral("sh"),
+                            {QStringLiteral("-c"), QStringLiteral("rm -rf fifo && mkdir fifo && cp src/a.txt fifo/"
+                                                                  " && mkfifo fifo/pipe && tar cf '%1/x.tar' fifo"
+                                                                  " && rm -rf fifo")
+                                                       .arg(folder)});
+         },
+         {}, true},
+        {"zip with a damaged entry", "x.zip",
+         [](const QString& folder, const QString& source) {
+             const QString archive = folder + QStringLiteral("/x.zip");
+             if (!RunTool(source, QStringLiteral("zip"), {QStringLiteral("-qr0"), archive, QStringLiteral("src")}))
+                 return false;
+             QByteArray bytes = TestFiles::Read(archive);
+             const int at = bytes.indexOf("read me\n");
+             if (at < 0)
+                 return false;
+             bytes[at] = 'R';
+             TestFiles::Write(archive, bytes);
+             return true;
+         },
+         {}, false},
     };
 }
 
@@ -963,6 +987,25 @@ QStringList FolderState(const QString& folder)
                      .arg(info.lastModified().toMSecsSinceEpoch());
     }
     return state;
+}
+
+// The folder that stands in for every place the process may write to (its
+// home, temporary, configuration, cache, data and runtime folders), when
+// the test runs in a process of its own below; empty otherwise.
+QString FreshRoot()
+{
+    return qEnvironmentVariable("ZQ_TEST_FRESH_ROOT");
+}
+
+// Every folder below `root`, `root` included.
+QStringList FoldersBelow(const QString& root)
+{
+    QStringList folders{root};
+    QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders << it.next();
+    return folders;
 }
 
 } // namespace
@@ -1008,6 +1051,15 @@ TEST_F(TestDialog, EveryFormatIsTestedWithoutChangingAFile)
                     ASSERT_TRUE(watch.Watch(temp)) << temp.toStdString();
                 }
             }
+            // In a process of its own, every folder it may write to is
+            // watched as well: a file made and removed again is seen too.
+            const QString root = FreshRoot();
+            const QStringList rootBefore = root.isEmpty() ? QStringList() : TestFiles::TreeState(root, IsSettingsStoreFile);
+            if (!root.isEmpty()) {
+                for (const QString& below : FoldersBelow(root)) {
+                    ASSERT_TRUE(watch.Watch(below)) << below.toStdString();
+                }
+            }
 
             QScopedPointer<CTestDlg> dlg;
             if (opened) {
@@ -1034,10 +1086,53 @@ TEST_F(TestDialog, EveryFormatIsTestedWithoutChangingAFile)
             }
             dlg.reset();
             watch.Read();
-            EXPECT_EQ(watch.Seen(), QStringList());
+            QStringList seen = watch.Seen();
+            seen.erase(std::remove_if(seen.begin(), seen.end(), IsSettingsStoreFile), seen.end());
+            EXPECT_EQ(seen.join(QLatin1Char('\n')).toStdString(), "");
             EXPECT_EQ(FolderState(folder), before);
             EXPECT_EQ(ZqTempFoldersMadeHere(), tempBefore) << "a temporary folder was made";
+            if (!root.isEmpty()) {
+                EXPECT_EQ(TestFiles::TreeState(root, IsSettingsStoreFile).join(QLatin1Char('\n')).toStdString(),
+                          rootBefore.join(QLatin1Char('\n')).toStdString());
+            }
         }
     }
     RecursiveRemoveDir(ownTemp);
+}
+
+// The same tests in a process whose home, temporary, configuration, cache,
+// data and runtime folders are fresh folders of one root: whatever a test
+// writes anywhere a process of this user may write (a cache, a history, a
+// scratch copy under any name) shows in that root, beside what the test
+// above watches. Only the settings store, which every run writes, may
+// change.
+TEST(TestInAFreshHome, TestingEveryFormatWritesNothingAnywhere)
+{
+    if (!FreshRoot().isEmpty())
+        GTEST_SKIP() << "runs the test above in a process of its own";
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const std::pair<const char*, const char*> places[] = {
+        {"HOME", "home"},          {"TMPDIR", "tmp"},         {"XDG_CONFIG_HOME", "config"},
+        {"XDG_CACHE_HOME", "cache"}, {"XDG_DATA_HOME", "data"}, {"XDG_RUNTIME_DIR", "run"},
+    };
+    for (const auto& place : places) {
+        const QString folder = root.filePath(QString::fromLatin1(place.second));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+        env.insert(QString::fromLatin1(place.first), folder);
+    }
+    env.insert(QStringLiteral("ZQ_TEST_FRESH_ROOT"), root.path());
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setWorkingDirectory(root.path());
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=TestDialog.EveryFormatIsTestedWithoutChangingAFile")});
+    ASSERT_TRUE(child.waitForFinished(CeilingMs(600000)));
+    const QString output = QString::fromUtf8(child.readAll());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }

@@ -4,6 +4,8 @@
 // IsolateSettings() before main, so before the first settings object exists:
 // a test file includes support/IsolatedSettingsAtStart.h for that. Main
 // thread only; never fails.
+#include <QString>
+
 class QTemporaryDir;
 
 // The folder that stands in for the configuration home; made on first use
@@ -12,3 +14,7 @@ QTemporaryDir& IsolatedConfigHome();
 
 // Points XDG_CONFIG_HOME at IsolatedConfigHome(); returns true.
 bool IsolateSettings();
+
+// Whether `path` is the program's settings store, or the lock or the
+// temporary file it is saved through: every run writes them.
+bool IsSettingsStoreFile(const QString& path);

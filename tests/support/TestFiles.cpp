@@ -76,6 +76,27 @@ QStringList Tree(const QString& root)
     return found;
 }
 
+QStringList TreeState(const QString& root, const std::function<bool(const QString&)>& skip)
+{
+    QStringList state;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st = {};
+        if ((skip && skip(path)) || ::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            continue;
+        state << QStringLiteral("%1 %2 %3 %4.%5")
+                     .arg(path)
+                     .arg(st.st_mode & S_IFMT, 0, 8)
+                     .arg(qint64(st.st_size))
+                     .arg(qint64(st.st_mtim.tv_sec))
+                     .arg(qint64(st.st_mtim.tv_nsec));
+    }
+    state.sort();
+    return state;
+}
+
 QByteArray LinkText(const QString& path)
 {
     char buffer[4096];

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace TestFiles
 {
 // The whole content of `path`, or "<missing>" when it cannot be opened, so a
@@ -18,6 +20,12 @@ void Write(const QString& path, const QByteArray& bytes);
 // Every entry below `root` (hidden and system ones included), relative to
 // `root` and sorted.
 QStringList Tree(const QString& root);
+
+// Every entry below `root` but those `skip` takes (by path), with its kind,
+// size and time of change to the nanosecond, sorted: two states differ
+// where anything below was made, written, removed or renamed, also a file
+// made and removed again in between (its folder's time changed).
+QStringList TreeState(const QString& root, const std::function<bool(const QString&)>& skip = nullptr);
 
 // The text of the symbolic link at `path`, or "<no link>" when there is
 // none.

@@ -23,6 +23,7 @@
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
 #include "support/WorkerRunner.h"
+#include "support/ZipFixtureWriter.h"
 #include "support/ZipTestKit.h"
 
 namespace {
@@ -355,6 +356,38 @@ TEST_F(ZipHeaderMends, ACutArchiveWithDescriptorsKeepsTheEntriesBeforeTheCut)
                 EXPECT_NE(0, o.extraction);
                 EXPECT_TRUE(o.testFailed);
             }
+        }
+    }
+}
+
+// A sound entry whose local header holds a Zip64 block writes its
+// descriptor's sizes in 8 bytes each (the form a writer streaming from a
+// pipe uses): read in the narrow form, its unpacked size would be the high
+// half of the packed one, and a sound archive would read as damaged.
+TEST_F(ZipHeaderMends, ADescriptorWithWideSizesConfirmsItsEntry)
+{
+    for (const bool signature : {true, false}) {
+        SCOPED_TRACE(signature ? "with its signature" : "without its signature");
+        QList<CZipFixtureEntry> entries;
+        for (int i = 0; i < kFiles.size(); ++i) {
+            CZipFixtureEntry e = CZipFixtureWriter::Entry(kFiles.at(i).toUtf8(), Content(i));
+            e.descriptor = true;
+            e.descriptorSignature = signature;
+            e.wideDescriptor = i != 1;
+            entries.append(e);
+        }
+        const QString path = m_Tmp.path() + (signature ? "/signed.zip" : "/unsigned.zip");
+        ASSERT_TRUE(CZipFixtureWriter::Write(path, entries));
+        for (IUnarcPtr reader : {IUnarcPtr(), IUnarcPtr(new CUnarcZIP)}) {
+            SCOPED_TRACE(reader ? "the ZIP reader" : "the reader picked");
+            const Outcome o = Run(path, reader, m_Tmp.path() + "/out-" + QString::number(signature) + (reader ? "-zip" : ""));
+            ASSERT_EQ(0, o.open);
+            for (int i = 0; i < kFiles.size(); ++i)
+                EXPECT_EQ(o.tree.value(kFiles.at(i)), Content(i)) << qPrintable(kFiles.at(i));
+            EXPECT_EQ(QStringList(), o.opened);
+            EXPECT_EQ(QStringList(), o.named);
+            EXPECT_EQ(0, o.extraction);
+            EXPECT_FALSE(o.testFailed);
         }
     }
 }

@@ -50,20 +50,32 @@ QByteArray CZipFixtureWriter::Build(const QList<CZipFixtureEntry>& entries)
         Put16(out, 0); // stored
         Put32(out, dosTime);
         Put32(out, e.descriptor ? 0 : crc);
-        Put32(out, e.descriptor ? 0 : quint32(e.data.size()));
-        Put32(out, e.descriptor ? 0 : quint32(e.data.size()));
+        const bool wide = e.descriptor && e.wideDescriptor;
+        QByteArray localExtra = e.extra;
+        if (wide)
+        {
+            Put16(localExtra, 0x0001);
+            Put16(localExtra, 16);
+            localExtra.append(QByteArray(16, '\0'));
+        }
+        Put32(out, wide ? 0xFFFFFFFFu : e.descriptor ? 0 : quint32(e.data.size()));
+        Put32(out, wide ? 0xFFFFFFFFu : e.descriptor ? 0 : quint32(e.data.size()));
         Put16(out, quint32(e.name.size()));
-        Put16(out, quint32(e.extra.size()));
+        Put16(out, quint32(localExtra.size()));
         out.append(e.name);
-        out.append(e.extra);
+        out.append(localExtra);
         out.append(e.data);
         if (e.descriptor)
         {
             if (e.descriptorSignature)
                 Put32(out, 0x08074b50);
             Put32(out, crc);
-            Put32(out, quint32(e.data.size()));
-            Put32(out, quint32(e.data.size()));
+            for (int size = 0; size < 2; ++size)
+            {
+                Put32(out, quint32(e.data.size()));
+                if (wide)
+                    Put32(out, 0);
+            }
         }
 
         Put32(central, 0x02014b50);

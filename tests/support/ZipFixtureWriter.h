@@ -20,6 +20,9 @@ struct CZipFixtureEntry
     bool utf8Flag = false;    // general-purpose bit 11
     bool descriptor = false;  // sizes and CRC in a data descriptor after the data
     bool descriptorSignature = true;
+    // The descriptor's sizes in 8 bytes each, as a local header that holds a
+    // Zip64 block (added to the local header alone) announces.
+    bool wideDescriptor = false;
     QByteArray extra;         // the extra field, the same in both headers
     quint16 flags = 0;        // further general-purpose bits (1: encrypted)
     quint32 dosTime = 0;      // DOS date (high) and time (low); 0: 2020-01-01 12:00

@@ -391,28 +391,37 @@ bool DataConfirms(CZipWindowReader& reader, qint64 dataStart, qint64 limit, cons
 // The fields of the descriptor after the data of the entry whose packed
 // size `packed` leads to it (with or without its signature), else those of
 // one with its signature right before `nextHeader`; false where neither is.
-bool DescriptorFields(CZipWindowReader& reader, qint64 dataStart, quint64 packed, qint64 nextHeader, quint64* fields)
+// An entry whose local header holds a Zip64 block writes its descriptor's
+// sizes in 8 bytes each: read as the narrow form, such a descriptor gives
+// the high half of the packed size as the unpacked one. The form the header
+// announces is tried first, then the other one.
+bool DescriptorFields(CZipWindowReader& reader, qint64 dataStart, quint64 packed, qint64 nextHeader, bool wide,
+                      quint64* fields)
 {
-    const qint64 places[] = {packed <= quint64(INT64_MAX - dataStart) ? dataStart + qint64(packed) : -1,
-                             nextHeader - ZipLocal::kDescriptorSize};
-    for (qint64 place : places) {
-        if (place < dataStart)
-            continue;
-        int got = 0;
-        const char* bytes = reader.BytesAt(place, ZipLocal::kDescriptorSize, got, ZipLocal::kDescriptorSize);
-        if (got < ZipLocal::kDescriptorSize - 4)
-            continue;
-        const bool withSignature =
-            got == ZipLocal::kDescriptorSize
-            && std::memcmp(bytes, ZipLocal::kDescriptorSignature, sizeof(ZipLocal::kDescriptorSignature)) == 0;
-        const char* values = withSignature ? bytes + 4 : bytes;
-        // Its own packed size must lead to it.
-        if (Le32(values + 4) != quint32(place - dataStart))
-            continue;
-        fields[kCrcField] = Le32(values);
-        fields[kPackedField] = Le32(values + 4);
-        fields[kUnpackedField] = Le32(values + 8);
-        return true;
+    const int kWideSize = ZipLocal::kDescriptorSize + 8;
+    for (const bool wideForm : {wide, !wide}) {
+        const int size = wideForm ? kWideSize : ZipLocal::kDescriptorSize;
+        const qint64 places[] = {packed <= quint64(INT64_MAX - dataStart) ? dataStart + qint64(packed) : -1,
+                                 nextHeader - size};
+        for (qint64 place : places) {
+            if (place < dataStart)
+                continue;
+            int got = 0;
+            const char* bytes = reader.BytesAt(place, size, got, size);
+            if (got < size - 4)
+                continue;
+            const bool withSignature =
+                got == size && std::memcmp(bytes, ZipLocal::kDescriptorSignature, sizeof(ZipLocal::kDescriptorSignature)) == 0;
+            const char* values = withSignature ? bytes + 4 : bytes;
+            // Its own packed size must lead to it.
+            const quint64 ownPacked = wideForm ? Le64(values + 4) : Le32(values + 4);
+            if (ownPacked != quint64(place - dataStart))
+                continue;
+            fields[kCrcField] = Le32(values);
+            fields[kPackedField] = ownPacked;
+            fields[kUnpackedField] = wideForm ? Le64(values + 12) : Le32(values + 8);
+            return true;
+        }
     }
     return false;
 }
@@ -1291,8 +1300,13 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
         fromDescriptor[k] = own.value[k];
     }
     const bool described = central.described || own.described;
+    int zip64Length = 0;
     const bool hasDescriptor =
-        described && DescriptorFields(reader, dataStart, central.value[kPackedField], nextHeader, fromDescriptor);
+        described
+        && DescriptorFields(reader, dataStart, central.value[kPackedField], nextHeader,
+                            !localExtra.isNull()
+                                && ExtraBlock(localExtra.constData(), localExtra.size(), kZip64FieldId, zip64Length),
+                            fromDescriptor);
     bool agree = true;
     for (int k = 0; k < kFieldCount; ++k)
         agree = agree && Agree(central, own, k)

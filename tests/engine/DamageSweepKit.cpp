@@ -1311,6 +1311,26 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // local header's name: the directory, whole, still names the entry.
         {"zip-deflated", "crafted: the end record's count on its disk and a local header's name",
          {{'E', 0, 9, 45}, {'L', 0, 31, 151}}, {0, 0, 0, 0}, {}},
+        // A record's name whose damage made a backslash of a letter
+        // before a slash ("sr\/a.txt"): opening and extraction name the
+        // entry alike.
+        {"zip-stored", "crafted: a record's name with a backslash before a slash", {{'C', 0, 48, 63}}, {0, 0, 0, 0},
+         {"src/a.txt"}},
+        // Without a directory, the entries are found by their local
+        // headers. The first one's Zip64 field id: its deflated stream
+        // still ends where the next header starts, and every later entry
+        // keeps its sizes in its Zip64 field.
+        {"zip-zip64", "crafted: the first local header's Zip64 field, cut at the directory", {{'L', 0, 67, 57}},
+         {'C', 0, 0, 0}, {}},
+        // A local header's packed size, cut at the end record: the entries
+        // after it lie at the next header.
+        {"zip-zip64", "crafted: a local header's packed size, cut at the end record", {{'L', 2, 18, 245}},
+         {'E', 0, 0, 0}, {"src/sub/c.txt"}},
+        // An entry in the middle whose deflated data and descriptor are
+        // both damaged, cut at the directory: nothing tells where it ends
+        // but the next local header.
+        {"zip-descriptors", "crafted: an entry's data and descriptor, cut at the directory",
+         {{'D', 1, 1, 64}, {'L', 2, -8, 33}}, {'C', 0, 0, 0}, {"src/b.bin"}},
     };
     const auto where = [&b](const Place& place) {
         const QByteArray signature = place.anchor == 'C'   ? QByteArray("PK\x01\x02", 4)

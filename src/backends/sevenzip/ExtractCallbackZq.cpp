@@ -213,6 +213,12 @@ z7::HRESULT CExtractCallbackZq::AskSkipCurrent(bool written)
     CAskFileInfo info;
     info.written = written;
     SplitPath(info.name, info.directory, m_currentPath);
+    // Named by its path as the archive gives it, as opening names it: a
+    // folder and name joined again would lose the slash after a folder
+    // whose damaged name ends in a backslash.
+    info.entry = m_currentPath;
+    while (info.entry.startsWith(QLatin1Char('/')))
+        info.entry.remove(0, 1);
     info.attributes = m_currentIsFolder ? ITEM_ATTR_DIRECTORY : 0;
     info.size = 0;
     info.exists = false;

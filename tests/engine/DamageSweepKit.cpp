@@ -1316,6 +1316,11 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // entry alike.
         {"zip-stored", "crafted: a record's name with a backslash before a slash", {{'C', 0, 48, 63}}, {0, 0, 0, 0},
          {"src/a.txt"}},
+        // A local header's first extra block length, damaged in one byte:
+        // the walk of its blocks runs through that block's data, and its
+        // Zip64 block is found only by the length that chains the rest.
+        {"zip-zip64", "crafted: a local header's extra block length that hides its Zip64 block", {{'L', 4, 41, 12}},
+         {0, 0, 0, 0}, {}},
         // Without a directory, the entries are found by their local
         // headers. The first one's Zip64 field id: its deflated stream
         // still ends where the next header starts, and every later entry
@@ -1326,6 +1331,10 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // after it lie at the next header.
         {"zip-zip64", "crafted: a local header's packed size, cut at the end record", {{'L', 2, 18, 245}},
          {'E', 0, 0, 0}, {"src/sub/c.txt"}},
+        // A local header's flags that call its entry encrypted, cut at the
+        // last local header: the entries after it are still found.
+        {"zip-descriptors", "crafted: a local header's flags, cut at the last local header", {{'L', 2, 6, 27}},
+         {'L', 5, 0, 0}, {"src/sub/c.txt", "src/sub/deeper/f.txt"}},
         // An entry in the middle whose deflated data and descriptor are
         // both damaged, cut at the directory: nothing tells where it ends
         // but the next local header.

@@ -201,7 +201,30 @@ bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArr
         }
         ++candidates;
     }
-    return candidates > 0;
+    if (candidates > 0)
+        return true;
+    // Or an earlier block's length is the damaged one, and the walk went
+    // on through its data until a block ran past: the one earlier block
+    // whose length one byte away chains the rest to the end with a Zip64
+    // block among them (the shortest such length).
+    int blocks = 0;
+    for (int q = 0; q < p; q += 4 + Le16(extra + q + 2)) {
+        const int blockStored = Le16(extra + q + 2);
+        bool fits = false;
+        for (int k = 0; k < 2 * 256; ++k) {
+            const int l = k < 256 ? ((blockStored & 0xFF00) | k) : ((blockStored & 0x00FF) | ((k - 256) << 8));
+            bool zip64 = false;
+            if (l == blockStored || q + 4 + l > length || !chains(q + 4 + l, zip64) || !zip64)
+                continue;
+            if (!fits || l < Le16(bytes.constData())) {
+                at = q + 2;
+                bytes = FieldBytes(quint64(l), 2);
+            }
+            fits = true;
+        }
+        blocks += fits ? 1 : 0;
+    }
+    return blocks == 1;
 }
 
 // Fills `copy` from the fields at `fields` (file offset `fieldsAt`), with

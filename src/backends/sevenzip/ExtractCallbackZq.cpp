@@ -214,8 +214,10 @@ z7::HRESULT CExtractCallbackZq::AskSkipCurrent(bool written)
     info.written = written;
     SplitPath(info.name, info.directory, m_currentPath);
     // Named by its path as the archive gives it, as opening names it: a
-    // folder and name joined again would lose the slash after a folder
-    // whose damaged name ends in a backslash.
+    // folder whose (damaged) name ends in a backslash keeps the slash after
+    // it, which joining folder and name again would drop.
+    if (info.directory.endsWith(QLatin1Char('\\')))
+        info.directory += QLatin1Char('/');
     info.entry = m_currentPath;
     while (info.entry.startsWith(QLatin1Char('/')))
         info.entry.remove(0, 1);

@@ -1331,6 +1331,11 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // after it lie at the next header.
         {"zip-zip64", "crafted: a local header's packed size, cut at the end record", {{'L', 2, 18, 245}},
          {'E', 0, 0, 0}, {"src/sub/c.txt"}},
+        // An entry's CRC in its record and its unpacked size in its
+        // descriptor: the data confirms the record's sizes with the
+        // descriptor's CRC.
+        {"zip-descriptors", "crafted: a record's CRC and its descriptor's unpacked size",
+         {{'C', 0, 16, 184}, {'L', 1, -4, 92}}, {0, 0, 0, 0}, {}},
         // A local header's flags that call its entry encrypted, cut at the
         // last local header: the entries after it are still found.
         {"zip-descriptors", "crafted: a local header's flags, cut at the last local header", {{'L', 2, 6, 27}},

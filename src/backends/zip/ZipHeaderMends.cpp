@@ -832,27 +832,38 @@ QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, cons
     // Each copy damaged in a field of its own: the data confirms the one mix
     // of the two that holds what was written. A few fields at most, as each
     // mix tried reads the data once.
-    QList<int> differ;
-    for (int k = 0; k < kFieldCount; ++k)
-        if (!Agree(central, own, k))
-            differ << k;
-    if (differ.size() >= 2 && differ.size() <= 3) {
-        quint64 winner[kFieldCount];
+    const auto confirmedMix = [&](const quint64* other, const QList<int>& differ, quint64* winner) {
+        if (differ.size() < 2 || differ.size() > 3)
+            return false;
         int found = 0;
         for (int mask = 1; mask + 1 < (1 << differ.size()) && found < 2; ++mask) {
             quint64 mix[kFieldCount];
             std::copy(central.value, central.value + kFieldCount, mix);
             for (int i = 0; i < differ.size(); ++i)
                 if ((mask & (1 << i)) != 0)
-                    mix[differ.at(i)] = fromLocal[differ.at(i)];
+                    mix[differ.at(i)] = other[differ.at(i)];
             if (DataConfirms(reader, dataStart, limit, mix, password)) {
                 std::copy(mix, mix + kFieldCount, winner);
                 ++found;
             }
         }
-        if (found == 1)
-            return Overwrite(central, own, true, winner) + Overwrite(central, own, false, winner);
-    }
+        return found == 1;
+    };
+    QList<int> differ;
+    for (int k = 0; k < kFieldCount; ++k)
+        if (!Agree(central, own, k))
+            differ << k;
+    quint64 winner[kFieldCount];
+    if (confirmedMix(fromLocal, differ, winner))
+        return Overwrite(central, own, true, winner) + Overwrite(central, own, false, winner);
+    // The same of the record and the descriptor, where the local header
+    // defers to it.
+    QList<int> differFromDescriptor;
+    for (int k = kCrcField; hasDescriptor && k <= kUnpackedField; ++k)
+        if (central.value[k] != fromDescriptor[k])
+            differFromDescriptor << k;
+    if (confirmedMix(fromDescriptor, differFromDescriptor, winner))
+        return Overwrite(central, own, true, winner);
     if (!DataConfirmable(central.value) && !DataConfirmable(fromLocal)) {
         // A WinZip-AES entry keeps no CRC and no descriptor: with the
         // password, its code and the end of its data witness its size.

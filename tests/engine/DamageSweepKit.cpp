@@ -1336,6 +1336,10 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // descriptor's CRC.
         {"zip-descriptors", "crafted: a record's CRC and its descriptor's unpacked size",
          {{'C', 0, 16, 184}, {'L', 1, -4, 92}}, {0, 0, 0, 0}, {}},
+        // A WinZip-AES record's vendor id and its packed size: a reader
+        // that checks the vendor refuses the whole directory.
+        {"zip-aes", "crafted: a record's AES vendor id and packed size", {{'C', 0, 97, 213}, {'C', 0, 20, 125}},
+         {0, 0, 0, 0}, {"src/a.txt"}},
         // A local header's flags that call its entry encrypted, cut at the
         // last local header: the entries after it are still found.
         {"zip-descriptors", "crafted: a local header's flags, cut at the last local header", {{'L', 2, 6, 27}},

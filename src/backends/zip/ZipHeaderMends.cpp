@@ -1425,6 +1425,15 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
             if (found == 1)
                 patches.append(qMakePair(dir.RecordAt(i) + kRecordSize + nameLength + at, FieldBytes(kAesFieldId, 2)));
         }
+        // Or whose vendor id ("AE") one damaged byte hides: a reader that
+        // checks it refuses the directory.
+        const char* aes = loaded == 0 && Le16(record + kRecordFieldsOffset + 2) == kMethodAes
+                                  && extra + extraLength <= dir.End()
+                              ? ExtraBlock(extra, extraLength, kAesFieldId, aesLength)
+                              : nullptr;
+        if (aes && aesLength == kAesFieldLength && std::memcmp(aes + 2, "AE", 2) != 0
+            && (aes[2] == 'A' || aes[3] == 'E'))
+            patches.append(qMakePair(dir.RecordAt(i) + kRecordSize + nameLength + (aes + 2 - extra), QByteArray("AE")));
     }
     if (dir.OffsetMended())
         patches.append(qMakePair(dir.EndRecordOffset() + kEndDirectoryOffset, FieldBytes(quint64(dir.Offset()), 4)));

@@ -1459,6 +1459,12 @@ QList<CraftedCase> Crafted(const Fixture& f)
             bytes.replace(at, 11, QByteArray("src//a.txt\0", 11));
             PutTarChecksum(bytes, at);
             cases << CraftedCase{Position{0, at, false, "crafted: doubled slash in a name", {}}, {bytes}};
+            // A checksum that ends in a carriage return where tar writes a
+            // NUL: tar reads it as the blank it is.
+            QByteArray blank = b;
+            blank[at + 154] = '\r';
+            cases << CraftedCase{Position{0, at + 154, false, "crafted: a checksum ended by a carriage return", {}},
+                                 {blank}};
         }
     }
     if (f.name == "tar-gnu-long") {

@@ -255,8 +255,8 @@ QByteArray PaxHeaderOf(const QByteArray& records)
 }
 
 // The header's checksum field with any white space in it read as the
-// spaces tar writes there: tar itself reads a tab, line feed or carriage
-// return around the digits as one.
+// spaces tar writes there: tar itself takes a tab, line feed, carriage
+// return, vertical tab or form feed around the digits for a space.
 QByteArray PlainChecksumField(const char* block)
 {
     QByteArray field(block + kChecksumOffset, kChecksumSize);

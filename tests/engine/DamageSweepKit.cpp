@@ -1311,6 +1311,44 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // local header's name: the directory, whole, still names the entry.
         {"zip-deflated", "crafted: the end record's count on its disk and a local header's name",
          {{'E', 0, 9, 45}, {'L', 0, 31, 151}}, {0, 0, 0, 0}, {}},
+        // A record's name whose damage made a backslash of a letter
+        // before a slash ("sr\/a.txt"): opening and extraction name the
+        // entry alike.
+        {"zip-stored", "crafted: a record's name with a backslash before a slash", {{'C', 0, 48, 63}}, {0, 0, 0, 0},
+         {"src/a.txt"}},
+        // A local header's first extra block length, damaged in one byte:
+        // the walk of its blocks runs through that block's data, and its
+        // Zip64 block is found only by the length that chains the rest.
+        {"zip-zip64", "crafted: a local header's extra block length that hides its Zip64 block", {{'L', 4, 41, 12}},
+         {0, 0, 0, 0}, {}},
+        // Without a directory, the entries are found by their local
+        // headers. The first one's Zip64 field id: its deflated stream
+        // still ends where the next header starts, and every later entry
+        // keeps its sizes in its Zip64 field.
+        {"zip-zip64", "crafted: the first local header's Zip64 field, cut at the directory", {{'L', 0, 67, 57}},
+         {'C', 0, 0, 0}, {}},
+        // A local header's packed size, cut at the end record: the entries
+        // after it lie at the next header.
+        {"zip-zip64", "crafted: a local header's packed size, cut at the end record", {{'L', 2, 18, 245}},
+         {'E', 0, 0, 0}, {"src/sub/c.txt"}},
+        // An entry's CRC in its record and its unpacked size in its
+        // descriptor: the data confirms the record's sizes with the
+        // descriptor's CRC.
+        {"zip-descriptors", "crafted: a record's CRC and its descriptor's unpacked size",
+         {{'C', 0, 16, 184}, {'L', 1, -4, 92}}, {0, 0, 0, 0}, {}},
+        // A WinZip-AES record's vendor id and its packed size: a reader
+        // that checks the vendor refuses the whole directory.
+        {"zip-aes", "crafted: a record's AES vendor id and packed size", {{'C', 0, 97, 213}, {'C', 0, 20, 125}},
+         {0, 0, 0, 0}, {"src/a.txt"}},
+        // A local header's flags that call its entry encrypted, cut at the
+        // last local header: the entries after it are still found.
+        {"zip-descriptors", "crafted: a local header's flags, cut at the last local header", {{'L', 2, 6, 27}},
+         {'L', 5, 0, 0}, {"src/sub/c.txt", "src/sub/deeper/f.txt"}},
+        // An entry in the middle whose deflated data and descriptor are
+        // both damaged, cut at the directory: nothing tells where it ends
+        // but the next local header.
+        {"zip-descriptors", "crafted: an entry's data and descriptor, cut at the directory",
+         {{'D', 1, 1, 64}, {'L', 2, -8, 33}}, {'C', 0, 0, 0}, {"src/b.bin"}},
     };
     const auto where = [&b](const Place& place) {
         const QByteArray signature = place.anchor == 'C'   ? QByteArray("PK\x01\x02", 4)
@@ -1421,6 +1459,12 @@ QList<CraftedCase> Crafted(const Fixture& f)
             bytes.replace(at, 11, QByteArray("src//a.txt\0", 11));
             PutTarChecksum(bytes, at);
             cases << CraftedCase{Position{0, at, false, "crafted: doubled slash in a name", {}}, {bytes}};
+            // A checksum that ends in a carriage return where tar writes a
+            // NUL: tar reads it as the blank it is.
+            QByteArray blank = b;
+            blank[at + 154] = '\r';
+            cases << CraftedCase{Position{0, at + 154, false, "crafted: a checksum ended by a carriage return", {}},
+                                 {blank}};
         }
     }
     if (f.name == "tar-gnu-long") {

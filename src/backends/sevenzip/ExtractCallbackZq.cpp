@@ -213,6 +213,14 @@ z7::HRESULT CExtractCallbackZq::AskSkipCurrent(bool written)
     CAskFileInfo info;
     info.written = written;
     SplitPath(info.name, info.directory, m_currentPath);
+    // Named by its path as the archive gives it, as opening names it: a
+    // folder whose (damaged) name ends in a backslash keeps the slash after
+    // it, which joining folder and name again would drop.
+    if (info.directory.endsWith(QLatin1Char('\\')))
+        info.directory += QLatin1Char('/');
+    info.entry = m_currentPath;
+    while (info.entry.startsWith(QLatin1Char('/')))
+        info.entry.remove(0, 1);
     info.attributes = m_currentIsFolder ? ITEM_ATTR_DIRECTORY : 0;
     info.size = 0;
     info.exists = false;

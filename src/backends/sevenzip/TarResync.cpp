@@ -254,6 +254,18 @@ QByteArray PaxHeaderOf(const QByteArray& records)
     return header + records + QByteArray(padded - records.size(), '\0');
 }
 
+// The header's checksum field with any white space in it read as the
+// spaces tar writes there: tar itself takes a tab, line feed, carriage
+// return, vertical tab or form feed around the digits for a space.
+QByteArray PlainChecksumField(const char* block)
+{
+    QByteArray field(block + kChecksumOffset, kChecksumSize);
+    for (char& c : field)
+        if (c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r')
+            c = ' ';
+    return field;
+}
+
 // Where the entry that starts with the sound header at `at` ends (the next
 // header); -1 when that is past the end of the device, -2 when its size
 // field is no number.
@@ -321,7 +333,7 @@ bool TarBlockLooksLikeHeader(const char* block)
 
 bool TarHeaderChecksumIsRight(const char* block)
 {
-    const qint64 stored = NumberField(block + kChecksumOffset, kChecksumSize);
+    const qint64 stored = NumberField(PlainChecksumField(block).constData(), kChecksumSize);
     if (stored <= 0)
         return false;
     qint64 sum = 0;
@@ -362,7 +374,7 @@ CTarScan ScanTar(QIODevice& device)
     // Bytes after the last pax record of a block are no record: whatever
     // they hold, they are read as the zeros they should be, and cost
     // nothing (tar itself does not read them).
-    bool unusedCleared = false;
+    bool bytesReplaced = false;
     const auto clearUnused = [&](qint64 from, qint64 to) {
         if (to <= from || !device.seek(from))
             return;
@@ -373,12 +385,22 @@ CTarScan ScanTar(QIODevice& device)
             pieces.append({std::uint64_t(kept), std::uint64_t(from - kept), QByteArray()});
         pieces.append({std::uint64_t(from), std::uint64_t(to - from), QByteArray(int(to - from), '\0')});
         kept = to;
-        unusedCleared = true;
+        bytesReplaced = true;
     };
     bool lostTail = false; // no sound header follows the last damage
     while (ReadBlock(device, at, block) && !IsZeroBlock(block)) {
         const char type = block.at(kTypeOffset);
         const bool sound = TarHeaderChecksumIsRight(block.constData());
+        // A sound header whose checksum field holds other white space than
+        // spaces is read with spaces there, as the plug-in reads no other.
+        const QByteArray plain = PlainChecksumField(block.constData());
+        if (sound && !IsExtendedType(type) && plain != block.mid(kChecksumOffset, kChecksumSize)) {
+            if (at + kChecksumOffset > kept)
+                pieces.append({std::uint64_t(kept), std::uint64_t(at + kChecksumOffset - kept), QByteArray()});
+            pieces.append({std::uint64_t(at + kChecksumOffset), std::uint64_t(kChecksumSize), plain});
+            kept = at + kChecksumOffset + kChecksumSize;
+            bytesReplaced = true;
+        }
         qint64 next = sound ? EntryEnd(device, at, block) : -2;
         if (next == -1)
             break; // cut inside the entry: the plug-in names it
@@ -507,7 +529,7 @@ CTarScan ScanTar(QIODevice& device)
         return scan;
     }
     scan.isTar = true;
-    if (scan.damage.isEmpty() && !unusedCleared)
+    if (scan.damage.isEmpty() && !bytesReplaced)
         return scan;
     if (lostTail) {
         // What is kept ends where a sound archive ends: with two zero blocks,

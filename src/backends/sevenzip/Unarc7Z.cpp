@@ -1044,13 +1044,16 @@ int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path)
         }
         return 0;
     }
-    const QVector<z7::CStreamPiece> pieces = {
-        {0, std::uint64_t(recovered.end), QByteArray()},
-        {std::uint64_t(recovered.end), std::uint64_t(recovered.tail.size()), recovered.tail}};
+    QVector<z7::CStreamPiece> pieces = PatchedPieces(recovered.patches, recovered.end);
+    if (pieces.isEmpty())
+        pieces.append({0, std::uint64_t(recovered.end), QByteArray()});
+    pieces.append({std::uint64_t(recovered.end), std::uint64_t(recovered.tail.size()), recovered.tail});
     if (ReopenZipMended(path, pieces) != 0)
         return Rc::kFailed;
     for (int entry : recovered.unconfirmed)
         m_ZipUnconfirmedItems.insert(std::uint32_t(entry));
+    for (int entry : recovered.mended)
+        m_ZipMendedItems.insert(std::uint32_t(entry));
     return 0;
 }
 

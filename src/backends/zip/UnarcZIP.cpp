@@ -137,14 +137,18 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
         file->close();
     }
     if (recovered.count > 0) {
+        m_Impl.Io().SetPatches(recovered.patches);
         m_Impl.Io().SetTail(recovered.end, recovered.tail);
         rc = m_Impl.Open(path);
         if (rc != 0) {
+            m_Impl.Io().SetPatches({});
             m_Impl.Io().SetTail(-1, QByteArray());
             return rc == Rc::kCancelled || rc == Rc::kDamaged ? rc : Rc::kFailed;
         }
         for (int entry : recovered.unconfirmed)
             m_Unconfirmed.insert(entry);
+        for (int entry : recovered.mended)
+            m_Mended.insert(entry);
         m_DirectoryMended = true;
         m_Opened = true;
         return 0;

@@ -201,7 +201,30 @@ bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArr
         }
         ++candidates;
     }
-    return candidates > 0;
+    if (candidates > 0)
+        return true;
+    // Or an earlier block's length is the damaged one, and the walk went
+    // on through its data until a block ran past: the one earlier block
+    // whose length one byte away chains the rest to the end with a Zip64
+    // block among them (the shortest such length).
+    int blocks = 0;
+    for (int q = 0; q < p; q += 4 + Le16(extra + q + 2)) {
+        const int blockStored = Le16(extra + q + 2);
+        bool fits = false;
+        for (int k = 0; k < 2 * 256; ++k) {
+            const int l = k < 256 ? ((blockStored & 0xFF00) | k) : ((blockStored & 0x00FF) | ((k - 256) << 8));
+            bool zip64 = false;
+            if (l == blockStored || q + 4 + l > length || !chains(q + 4 + l, zip64) || !zip64)
+                continue;
+            if (!fits || l < Le16(bytes.constData())) {
+                at = q + 2;
+                bytes = FieldBytes(quint64(l), 2);
+            }
+            fits = true;
+        }
+        blocks += fits ? 1 : 0;
+    }
+    return blocks == 1;
 }
 
 // Fills `copy` from the fields at `fields` (file offset `fieldsAt`), with
@@ -818,27 +841,38 @@ QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, cons
     // Each copy damaged in a field of its own: the data confirms the one mix
     // of the two that holds what was written. A few fields at most, as each
     // mix tried reads the data once.
-    QList<int> differ;
-    for (int k = 0; k < kFieldCount; ++k)
-        if (!Agree(central, own, k))
-            differ << k;
-    if (differ.size() >= 2 && differ.size() <= 3) {
-        quint64 winner[kFieldCount];
+    const auto confirmedMix = [&](const quint64* other, const QList<int>& differ, quint64* winner) {
+        if (differ.size() < 2 || differ.size() > 3)
+            return false;
         int found = 0;
         for (int mask = 1; mask + 1 < (1 << differ.size()) && found < 2; ++mask) {
             quint64 mix[kFieldCount];
             std::copy(central.value, central.value + kFieldCount, mix);
             for (int i = 0; i < differ.size(); ++i)
                 if ((mask & (1 << i)) != 0)
-                    mix[differ.at(i)] = fromLocal[differ.at(i)];
+                    mix[differ.at(i)] = other[differ.at(i)];
             if (DataConfirms(reader, dataStart, limit, mix, password)) {
                 std::copy(mix, mix + kFieldCount, winner);
                 ++found;
             }
         }
-        if (found == 1)
-            return Overwrite(central, own, true, winner) + Overwrite(central, own, false, winner);
-    }
+        return found == 1;
+    };
+    QList<int> differ;
+    for (int k = 0; k < kFieldCount; ++k)
+        if (!Agree(central, own, k))
+            differ << k;
+    quint64 winner[kFieldCount];
+    if (confirmedMix(fromLocal, differ, winner))
+        return Overwrite(central, own, true, winner) + Overwrite(central, own, false, winner);
+    // The same of the record and the descriptor, where the local header
+    // defers to it.
+    QList<int> differFromDescriptor;
+    for (int k = kCrcField; hasDescriptor && k <= kUnpackedField; ++k)
+        if (central.value[k] != fromDescriptor[k])
+            differFromDescriptor << k;
+    if (confirmedMix(fromDescriptor, differFromDescriptor, winner))
+        return Overwrite(central, own, true, winner);
     if (!DataConfirmable(central.value) && !DataConfirmable(fromLocal)) {
         // A WinZip-AES entry keeps no CRC and no descriptor: with the
         // password, its code and the end of its data witness its size.
@@ -913,6 +947,135 @@ bool DecryptedToEnd(QIODevice& file, qint64 dataStart, const char* header, const
                                    : ended && dataStart + qint64(packed) == file.size();
 }
 
+// Whether a local header reads whole at `at`: its signature, a name, and
+// its name and extra field within the file. A walk that has lost its
+// place takes only such a header for the next entry.
+bool LocalHeaderReads(QIODevice& file, qint64 at, qint64 size)
+{
+    QByteArray header, name;
+    return ReadLocal(file, at, header, name) && !name.isEmpty()
+           && ZipLocal::DataStart(at, header.constData()) <= size;
+}
+
+// The first place at or after `from` where a local header reads whole;
+// -1 where none does before the end of the file.
+qint64 NextLocalHeader(QIODevice& file, qint64 from, qint64 size)
+{
+    const QByteArray signature(ZipLocal::kSignature, sizeof(ZipLocal::kSignature));
+    for (qint64 base = from; base >= 0 && base + ZipLocal::kHeaderSize <= size;) {
+        if (!file.seek(base))
+            return -1;
+        const QByteArray window = file.read(kChunk);
+        if (window.size() < signature.size())
+            return -1;
+        for (int p = window.indexOf(signature); p >= 0; p = window.indexOf(signature, p + 1))
+            if (LocalHeaderReads(file, base + p, size))
+                return base + p;
+        // A signature split by the window's end is found by the next.
+        base += window.size() - (signature.size() - 1);
+    }
+    return -1;
+}
+
+// The sizes a local header keeps in its Zip64 field, for each that reads
+// 0xFFFFFFFF in the header (the unpacked size first); false where the
+// field is missing or too short for them.
+bool LocalZip64Sizes(const QByteArray& extra, quint64& packed, quint64& unpacked)
+{
+    int length = 0;
+    const char* block = ExtraBlock(extra.constData(), extra.size(), kZip64FieldId, length);
+    int used = 0;
+    for (quint64* value : {&unpacked, &packed}) {
+        if (*value != kInZip64)
+            continue;
+        if (!block || used + 8 > length)
+            return false;
+        *value = Le64(block + used);
+        used += 8;
+    }
+    return true;
+}
+
+// Whether the unencrypted data in [from, to) is a whole entry of `method`
+// whose CRC is `crc`.
+bool DataChecksTo(QIODevice& file, qint64 from, qint64 to, int method, quint32 crc)
+{
+    if (method == kMethodDeflated) {
+        quint64 packed = 0, unpacked = 0;
+        quint32 sum = 0;
+        return InflatedStream(file, from, packed, unpacked, sum) && from + qint64(packed) == to && sum == crc;
+    }
+    if (method != kMethodStored || !file.seek(from))
+        return false;
+    uLong sum = crc32(0L, Z_NULL, 0);
+    for (qint64 left = to - from; left > 0;) {
+        const QByteArray in = file.read(qMin(left, kChunk));
+        if (in.isEmpty())
+            return false;
+        sum = crc32(sum, reinterpret_cast<const Bytef*>(in.constData()), uInt(in.size()));
+        left -= in.size();
+    }
+    return quint32(sum) == crc;
+}
+
+// Whether the entry whose data starts at `dataStart` ends at `end` as its
+// header says: the file ends there or is cut within the next signature, a
+// signature of the format starts there (a later header damaged is not
+// this entry's), or its data checks up to there.
+bool EntryEndsAt(QIODevice& file, qint64 dataStart, qint64 end, qint64 size, int flags, int method, quint32 crc)
+{
+    if (end < dataStart || end > size)
+        return false;
+    char signature[4];
+    if (end + qint64(sizeof(signature)) > size)
+        return true;
+    if (file.seek(end) && file.read(signature, sizeof(signature)) == qint64(sizeof(signature))
+        && signature[0] == 'P' && signature[1] == 'K' && signature[2] >= 1 && signature[2] <= 8 && signature[3] >= 1
+        && signature[3] <= 8)
+        return true;
+    return (flags & (kFlagEncrypted | kFlagStrongEncryption)) == 0 && DataChecksTo(file, dataStart, end, method, crc);
+}
+
+// The sizes of an entry whose header does not tell where it ends (its sizes
+// or its descriptor damaged, with its data): it runs up to the next local
+// header that reads whole, at `next`, less the descriptor right before it
+// whose packed size leads back to the data, whose CRC and sizes are taken.
+// Otherwise its CRC stays the one its header keeps, so that its data's
+// check at reading names it where that end is wrong; a deflated stream's
+// own end gives its unpacked size, and the stream's CRC stands in where its
+// header defers the CRC to a descriptor that is not there (`confirmed`
+// false).
+void SizesUpTo(QIODevice& file, qint64 dataStart, qint64 next, int flags, int method, quint32& crc, quint64& packed,
+               quint64& unpacked, bool& confirmed)
+{
+    char d[ZipLocal::kDescriptorSize];
+    const qint64 descriptorAt = next - ZipLocal::kDescriptorSize;
+    if (descriptorAt >= dataStart && file.seek(descriptorAt) && file.read(d, sizeof(d)) == qint64(sizeof(d))
+        && std::memcmp(d, ZipLocal::kDescriptorSignature, 4) == 0 && Le32(d + 8) == quint32(descriptorAt - dataStart)) {
+        crc = Le32(d + 4);
+        packed = quint64(descriptorAt - dataStart);
+        unpacked = Le32(d + 12);
+        return;
+    }
+    packed = quint64(next - dataStart);
+    if ((flags & (kFlagEncrypted | kFlagStrongEncryption)) != 0)
+        return;
+    if (method == kMethodStored) {
+        unpacked = packed;
+    } else if (method == kMethodDeflated) {
+        quint64 streamPacked = 0, streamUnpacked = 0;
+        quint32 streamCrc = 0;
+        if (InflatedStream(file, dataStart, streamPacked, streamUnpacked, streamCrc)
+            && streamPacked <= packed) {
+            unpacked = streamUnpacked;
+            if ((flags & ZipLocal::kFlagDataDescriptor) != 0 && crc == 0) {
+                crc = streamCrc;
+                confirmed = false;
+            }
+        }
+    }
+}
+
 } // namespace
 
 CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
@@ -923,10 +1086,17 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
     QByteArray directory;
     QByteArray lostDescriptor;
     qint64 at = 0;
-    while (at >= 0 && at + ZipLocal::kHeaderSize <= size && lostDescriptor.isEmpty() && found.count < 0xFFFF) {
+    while (at >= 0 && at + ZipLocal::kHeaderSize <= size && at <= qint64(0xFFFFFFFEu) && lostDescriptor.isEmpty()
+           && found.count < 0xFFFF) {
         QByteArray header, name;
-        if (!ReadLocal(file, at, header, name))
-            break;
+        if (!ReadLocal(file, at, header, name)) {
+            // Past an entry whose header misled the walk, the next header
+            // that reads whole goes on. Before any entry, the file may
+            // have lost its front or hold other data there: nothing is
+            // guessed.
+            at = found.count > 0 ? NextLocalHeader(file, at + 1, size) : -1;
+            continue;
+        }
         const char* h = header.constData();
         const int flags = Le16(h + ZipLocal::kFlagsOffset);
         const int method = Le16(h + ZipLocal::kFlagsOffset + 2);
@@ -934,15 +1104,38 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
         quint32 crc = Le32(h + ZipLocal::kCrcOffset);
         quint64 packed = Le32(h + ZipLocal::kCrcOffset + 4);
         quint64 unpacked = Le32(h + ZipLocal::kCrcOffset + 8);
-        // Sizes kept in a Zip64 field are beyond what this walk takes.
-        if (packed == kInZip64 || unpacked == kInZip64 || at > qint64(0xFFFFFFFEu))
-            break;
+        const int extraLength = Le16(h + ZipLocal::kExtraLengthOffset);
+        QByteArray localExtra;
+        if (file.seek(at + ZipLocal::kHeaderSize + name.size()))
+            localExtra = file.read(extraLength);
+        // Sizes kept in its Zip64 field; where that field cannot be read,
+        // the header does not tell where the entry ends.
+        const bool sizesKnown = LocalZip64Sizes(localExtra, packed, unpacked);
         qint64 next = -1;
         bool confirmed = true;
+        bool endUnknown = false;
         if ((flags & ZipLocal::kFlagDataDescriptor) == 0) {
-            next = dataStart + qint64(packed);
-            if (next > size)
-                break;
+            next = sizesKnown && packed <= quint64(size) ? dataStart + qint64(packed) : size + 1;
+            // A size that leads nowhere a header or the end of the file
+            // lies, and that the data does not confirm, is damaged.
+            if (!EntryEndsAt(file, dataStart, next, size, flags, method, crc)) {
+                const qint64 again = NextLocalHeader(file, dataStart, size);
+                if (again >= 0) {
+                    next = again;
+                    SizesUpTo(file, dataStart, next, flags, method, crc, packed, unpacked, confirmed);
+                    if (packed < kInZip64 && unpacked < kInZip64 && (flags & kFlagEncrypted) == 0
+                        && DataChecksTo(file, dataStart, dataStart + qint64(packed), method, crc)) {
+                        QByteArray fields;
+                        PutLe32(fields, crc);
+                        PutLe32(fields, quint32(packed));
+                        PutLe32(fields, quint32(unpacked));
+                        found.patches.append(qMakePair(at + ZipLocal::kCrcOffset, fields));
+                        found.mended.append(found.count);
+                    }
+                } else if (next > size) {
+                    break;
+                }
+            }
         } else if (method == kMethodDeflated && (flags & kFlagEncrypted) == 0) {
             // The deflated stream says where it ends; the descriptor after
             // it confirms what it holds.
@@ -966,7 +1159,7 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
             } else if (described >= 0) {
                 next = described;
             } else if (!ended) {
-                break;
+                endUnknown = true;
             } else {
                 confirmed = false;
                 if (next + ZipLocal::kDescriptorSize > size) {
@@ -987,30 +1180,49 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
                 // Under the traditional cipher and cut at its descriptor:
                 // the password reads it to the end of the file.
                 if ((flags & kFlagEncrypted) == 0 || method == kMethodAes
-                    || !DecryptedToEnd(file, dataStart, h, password, packed, unpacked, crc))
-                    break;
-                next = dataStart + qint64(packed);
-                confirmed = false;
-                lostDescriptor = QByteArray(ZipLocal::kDescriptorSignature, 4);
-                PutLe32(lostDescriptor, crc);
-                PutLe32(lostDescriptor, quint32(packed));
-                PutLe32(lostDescriptor, quint32(unpacked));
+                    || !DecryptedToEnd(file, dataStart, h, password, packed, unpacked, crc)) {
+                    endUnknown = true;
+                } else {
+                    next = dataStart + qint64(packed);
+                    confirmed = false;
+                    lostDescriptor = QByteArray(ZipLocal::kDescriptorSignature, 4);
+                    PutLe32(lostDescriptor, crc);
+                    PutLe32(lostDescriptor, quint32(packed));
+                    PutLe32(lostDescriptor, quint32(unpacked));
+                }
             }
+        }
+        if (endUnknown) {
+            // Neither its data nor a descriptor tells where it ends: it
+            // runs to the next header that reads, and its data's check
+            // names it where that is wrong. At the cut, the walk ends.
+            next = NextLocalHeader(file, dataStart, size);
+            if (next < 0)
+                break;
+            SizesUpTo(file, dataStart, next, flags, method, crc, packed, unpacked, confirmed);
         }
         if (!confirmed)
             found.unconfirmed.append(found.count);
         // A WinZip-AES entry's field is the same in both copies, and its
         // data cannot be read without it.
         QByteArray extra;
-        const int extraLength = Le16(h + ZipLocal::kExtraLengthOffset);
-        if (file.seek(at + ZipLocal::kHeaderSize + name.size())) {
-            const QByteArray localExtra = file.read(extraLength);
-            int length = 0;
-            const char* aes = localExtra.size() == extraLength
-                                  ? ExtraBlock(localExtra.constData(), localExtra.size(), kAesFieldId, length)
-                                  : nullptr;
-            if (aes)
-                extra = QByteArray(aes - 4, length + 4);
+        int length = 0;
+        const char* aes = localExtra.size() == extraLength
+                              ? ExtraBlock(localExtra.constData(), localExtra.size(), kAesFieldId, length)
+                              : nullptr;
+        if (aes)
+            extra = QByteArray(aes - 4, length + 4);
+        // Sizes beyond 32 bits go to a Zip64 field of the record.
+        const bool wide = packed >= kInZip64 || unpacked >= kInZip64;
+        if (wide) {
+            QByteArray zip64;
+            PutLe16(zip64, kZip64FieldId);
+            PutLe16(zip64, 16);
+            for (quint64 value : {unpacked, packed}) {
+                PutLe32(zip64, quint32(value));
+                PutLe32(zip64, quint32(value >> 32));
+            }
+            extra.prepend(zip64);
         }
         // Its directory header, from what the local header and the data
         // say; made on no particular system, so no mode is read from it.
@@ -1018,8 +1230,8 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
         PutLe16(directory, quint32(Le16(h + 4) & 0xFF));
         directory += header.mid(4, 2 + 2 + 2 + 2 + 2);
         PutLe32(directory, crc);
-        PutLe32(directory, quint32(packed));
-        PutLe32(directory, quint32(unpacked));
+        PutLe32(directory, wide ? kInZip64 : quint32(packed));
+        PutLe32(directory, wide ? kInZip64 : quint32(unpacked));
         PutLe16(directory, quint32(name.size()));
         PutLe16(directory, quint32(extra.size()));
         PutLe16(directory, 0); // comment
@@ -1222,6 +1434,15 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
             if (found == 1)
                 patches.append(qMakePair(dir.RecordAt(i) + kRecordSize + nameLength + at, FieldBytes(kAesFieldId, 2)));
         }
+        // Or whose vendor id ("AE") one damaged byte hides: a reader that
+        // checks it refuses the directory.
+        const char* aes = loaded == 0 && Le16(record + kRecordFieldsOffset + 2) == kMethodAes
+                                  && extra + extraLength <= dir.End()
+                              ? ExtraBlock(extra, extraLength, kAesFieldId, aesLength)
+                              : nullptr;
+        if (aes && aesLength == kAesFieldLength && std::memcmp(aes + 2, "AE", 2) != 0
+            && (aes[2] == 'A' || aes[3] == 'E'))
+            patches.append(qMakePair(dir.RecordAt(i) + kRecordSize + nameLength + (aes + 2 - extra), QByteArray("AE")));
     }
     if (dir.OffsetMended())
         patches.append(qMakePair(dir.EndRecordOffset() + kEndDirectoryOffset, FieldBytes(quint64(dir.Offset()), 4)));

@@ -64,10 +64,13 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir);
 
 // The entries of an archive without a directory (one cut before it), found
 // by a walk of local headers from the start of the file: each from its
-// header to the end of its data (where a descriptor follows the data, the
-// deflated stream's end, or the first descriptor whose packed size leads
-// to it) and its descriptor. The walk ends at the first place that holds
-// no local header or whose entry cannot be told where it ends.
+// header to the end of its data (its sizes, also those of its Zip64 field;
+// where a descriptor follows the data, the deflated stream's end, or the
+// first descriptor whose packed size leads to it) and its descriptor. An
+// entry that cannot be told where it ends, or whose sizes lead to no
+// header while its data does not confirm them, runs to the next local
+// header that reads whole; so does the walk from a place that holds none.
+// The walk ends where no further header reads.
 struct CZipRecovered
 {
     // The file's bytes up to here are kept; `tail` follows them: the
@@ -79,6 +82,12 @@ struct CZipRecovered
     // The entries (in the directory's order) whose CRC is only the one of
     // their data as read: no stored copy confirms them.
     QList<int> unconfirmed;
+    // Local headers whose sizes misled the walk while the data confirms
+    // what the directory made says: their CRC and sizes put right, so
+    // that a reader that checks the two copies reads the entry; `mended`,
+    // those entries, damaged all the same.
+    QList<CZipPatch> patches;
+    QList<int> mended;
 };
 // `password` (UTF-8 bytes; may be empty) reads an entry under the
 // traditional cipher that the cut left without its descriptor, where its

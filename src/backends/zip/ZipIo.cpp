@@ -141,12 +141,7 @@ zip_int64_t CZipArchiveIo::Dispatch(void* data, zip_uint64_t length, zip_source_
         const qint64 n = m_ReadFile->read(static_cast<char*>(data), qint64(length));
         if (n < 0)
             return Fail(ZIP_ER_READ, EIO);
-        for (const auto& patch : qAsConst(m_Patches)) {
-            const qint64 start = qMax(from, patch.first);
-            const qint64 end = qMin(from + n, patch.first + patch.second.size());
-            for (qint64 at = start; at < end; ++at)
-                static_cast<char*>(data)[at - from] = patch.second.at(int(at - patch.first));
-        }
+        ApplyPatches(static_cast<char*>(data), from, n);
         return n;
     }
     case ZIP_SOURCE_CLOSE:
@@ -209,6 +204,16 @@ zip_int64_t CZipArchiveIo::Dispatch(void* data, zip_uint64_t length, zip_source_
     }
 }
 
+void CZipArchiveIo::ApplyPatches(char* data, qint64 from, qint64 length) const
+{
+    for (const auto& patch : qAsConst(m_Patches)) {
+        const qint64 start = qMax(from, patch.first);
+        const qint64 end = qMin(from + length, patch.first + patch.second.size());
+        for (qint64 at = start; at < end; ++at)
+            data[at - from] = patch.second.at(int(at - patch.first));
+    }
+}
+
 zip_int64_t CZipArchiveIo::ReadWithTail(char* data, qint64 length)
 {
     qint64 done = 0;
@@ -219,6 +224,7 @@ zip_int64_t CZipArchiveIo::ReadWithTail(char* data, qint64 length)
         const qint64 n = m_ReadFile->read(data, want);
         if (n < 0)
             return Fail(ZIP_ER_READ, EIO);
+        ApplyPatches(data, m_TailPos, n);
         done = n;
         m_TailPos += n;
         if (n < want)

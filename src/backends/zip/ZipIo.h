@@ -99,6 +99,8 @@ private:
     zip_int64_t OpenRead();
     // A read while a tail is set (SetTail).
     zip_int64_t ReadWithTail(char* data, qint64 length);
+    // Puts the patches (SetPatches) into `length` bytes read from `from`.
+    void ApplyPatches(char* data, qint64 from, qint64 length) const;
     zip_int64_t Stat(void* data, zip_uint64_t length);
     zip_int64_t BeginWrite();
     zip_int64_t Write(const void* data, zip_uint64_t length);

@@ -82,6 +82,7 @@ int IArc::AddItem2Archive(const QString& source, const QString& inArcFolder)
     // The archive may have come or gone since the last collection.
     m_ArcIdFor.clear();
     m_User = unsigned(::geteuid());
+    m_FoldersOnTheWay.clear();
     return AddItem2ArchiveHlp(GetFullPath(source), inArcFolder, CTreeItemPtr());
 }
 
@@ -213,6 +214,14 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
         return Rc::kCannotReadFile;
     }
 
+    // A folder mounted inside itself leads back to a folder above it, and
+    // so on as deep as a path reaches: it is left out, and named.
+    const QPair<quint64, quint64> folderId(quint64(st.st_dev), quint64(st.st_ino));
+    if (isDir && m_FoldersOnTheWay.contains(folderId)) {
+        LeaveOut(path, Rc::kCannotReadFile, QCoreApplication::translate("ItemFailure", "self-linked directory"));
+        return Rc::kCannotReadFile;
+    }
+
     CTreeItemPtr node(new CTreeItem);
     CItemDescr& item = *node->m_Item;
     // Described from the look taken above, not a second one. Below a
@@ -292,13 +301,17 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
         const QString childParent = holder->m_Item->GetInarcFullPath();
         const QString prefix = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
         const QString own = item.m_Path.FullPath();
+        m_FoldersOnTheWay.insert(folderId);
         for (const QString& name : qAsConst(names)) {
             const int rc = AddItem2ArchiveHlp(prefix + name, childParent, holder, own);
             if (rc == Rc::kArchiveIntoItself)
                 result = Rc::kArchiveIntoItself;
-            else if (!m_UnreadablePath.isEmpty())
+            else if (!m_UnreadablePath.isEmpty()) {
+                m_FoldersOnTheWay.remove(folderId);
                 return Rc::kCannotReadFile; // an entry that exists but cannot be read
+            }
         }
+        m_FoldersOnTheWay.remove(folderId);
     }
     return result;
 }

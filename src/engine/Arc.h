@@ -23,7 +23,9 @@
 //   what was collected so far in the list.
 // - Every file of a collection is stored or named: what is left out below a
 //   given folder (a pipe, device or socket, a path the system cannot reach,
-//   another file under a name already taken) and the archive itself are
+//   another file under a name already taken, a folder that is one of the
+//   folders it lies in, as a folder mounted inside itself shows it) and the
+//   archive itself are
 //   listed in m_SkippedSources with their reasons; a name collected twice
 //   (a source given twice, or inside another one) is collected once.
 // - The replace questions block the calling worker thread on the emitter
@@ -44,6 +46,8 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
+#include <QSet>
 
 class IBaseProgressEmiter;
 struct stat;
@@ -205,5 +209,8 @@ private:
     bool m_ArcExists = false;
     quint64 m_ArcDev = 0;
     quint64 m_ArcIno = 0;
+    // The folders being collected from the source down to the current one
+    // (device, inode): a folder met again below itself is a loop.
+    QSet<QPair<quint64, quint64>> m_FoldersOnTheWay;
 };
 

@@ -151,8 +151,13 @@ int CreateExtractedSymlink(const QString& target, const QByteArray& linkText)
     for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
         const QByteArray temp = TempNameBeside(target);
         // symlink() never follows or replaces what holds the name.
-        if (::symlink(linkText.constData(), temp.constData()) == 0)
-            return PlaceOver(temp, target);
+        if (::symlink(linkText.constData(), temp.constData()) == 0) {
+            const int placed = PlaceOver(temp, target);
+            CExtractTargetScope* const scope = CExtractTargetScope::Current();
+            if (placed == 0 && scope)
+                scope->AddPlacedLink(target);
+            return placed;
+        }
         if (errno != EEXIST)
             return Rc::kCannotCreateFile;
     }

@@ -95,6 +95,65 @@ bool CExtractTargetScope::IsExtractedFolder(const QString& path) const
     return !m_extractedFolders.isEmpty() && m_extractedFolders.contains(QDir::cleanPath(path));
 }
 
+void CExtractTargetScope::AddWrittenFile(const QString& path)
+{
+    m_writtenFiles.insert(path);
+    if (m_indexed)
+        m_unindexed.append(path);
+}
+
+void CExtractTargetScope::AddPlacedLink(const QString& path)
+{
+    m_linksMet = true;
+    m_placedLinks.insert(path);
+    if (m_indexed)
+        m_unindexed.append(path);
+}
+
+namespace {
+
+bool IdentityOf(const QString& path, QPair<quint64, quint64>& id)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    id = qMakePair(quint64(st.st_dev), quint64(st.st_ino));
+    return true;
+}
+
+} // namespace
+
+bool CExtractTargetScope::WroteWhatHolds(const QString& target)
+{
+    if (!m_linksMet)
+        return false;
+    QPair<quint64, quint64> held;
+    if (!IdentityOf(target, held))
+        return false;
+    if (!m_indexed) {
+        m_indexed = true;
+        m_unindexed.reserve(m_writtenFiles.size() + m_placedLinks.size());
+        for (const QString& path : qAsConst(m_writtenFiles))
+            m_unindexed.append(path);
+        for (const QString& path : qAsConst(m_placedLinks))
+            m_unindexed.append(path);
+    }
+    // Each name is looked at once, when it is on disk; one removed since
+    // (its writing failed) is dropped.
+    QStringList waiting;
+    for (const QString& path : qAsConst(m_unindexed)) {
+        if (!m_writtenFiles.contains(path) && !m_placedLinks.contains(path))
+            continue;
+        QPair<quint64, quint64> id;
+        if (IdentityOf(path, id))
+            m_ids.insert(id);
+        else
+            waiting.append(path);
+    }
+    m_unindexed.swap(waiting);
+    return m_ids.contains(held);
+}
+
 const QString& CExtractTargetScope::CleanedDestination(const QString& destination)
 {
     if (m_cleanedDestination.isEmpty() || destination != m_destination) {
@@ -286,6 +345,8 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
                 return Refuse(reason, ExtractRefusal::DanglingLink());
             if (!IsInside(realDest, resolved))
                 return Refuse(reason, ExtractRefusal::LinkLeadsOutside());
+            if (scope)
+                scope->NoteLinkMet();
         }
     }
 

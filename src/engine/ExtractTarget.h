@@ -47,8 +47,10 @@
 // link entry never takes the place of a folder, and no reader replaces a
 // folder by a file). The scope also remembers the files that the attempt
 // wrote completely, which are the only files a hard-link entry may name.
+#include <QPair>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include "engine/FolderSet.h"
 #include "foundation/ResultCodes.h"
@@ -126,10 +128,22 @@ public:
 
     // A regular file that this attempt wrote completely at `path` (a target
     // path as MakeExtractTarget gives it, or the renamed path written).
-    void AddWrittenFile(const QString& path) { m_writtenFiles.insert(path); }
+    void AddWrittenFile(const QString& path);
     bool IsWrittenFile(const QString& path) const { return m_writtenFiles.contains(path); }
     // A file noted as written whose writing then failed (it was removed).
     void RemoveWrittenFile(const QString& path) { m_writtenFiles.remove(path); }
+
+    // A symbolic link that this attempt placed at `path`.
+    void AddPlacedLink(const QString& path);
+    // A link met on the way of a target (one that stays inside). Through
+    // links two names can lead to one file: "sub/x" and "l/x" with "l"
+    // leading to "sub", or a link entry and a later file of its name.
+    void NoteLinkMet() { m_linksMet = true; }
+    // True when what holds `target` (its last name not followed, the folders
+    // on its way followed as a write would follow them) is a file or link
+    // that this attempt wrote or placed under any name. Looks only once a
+    // link was met or placed: before that, a name is one file.
+    bool WroteWhatHolds(const QString& target);
 
     // The bytes of the files completely written in this scope: what an
     // extraction reports as extracted, never what it read and did not
@@ -157,6 +171,14 @@ private:
     CFolderSet m_folders;          // as the extraction names them
     qint64 m_writtenBytes = 0;
     CFolderSet m_extractedFolders; // absolute, cleaned paths
+    QSet<QString> m_placedLinks;   // absolute, cleaned paths
+    bool m_linksMet = false;
+    // The identities of the files and links above, built on the first
+    // question; what was noted after that waits in m_unindexed (a file still
+    // with a writer thread until it is on disk).
+    bool m_indexed = false;
+    QSet<QPair<quint64, quint64>> m_ids;
+    QStringList m_unindexed;
 };
 
 // Notes a completely written file, and its size as it now lies at `path`

@@ -47,8 +47,8 @@ QString FolderIsFileReason(const QString& folder)
 
 QString EarlierEntryReason(const QString& target, bool isLink)
 {
-    const CExtractTargetScope* scope = CExtractTargetScope::Current();
-    if (scope && scope->IsWrittenFile(target))
+    CExtractTargetScope* const scope = CExtractTargetScope::Current();
+    if (scope && (scope->IsWrittenFile(target) || scope->WroteWhatHolds(target)))
         return DuplicateReason();
     if (scope && scope->IsExtractedFolder(target))
         return FolderTakenReason();

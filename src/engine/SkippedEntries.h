@@ -35,7 +35,8 @@ QString FolderIsFileReason(const QString& folder);
 // The reason an entry about to be written at `target` (a file or a link, a
 // target path as MakeExtractTarget gives it) is left out for what holds its
 // name, or an empty text: DuplicateReason where the running extraction
-// attempt has written a file there (engine/ExtractTarget.h), and
+// attempt has written a file there, or written or linked what holds the
+// name under another name (through a link, engine/ExtractTarget.h), and
 // FolderTakenReason where a folder holds the name that the attempt made or
 // extracted from a folder entry, or, for a link, any folder (no link to one).
 QString EarlierEntryReason(const QString& target, bool isLink);

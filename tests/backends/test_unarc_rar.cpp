@@ -654,6 +654,47 @@ TEST_F(UnarcRarTest, ALinkIsMadeWhereItsFolderIsNotThereYet)
     EXPECT_EQ(Tree(m_Dest), (QStringList{"d", "d/a.txt", "e", "e/sl", "f", "f/g", "f/g/hard", "first"}));
 }
 
+// A version 5 name longer than the decompression library takes: that entry
+// is named, and the entries after it, which the library would lose with it,
+// are written, whether it comes first or between others.
+TEST_F(UnarcRarTest, AnEntryWhoseNameTheLibraryRefusesCostsNoOtherEntry)
+{
+    const QString deep = QString("d/").repeated(1050) + "f";
+    const QString wide = QString("w").repeated(200) + "/" + QString("y").repeated(1900);
+    const QList<QList<CRarFixtureEntry>> layouts = {
+        {File(deep, "deep"), File("plain.txt", "plain")},
+        {File("a.txt", "alpha"), File(deep, "deep"), File("plain.txt", "plain"), File(wide, "wide"),
+         File("z.txt", "zed")},
+    };
+    for (const QList<CRarFixtureEntry>& entries : layouts)
+    {
+        SCOPED_TRACE(entries.size());
+        ASSERT_TRUE(QDir(m_Dest).removeRecursively());
+        ResetFakeSkipAnswers();
+        const QStringList parts = Make(entries, 5, 0, QString("long%1.rar").arg(entries.size()));
+        const auto reader = Open(parts.first());
+        ASSERT_TRUE(reader);
+        for (int i = 0; i < 2; ++i)
+            PushFakeSkipAnswer(CFMD_SKIP);
+        EXPECT_EQ(ExtractAll(reader), 0);
+        QStringList named;
+        for (const CAskFileInfo& asked : FakeSkipQuestionItems())
+        {
+            EXPECT_EQ(asked.failure, Rc::kCannotCreateFile);
+            named << asked.name;
+        }
+        QStringList files;
+        for (const CRarFixtureEntry& e : entries)
+        {
+            if (e.name.size() < 2048)
+                EXPECT_EQ(Read(m_Dest + "/" + e.name), e.data) << qPrintable(e.name);
+            else
+                files << e.name.section('/', -1);
+        }
+        EXPECT_EQ(named, files);
+    }
+}
+
 TEST(UnarcRarNames, FirstPartPaths)
 {
     const struct

@@ -7,7 +7,8 @@
 // (status 5, never "Complete!"), and a self-linked folder is named. Over
 // plain, Rock Ridge and Joliet images of a tree two folders deep. Images
 // with a UDF tree: read by that tree where the ISO 9660 one is damaged, and
-// a UDF folder that leads back up the tree left out and named.
+// a UDF folder that leads back up the tree left out and named. A tree
+// nested deeper than it is read ends as damaged.
 #include "cli/CliKit.h"
 
 #include <QRegularExpression>
@@ -531,4 +532,26 @@ TEST_F(ConsoleCliIsoTree, UdfFoldersLedToFromTwoPlacesAreReadOnce)
         EXPECT_LT(listing.out.count('\n'), 8 * kDepth) << qPrintable(listing.out.left(4000));
     }
 }
+
+// A chain of folders nested deeper than the image's reader follows: the
+// files below where it stops are not read, so the run is never complete;
+// what lies above is written.
+TEST_F(ConsoleCliIsoTree, ATreeNestedDeeperThanItIsReadIsNeverComplete)
+{
+    QString chain = "deep";
+    for (int i = 0; i < 300; ++i)
+        chain += "/a";
+    ASSERT_TRUE(QDir().mkpath(Path(chain)));
+    Write(Path(chain + "/leaf.txt"), "leaf\n");
+    Write(Path("deep/top.txt"), "top\n");
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-R", "-D", "-o", "deep.iso", "deep"}));
+    const Result listed = Zq(m_dir, {"l", "deep.iso"});
+    EXPECT_EQ(5, listed.status) << qPrintable(listed.out.right(300));
+    const Result r = Zq(m_dir, {"x", "-f", "deep.iso", "out"});
+    EXPECT_EQ(5, r.status) << qPrintable(r.out.right(300));
+    EXPECT_FALSE(r.out.contains("Complete!")) << qPrintable(r.out.right(300));
+    EXPECT_TRUE(r.out.contains("Archive is damaged or broken.")) << qPrintable(r.out.right(300));
+    EXPECT_EQ("top\n", TestFiles::Read(Path("out/top.txt")));
+}
+
 } // namespace iso_tree

@@ -136,6 +136,84 @@ TEST_F(ConsoleCliLinks, AHardLinkToNoExtractedFileSaysWhatItNames)
     EXPECT_EQ(TestFiles::Tree(Path("dest")), QStringList({"a.txt", "ok"}));
 }
 
+// Two names can lead to one file through a link inside the destination (a
+// link entry to a folder, one to an ancestor, a chain of two, a link entry
+// and a file of its name). Whichever entry reached the file first keeps it;
+// the later one is named and the run ends with status 5, not "Complete!"
+// over a replaced entry.
+TEST_F(ConsoleCliLinks, AnEntryThroughALinkNeverReplacesAnEarlierOne)
+{
+    struct Case {
+        const char* name;
+        const char* entries; // python: (name, kind, text); kind f file, d folder, l link
+        const char* named;   // the entry left out, as the destination holds it
+        const char* kept;    // where the first entry's data must still be
+        const char* data;
+    };
+    const Case cases[] = {
+        {"file, then through a link to its folder",
+         "('sub/x','f','orig'), ('l','l','sub'), ('l/x','f','over')", "l/x", "sub/x", "orig"},
+        {"through a link, then the file itself",
+         "('sub/','d',''), ('l','l','sub'), ('l/x','f','first'), ('sub/x','f','second')", "sub/x", "sub/x", "first"},
+        {"through a chain of two links",
+         "('sub/x','f','orig'), ('l1','l','l2'), ('l2','l','sub'), ('l1/x','f','over')", "l1/x", "sub/x", "orig"},
+        {"through a link to an ancestor",
+         "('sub/x','f','orig'), ('sub/up','l','..'), ('sub/up/sub/x','f','over')", "sub/up/sub/x", "sub/x", "orig"},
+        {"a link, then a file of its name",
+         "('t.txt','f','orig'), ('l','l','t.txt'), ('l','f','over')", "l", "t.txt", "orig"},
+        {"a link, then a link of its name",
+         "('t.txt','f','orig'), ('u.txt','f','u'), ('l','l','t.txt'), ('l','l','u.txt')", "l", "l", "orig"},
+    };
+    const QString maker = QStringLiteral(
+        "import io, sys, tarfile, zipfile\n"
+        "entries = [%1]\n"
+        "with tarfile.open('c.tar', 'w', format=tarfile.GNU_FORMAT) as t:\n"
+        "    for n, k, x in entries:\n"
+        "        i = tarfile.TarInfo(n.rstrip('/'))\n"
+        "        if k == 'd': i.type = tarfile.DIRTYPE; i.mode = 0o755; t.addfile(i)\n"
+        "        elif k == 'l': i.type = tarfile.SYMTYPE; i.linkname = x; t.addfile(i)\n"
+        "        else: i.size = len(x); i.mode = 0o644; t.addfile(i, io.BytesIO(x.encode()))\n"
+        "with zipfile.ZipFile('c.zip', 'w') as z:\n"
+        "    for n, k, x in entries:\n"
+        "        i = zipfile.ZipInfo(n); i.create_system = 3\n"
+        "        i.external_attr = {'d': 0o40755, 'l': 0o120777, 'f': 0o100644}[k] << 16\n"
+        "        z.writestr(i, x)\n");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Tool(m_dir, "python3", {"-W", "ignore", "-c", maker.arg(QLatin1String(c.entries))}));
+        for (const QString archive : {"c.tar", "c.zip"}) {
+            SCOPED_TRACE(std::string(c.name) + " in " + archive.toStdString());
+            const QString out = Path("out");
+            ASSERT_TRUE(QDir(out).removeRecursively());
+            const Result r = Zq(m_dir, {"x", "-f", archive, out});
+            EXPECT_EQ(5, r.status) << qPrintable(r.out);
+            EXPECT_TRUE(r.out.contains("\n\"" + out + "/" + c.named
+                                       + "\": Can't create target file. (an earlier item of the same name was "
+                                         "extracted and is kept)\n"))
+                << qPrintable(r.out);
+            if (QString(c.kept) == "l")
+                EXPECT_EQ(QByteArray("t.txt"), TestFiles::LinkText(Path("out/l")));
+            else
+                EXPECT_EQ(QByteArray(c.data), TestFiles::Read(Path("out/") + c.kept));
+        }
+    }
+}
+
+// A link the user made in the destination leads a Zq archive's "l/x" onto
+// its "sub/x": one of the two is written, the other named.
+TEST_F(ConsoleCliLinks, ALinkInTheDestinationLeadsNoEntryOverAnother)
+{
+    Write(Path("z/sub/x"), "orig\n");
+    Write(Path("z/l/x"), "over\n");
+    ASSERT_EQ(0, Zq(Path("z"), {"a", "../c.zq", "l", "sub"}).status);
+    ASSERT_TRUE(QDir().mkpath(Path("out/sub")));
+    MakeLink("sub", "out/l");
+    const Result r = Zq(m_dir, {"x", "-f", "c.zq", "out"});
+    EXPECT_EQ(5, r.status) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains("\": Can't create target file. (an earlier item of the same name was extracted and "
+                               "is kept)\n"))
+        << qPrintable(r.out);
+}
+
 // Private and read-only files and folders keep their modes through every
 // way in and out: zq's own Zq and ZIP archives (read back by zq, unzip and
 // 7z), a ZIP made by 7z and a tar made by tar. Setuid is never restored, and

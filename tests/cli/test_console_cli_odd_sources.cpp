@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 
 #include <cerrno>
 #include <cstring>
@@ -259,6 +260,34 @@ TEST_F(ConsoleCliOddSources, PathsLongerThanTheSystemReachesAreNamed)
             << qPrintable(made.out.right(400));
         const Result listed = Zq(m_dir, {"l", archive});
         EXPECT_TRUE(listed.out.contains("deep/near.txt")) << qPrintable(listed.out);
+    }
+}
+
+// A folder mounted inside itself (a bind mount in a mount namespace of the
+// run's own) leads back to the folder above it: it is named as a loop and
+// left out, the rest is stored, and the run ends with status 5.
+TEST_F(ConsoleCliOddSources, AFolderMountedInsideItselfIsNamedAsALoop)
+{
+    Write(Path("tree/a/f.txt"), "f\n");
+    ASSERT_TRUE(QDir().mkpath(Path("tree/a/b")));
+    for (const Format& f : kFormats) {
+        SCOPED_TRACE(f.ext);
+        const QString archive = QString("loop.") + f.ext;
+        QProcess p;
+        p.setWorkingDirectory(m_dir);
+        p.setProcessEnvironment(ZqEnvironment());
+        p.start("unshare", {"-m", "sh", "-c",
+                            "mount --bind tree tree/a/b || exit 99; exec \"$0\" a -f \"$1\" \"$2\" tree", kZq,
+                            f.option, archive});
+        const Result made = Collect(p, QByteArray());
+        if (made.status == 99 || (made.status == 1 && made.out.isEmpty()))
+            GTEST_SKIP() << "no mount namespace here: " << qPrintable(made.err);
+        EXPECT_EQ(made.status, 5) << qPrintable(made.out) << qPrintable(made.err);
+        EXPECT_TRUE(made.out.contains(Named(Path("tree/a/b"), "Can't read file (self-linked directory)")))
+            << qPrintable(made.out);
+        const Result listed = Zq(m_dir, {"l", archive});
+        EXPECT_TRUE(listed.out.contains("tree/a/f.txt")) << qPrintable(listed.out);
+        EXPECT_FALSE(listed.out.contains("tree/a/b")) << qPrintable(listed.out);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "backends/rar/RarDataSession.h"
 #include "backends/rar/RarOutFile.h"
 #include "engine/ExtractLinks.h"
+#include "foundation/FailureNote.h"
 
 #include <zlib.h>
 
@@ -150,6 +151,12 @@ int CRarArchive::UnpackFile(int index, const QString* target)
 {
     const CRarEntry& entry = m_Scanner.Entries()[index];
     const bool empty = entry.header.packSize == 0 && entry.header.unpSize == 0;
+    if (!empty && entry.nameTooLong && target)
+    {
+        // No file is made under a name the library cannot read the data of.
+        m_SystemError = ENAMETOOLONG;
+        return RAR_CREATE_ERROR;
+    }
     if (!empty)
     {
         // The library is positioned before anything is created, so that an
@@ -298,6 +305,13 @@ int CRarArchive::StartPartFor(int index) const
 
 int CRarArchive::Position(int index)
 {
+    // Kept from the library, which refuses its name: the session that
+    // stands where it is can go on to the next entry.
+    if (m_Scanner.Entries()[index].nameTooLong)
+    {
+        m_ErrorText = FailureNote::SystemText(ENAMETOOLONG);
+        return RAR_BAD_DATA;
+    }
     for (int attempt = 0; attempt < 2; ++attempt)
     {
         if (!m_Session || !m_Session->CanReach(index))

@@ -119,8 +119,11 @@ int CRarDataSession::MoveTo(int index)
             return RAR_BAD_DATA;
         }
         const qint64 at = PhysicalOffset(archive_read_header_position(m_Archive));
-        const auto found = std::lower_bound(entries.begin(), entries.end(), at,
-                                            [](const CRarEntry& e, qint64 offset) { return e.headerOffset < offset; });
+        auto found = std::lower_bound(entries.begin(), entries.end(), at,
+                                      [](const CRarEntry& e, qint64 offset) { return e.headerOffset < offset; });
+        // The library never sees an entry kept from it.
+        while (found != entries.end() && found->nameTooLong)
+            ++found;
         m_Current = int(found - entries.begin());
         m_DataStarted = false;
         const char* link = entry ? archive_entry_symlink(entry) : nullptr;

@@ -20,6 +20,9 @@ const char kSignature4[7] = {'R', 'a', 'r', '!', 0x1A, 0x07, 0x00};
 const char kSignature5[8] = {'R', 'a', 'r', '!', 0x1A, 0x07, 0x01, 0x00};
 // Version 5 headers are never longer than this.
 constexpr qint64 kMaxHeader5 = 2 * 1024 * 1024;
+// Length of a version 5 entry name (in bytes) that the decompression
+// library refuses, and every longer one.
+constexpr quint64 kLongestLibraryName5 = 2048;
 // Longest entry name we decode (in UTF-16 units).
 constexpr int kMaxNameUnits = 4096;
 
@@ -674,6 +677,16 @@ int CRarScanner::Block5(int part, CRetryFile& file, qint64& pos, CWalk& walk)
             walk.firstEntry = false;
             AddPiece(part, pos, entry, headFlags & kSplitBefore5, headFlags & kSplitAfter5,
                      (fileFlags & kCrc5) && !(fileFlags & kDirectory5));
+            // The library refuses a longer name and then loses its place, and
+            // every later entry with it. Kept from it like damage, such an
+            // entry is still listed, and named where it is extracted; the
+            // entries of a solid archive need what came before, and one
+            // split over parts has no single stretch to leave out.
+            if (nameLength >= kLongestLibraryName5 && !m_Solid && !(headFlags & (kSplitBefore5 | kSplitAfter5)))
+            {
+                m_Parts[part].gaps.append(qMakePair(pos, headerEnd + qint64(dataSize)));
+                m_Entries.last().nameTooLong = true;
+            }
         }
     }
     else if (type == kEnd5)

@@ -47,6 +47,7 @@ struct CRarEntry
     qint64 headerOffset = 0;  // offset of its first header in all parts laid end to end
     bool complete = true;     // all pieces were found
     bool hasCrc = true;       // header.crc holds the CRC-32 of the unpacked data
+    bool nameTooLong = false; // kept from the library (a part's gap): it refuses the name
 };
 
 class CRarScanner

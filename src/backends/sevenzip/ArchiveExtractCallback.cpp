@@ -633,7 +633,13 @@ HRESULT CArchiveExtractCallback::TakeFinishedFiles(bool wait, bool ask)
         // Every failure is reported, also after one that ends the
         // extraction: each names a file that is not there.
         const int code = outcome.notCreated ? kCannotCreate : Rc::kCannotWriteFile;
-        const HRESULT failed = m_ui->ItemFailed(relPath, false, code, outcome.path, outcome.systemError, QString());
+        // A name held by what an earlier entry wrote through a link says so.
+        const QString earlier = outcome.notCreated && outcome.systemError == EEXIST
+                                    ? SkippedEntry::EarlierEntryReason(outcome.path, false)
+                                    : QString();
+        const HRESULT failed = earlier.isEmpty()
+                                   ? m_ui->ItemFailed(relPath, false, code, outcome.path, outcome.systemError, QString())
+                                   : m_ui->ItemFailed(relPath, false, code, outcome.path, 0, earlier);
         if (hr == S_OK)
             hr = failed;
     }

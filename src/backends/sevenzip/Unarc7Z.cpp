@@ -62,6 +62,11 @@ const std::uint64_t kDamageFlags = z7::kErrorFlagsIsNotArc | z7::kErrorFlagsHead
                                    | z7::kErrorFlagsUnavailableStart | z7::kErrorFlagsUnexpectedEnd
                                    | z7::kErrorFlagsDataError | z7::kErrorFlagsCrcError;
 
+bool IsImageFormat(const QString& format)
+{
+    return format == QLatin1String("Iso") || format == QLatin1String("Udf");
+}
+
 // The pieces of a file of `size` bytes as the plug-in is to read it: the
 // file with the bytes of each patch (where, what) in their place; empty
 // when there is nothing to patch. Patches that overlap an earlier one or
@@ -474,6 +479,14 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         const int udf = ReadDamagedIsoByUdfTree(path);
         if (udf != 0)
             return udf;
+    }
+    // The plug-in stops reading an image's tree where it is nested deeper
+    // than it follows, with no error flag and no entry to name: what lies
+    // below is lost, and the image is damaged as far as a reader goes.
+    if (m_Link.Count() == 1 && IsImageFormat(m_Link.GetFormatName())) {
+        z7::CPropVariant error;
+        m_Damaged = m_Damaged
+                    || (m_Link.GetArchiveProperty(z7::kpidError, error) == z7::S_OK && !error.ToQString().isEmpty());
     }
     if (m_IsZip) {
         m_ZipOffsets.clear();

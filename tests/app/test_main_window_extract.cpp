@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -24,8 +25,12 @@
 #include "dialogs/CreateFolderDlg.h"
 #include "dialogs/ItemExistsDlg.h"
 #include "dialogs/OpenActionDlg.h"
+#include "engine/Breaker.h"
+#include "engine/Unarc.h"
 #include "operations/ArchiveWorker.h"
 #include "operations/BaseWorker.h"
+#include "operations/ProgressDlgManager.h"
+#include "operations/ProgressEmiter.h"
 #include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/OneFailingEntry.h"
@@ -655,6 +660,102 @@ TEST_F(MainWindowExtract, TestAndPreviewOfAnArchiveInUseSayItIsInUse)
     if (auto* dialog = ShownProgressWindow())
         dialog->CloseMe();
     EXPECT_TRUE(WaitFor([] { return NoProgressWindow(); }));
+}
+
+// A preview of a large item still runs (held at its first progress report,
+// so it cannot end by itself) when the user drags rows of the same archive
+// out or extracts it: the user's work stops the preview instead of waiting
+// behind it, the stopped preview names no failure and counts none, every
+// file arrives, and the row is previewed again when chosen again.
+TEST_F(MainWindowExtract, ADragOrExtractionStartedWhileAPreviewOfTheArchiveRunsStopsThePreview)
+{
+    const QStringList names{"big.bin", "f1", "f2"};
+    const QList<QByteArray> contents{QByteArray(32 << 20, 'z'), "first", "second"};
+    struct Case
+    {
+        const char* name;
+        bool drag;
+    };
+    for (const Case& c : {Case{"a drag", true}, Case{"an extraction", false}}) {
+        SCOPED_TRACE(c.name);
+        const QString zip = fx + "/big-first.zip";
+        ASSERT_TRUE(CZipFixtureWriter::Write(zip, {CZipFixtureWriter::Entry("big.bin", contents[0]),
+                                                   CZipFixtureWriter::Entry("f1", contents[1]),
+                                                   CZipFixtureWriter::Entry("f2", contents[2])}));
+        const QString target = m_tmp.path() + (c.drag ? "/drag" : "/extracted");
+        ASSERT_TRUE(QDir().mkpath(target));
+        ExtractWindow window(zip);
+        window.run = true;
+        OpenPane(window);
+        ASSERT_TRUE(WaitIdle(window));
+        const QSharedPointer<IUnarc> reader = window.WalkerMan().GetCurrentWalker()->GetUnarc();
+        ASSERT_TRUE(reader);
+        IBaseProgressEmiter* emiter = reader->m_Emiter.data();
+        // The preview's extraction is paused at its next check the moment it
+        // has started: the entry is large enough to be caught running.
+        MakeCurrent(window, "big.bin");
+        QTimer tick;
+        tick.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        while (!CProgressDlgManager::EngineInUse(reader.data()) && clock.elapsed() < CeilingMs(20000))
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        emiter->SetState(CBreaker::BREAKER_PAUSED);
+        tick.stop();
+        ASSERT_TRUE(CProgressDlgManager::EngineInUse(reader.data()));
+
+        // Work that waited behind the held preview would wait for ever: a
+        // far ceiling lets the preview go on, and the test fails.
+        bool waitedForPreview = false;
+        QTimer ceiling;
+        ceiling.setSingleShot(true);
+        QObject::connect(&ceiling, &QTimer::timeout, [&] {
+            waitedForPreview = true;
+            emiter->SetState(CBreaker::BREAKER_RUN);
+        });
+        ceiling.start(CeilingMs(20000));
+        QStringList status;
+        QObject::connect(window.statusBar(), &QStatusBar::messageChanged, &window, [&status](const QString& text) {
+            if (!text.isEmpty())
+                status << text;
+        });
+
+        ASSERT_TRUE(Select(window, names));
+        QList<QUrl> urls;
+        if (c.drag)
+            urls = window.ExtractSelectedByDrag(target, false);
+        else
+            window.ExtractAll(target, QStringList(), false, false);
+        EXPECT_TRUE(WaitFor([&] { return NoProgressWindow() && !window.IsBusy(); }, 40000));
+        ceiling.stop();
+
+        EXPECT_FALSE(waitedForPreview) << "the user's work waited for the preview";
+        EXPECT_FALSE(status.contains(ZqARC::EngineWaitText())) << qPrintable(status.join("\n"));
+        QList<QUrl> expected;
+        for (int i = 0; i < names.size(); ++i) {
+            expected << QUrl::fromLocalFile(target + "/" + names[i]);
+            EXPECT_EQ(contents[i], Read(target + "/" + names[i])) << qPrintable(names[i]);
+        }
+        if (c.drag) {
+            EXPECT_EQ(expected, urls) << qPrintable(QUrl::toStringList(urls).join("\n"));
+        }
+        EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+        // The stopped preview: the item's card, no file shown, no failure.
+        EXPECT_TRUE(window.PreviewMan()->getCurrentPreviewInfo().targetPath.isEmpty())
+            << qPrintable(window.PreviewMan()->getCurrentPreviewInfo().targetPath);
+        auto* card = window.findChild<QLabel*>("labelPreviewOutArcText");
+        ASSERT_NE(nullptr, card);
+        EXPECT_TRUE(card->isHidden() || card->text().isEmpty()) << qPrintable(card->text());
+
+        // Chosen again, the row is previewed.
+        MakeCurrent(window, "f1");
+        ASSERT_TRUE(WaitIdle(window));
+        MakeCurrent(window, "big.bin");
+        EXPECT_TRUE(WaitFor([&] {
+            return !window.IsBusy()
+                && QFileInfo(window.PreviewMan()->getCurrentPreviewInfo().targetPath).fileName() == "big.bin";
+        }));
+    }
 }
 
 TEST_F(MainWindowExtract, ADragInAFolderViewGivesThePathsAndExtractsNothing)

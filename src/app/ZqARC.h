@@ -548,6 +548,9 @@ private:
     // so (BusyArchiveText) and true is returned. A preview of it is stopped
     // first, as it is for every command.
     bool RefusedAsBusy(const QSharedPointer<IUnarc>& reader);
+    // A preview's extraction that runs gives way to the user's navigation or
+    // next row: it is stopped, and its end handled before this returns.
+    void StopRunningPreview();
 
     // Drag and drop
 public:

@@ -189,6 +189,8 @@ void ZqARC::OnPreviewUpdate(const PreviewInfo& info)
         ClearPreviewPassword();
         SetPreviewPageContent(info);
     } else if (info.type == PREVIEW_NEED_UNPACK) {
+        // The row the user has moved to replaces the one still extracted.
+        StopRunningPreview();
         if (IsBusy() || !info.walker || info.walker != m_walkerMan.GetCurrentWalker())
             return;
         const QSharedPointer<IUnarc> reader = info.walker->GetUnarc();

@@ -384,7 +384,9 @@ void CArcWalker::OnWorkFinished(CProgressDlgManager* _man)
     emit SigProjectionFinished(result);
     if (_man)
         _man->TryDelete();
-    if (QWidget* window = QApplication::activeWindow()) {
+    // A preview left the window to the user, and his focus where it is.
+    QWidget* window = QApplication::activeWindow();
+    if (window && !(_man && _man->GivesWay())) {
         window->setEnabled(true);
         window->setFocus();
     }

@@ -97,6 +97,13 @@ int CProgressDlgManager::LaunchProgress(bool)
     return 0;
 }
 
+void CProgressDlgManager::SetGivesWay(bool givesWay)
+{
+    m_givesWay = givesWay;
+    if (givesWay)
+        m_dlg.LeaveParentEnabled();
+}
+
 void CProgressDlgManager::StopWorkGivingWay(const IUnarc* engine)
 {
     if (!engine)

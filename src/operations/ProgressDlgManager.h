@@ -64,7 +64,9 @@ public:
     bool WaitsForEngine() const { return m_waitingForEngine; }
     // Set before the launch: other work on the same engine stops this work
     // instead of waiting behind it.
-    void SetGivesWay(bool givesWay) { m_givesWay = givesWay; }
+    // Its dialog leaves the window to the user, whose commands stop it.
+    void SetGivesWay(bool givesWay);
+    bool GivesWay() const { return m_givesWay; }
     // This work was stopped to make way for other work.
     bool GaveWay() const { return m_gaveWay; }
     // Stops the running or waiting work that gives way on `engine` and

@@ -664,30 +664,38 @@ TEST_F(MainWindowExtract, TestAndPreviewOfAnArchiveInUseSayItIsInUse)
 
 // A preview of a large item still runs (held at its first progress report,
 // so it cannot end by itself) when the user drags rows of the same archive
-// out or extracts it: the user's work stops the preview instead of waiting
-// behind it, the stopped preview names no failure and counts none, every
-// file arrives, and the row is previewed again when chosen again.
-TEST_F(MainWindowExtract, ADragOrExtractionStartedWhileAPreviewOfTheArchiveRunsStopsThePreview)
+// out, extracts it or moves to another row: the window stays his while the
+// preview runs, and what he does stops the preview instead of waiting behind
+// it; the stopped preview names no failure and counts none, every file
+// arrives, and the row is previewed again when chosen again.
+TEST_F(MainWindowExtract, WhatTheUserDoesWhileAPreviewOfTheArchiveRunsStopsThePreview)
 {
     const QStringList names{"big.bin", "f1", "f2"};
     const QList<QByteArray> contents{QByteArray(32 << 20, 'z'), "first", "second"};
+    enum Kind
+    {
+        Drag,
+        Extraction,
+        AnotherRow
+    };
     struct Case
     {
         const char* name;
-        bool drag;
+        Kind kind;
     };
-    for (const Case& c : {Case{"a drag", true}, Case{"an extraction", false}}) {
+    for (const Case& c : {Case{"a drag", Drag}, Case{"an extraction", Extraction}, Case{"another row", AnotherRow}}) {
         SCOPED_TRACE(c.name);
         const QString zip = fx + "/big-first.zip";
         ASSERT_TRUE(CZipFixtureWriter::Write(zip, {CZipFixtureWriter::Entry("big.bin", contents[0]),
                                                    CZipFixtureWriter::Entry("f1", contents[1]),
                                                    CZipFixtureWriter::Entry("f2", contents[2])}));
-        const QString target = m_tmp.path() + (c.drag ? "/drag" : "/extracted");
+        const QString target = m_tmp.path() + "/" + QString::number(c.kind);
         ASSERT_TRUE(QDir().mkpath(target));
         ExtractWindow window(zip);
         window.run = true;
         OpenPane(window);
         ASSERT_TRUE(WaitIdle(window));
+        QApplication::setActiveWindow(&window);
         const QSharedPointer<IUnarc> reader = window.WalkerMan().GetCurrentWalker()->GetUnarc();
         ASSERT_TRUE(reader);
         IBaseProgressEmiter* emiter = reader->m_Emiter.data();
@@ -703,6 +711,7 @@ TEST_F(MainWindowExtract, ADragOrExtractionStartedWhileAPreviewOfTheArchiveRunsS
         emiter->SetState(CBreaker::BREAKER_PAUSED);
         tick.stop();
         ASSERT_TRUE(CProgressDlgManager::EngineInUse(reader.data()));
+        EXPECT_TRUE(window.isEnabled()) << "the preview took the window from the user";
 
         // Work that waited behind the held preview would wait for ever: a
         // far ceiling lets the preview go on, and the test fails.
@@ -720,36 +729,46 @@ TEST_F(MainWindowExtract, ADragOrExtractionStartedWhileAPreviewOfTheArchiveRunsS
                 status << text;
         });
 
-        ASSERT_TRUE(Select(window, names));
         QList<QUrl> urls;
-        if (c.drag)
-            urls = window.ExtractSelectedByDrag(target, false);
-        else
-            window.ExtractAll(target, QStringList(), false, false);
-        EXPECT_TRUE(WaitFor([&] { return NoProgressWindow() && !window.IsBusy(); }, 40000));
+        if (c.kind == AnotherRow) {
+            MakeCurrent(window, "f1");
+            EXPECT_TRUE(WaitFor([&] {
+                return !window.IsBusy()
+                    && QFileInfo(window.PreviewMan()->getCurrentPreviewInfo().targetPath).fileName() == "f1";
+            }));
+        } else {
+            ASSERT_TRUE(Select(window, names));
+            if (c.kind == Drag)
+                urls = window.ExtractSelectedByDrag(target, false);
+            else
+                window.ExtractAll(target, QStringList(), false, false);
+            EXPECT_TRUE(WaitFor([&] { return NoProgressWindow() && !window.IsBusy(); }, 40000));
+        }
         ceiling.stop();
 
-        EXPECT_FALSE(waitedForPreview) << "the user's work waited for the preview";
+        EXPECT_FALSE(waitedForPreview) << "the user waited for the preview";
         EXPECT_FALSE(status.contains(ZqARC::EngineWaitText())) << qPrintable(status.join("\n"));
-        QList<QUrl> expected;
-        for (int i = 0; i < names.size(); ++i) {
-            expected << QUrl::fromLocalFile(target + "/" + names[i]);
-            EXPECT_EQ(contents[i], Read(target + "/" + names[i])) << qPrintable(names[i]);
-        }
-        if (c.drag) {
-            EXPECT_EQ(expected, urls) << qPrintable(QUrl::toStringList(urls).join("\n"));
-        }
         EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
-        // The stopped preview: the item's card, no file shown, no failure.
-        EXPECT_TRUE(window.PreviewMan()->getCurrentPreviewInfo().targetPath.isEmpty())
-            << qPrintable(window.PreviewMan()->getCurrentPreviewInfo().targetPath);
-        auto* card = window.findChild<QLabel*>("labelPreviewOutArcText");
-        ASSERT_NE(nullptr, card);
-        EXPECT_TRUE(card->isHidden() || card->text().isEmpty()) << qPrintable(card->text());
+        if (c.kind != AnotherRow) {
+            QList<QUrl> expected;
+            for (int i = 0; i < names.size(); ++i) {
+                expected << QUrl::fromLocalFile(target + "/" + names[i]);
+                EXPECT_EQ(contents[i], Read(target + "/" + names[i])) << qPrintable(names[i]);
+            }
+            if (c.kind == Drag) {
+                EXPECT_EQ(expected, urls) << qPrintable(QUrl::toStringList(urls).join("\n"));
+            }
+            // The stopped preview: the item's card, no file shown, no failure.
+            EXPECT_TRUE(window.PreviewMan()->getCurrentPreviewInfo().targetPath.isEmpty())
+                << qPrintable(window.PreviewMan()->getCurrentPreviewInfo().targetPath);
+            auto* card = window.findChild<QLabel*>("labelPreviewOutArcText");
+            ASSERT_NE(nullptr, card);
+            EXPECT_TRUE(card->isHidden() || card->text().isEmpty()) << qPrintable(card->text());
+            MakeCurrent(window, "f1");
+            ASSERT_TRUE(WaitIdle(window));
+        }
 
         // Chosen again, the row is previewed.
-        MakeCurrent(window, "f1");
-        ASSERT_TRUE(WaitIdle(window));
         MakeCurrent(window, "big.bin");
         EXPECT_TRUE(WaitFor([&] {
             return !window.IsBusy()

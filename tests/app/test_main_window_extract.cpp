@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "backends/zq/ArcZq.h"
+#include "browsing/WalkerResult.h"
 #include "dialogs/CreateFolderDlg.h"
 #include "dialogs/ItemExistsDlg.h"
 #include "dialogs/OpenActionDlg.h"
@@ -664,7 +665,8 @@ TEST_F(MainWindowExtract, TestAndPreviewOfAnArchiveInUseSayItIsInUse)
 
 // A preview of a large item still runs (held at its first progress report,
 // so it cannot end by itself) when the user drags rows of the same archive
-// out, extracts it or moves to another row: the window stays his while the
+// out, extracts it, moves to another row or opens a folder of it: the
+// window stays his while the
 // preview runs, and what he does stops the preview instead of waiting behind
 // it; the stopped preview names no failure and counts none, every file
 // arrives, and the row is previewed again when chosen again.
@@ -676,19 +678,23 @@ TEST_F(MainWindowExtract, WhatTheUserDoesWhileAPreviewOfTheArchiveRunsStopsThePr
     {
         Drag,
         Extraction,
-        AnotherRow
+        AnotherRow,
+        Folder
     };
     struct Case
     {
         const char* name;
         Kind kind;
     };
-    for (const Case& c : {Case{"a drag", Drag}, Case{"an extraction", Extraction}, Case{"another row", AnotherRow}}) {
+    for (const Case& c : {Case{"a drag", Drag}, Case{"an extraction", Extraction}, Case{"another row", AnotherRow},
+                          Case{"a folder opened", Folder}}) {
         SCOPED_TRACE(c.name);
         const QString zip = fx + "/big-first.zip";
         ASSERT_TRUE(CZipFixtureWriter::Write(zip, {CZipFixtureWriter::Entry("big.bin", contents[0]),
                                                    CZipFixtureWriter::Entry("f1", contents[1]),
-                                                   CZipFixtureWriter::Entry("f2", contents[2])}));
+                                                   CZipFixtureWriter::Entry("f2", contents[2]),
+                                                   CZipFixtureWriter::Entry("docs/"),
+                                                   CZipFixtureWriter::Entry("docs/r.txt", "r")}));
         const QString target = m_tmp.path() + "/" + QString::number(c.kind);
         ASSERT_TRUE(QDir().mkpath(target));
         ExtractWindow window(zip);
@@ -730,7 +736,12 @@ TEST_F(MainWindowExtract, WhatTheUserDoesWhileAPreviewOfTheArchiveRunsStopsThePr
         });
 
         QList<QUrl> urls;
-        if (c.kind == AnotherRow) {
+        if (c.kind == Folder) {
+            EXPECT_NE(Walk::kUnchanged, window.StartSetNewItem(zip + "/docs", QStringList()));
+            EXPECT_TRUE(WaitFor([&] {
+                return !window.IsBusy() && window.WalkerMan().GetCurrentPath().FullPath() == zip + "/docs";
+            })) << window.WalkerMan().GetCurrentPath().FullPath().toStdString();
+        } else if (c.kind == AnotherRow) {
             MakeCurrent(window, "f1");
             EXPECT_TRUE(WaitFor([&] {
                 return !window.IsBusy()
@@ -749,6 +760,8 @@ TEST_F(MainWindowExtract, WhatTheUserDoesWhileAPreviewOfTheArchiveRunsStopsThePr
         EXPECT_FALSE(waitedForPreview) << "the user waited for the preview";
         EXPECT_FALSE(status.contains(ZqARC::EngineWaitText())) << qPrintable(status.join("\n"));
         EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+        if (c.kind == Folder)
+            continue;
         if (c.kind != AnotherRow) {
             QList<QUrl> expected;
             for (int i = 0; i < names.size(); ++i) {

@@ -368,6 +368,7 @@ QString ZqARC::BusyArchiveText()
 
 bool ZqARC::RefusedAsBusy(const QSharedPointer<IUnarc>& reader)
 {
+    CProgressDlgManager::StopWorkGivingWay(reader.data());
     if (!CProgressDlgManager::EngineInUse(reader.data()))
         return false;
     statusBar()->showMessage(BusyArchiveText(), kBusyMessageMs);

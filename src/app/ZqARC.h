@@ -493,7 +493,8 @@ private:
     // of an archive item that could not be extracted, saying why.
     void SetPreviewPageOutArc(const PreviewInfo& info, const QString& failure = QString());
     // A preview's projection ended with `code`: the pane shows why while it
-    // still stands for `item`; nothing is asked in a dialog.
+    // still stands for `item`; nothing is asked in a dialog. A stopped one
+    // (-9) shows the item's card, and the row is previewed when chosen again.
     void ShowPreviewFailure(int code, const CItemDescrPtr& item, const QString& reason);
     // The current preview page keeps at least the height its layout needs.
     void KeepPreviewPageWhole();
@@ -544,8 +545,12 @@ private:
     // The running projection waits for its archive's engine.
     bool m_projectionWaits = false;
     // Another operation drives the engine of `reader`: the status line says
-    // so (BusyArchiveText) and true is returned.
+    // so (BusyArchiveText) and true is returned. A preview of it is stopped
+    // first, as it is for every command.
     bool RefusedAsBusy(const QSharedPointer<IUnarc>& reader);
+    // A preview's extraction that runs gives way to the user's navigation or
+    // next row: it is stopped, and its end handled before this returns.
+    void StopRunningPreview();
 
     // Drag and drop
 public:

@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,8 +59,24 @@ QStringList ZqARC::LastComponents(const QStringList& paths)
     return names;
 }
 
+void ZqARC::StopRunningPreview()
+{
+    if (!m_busy || m_followUpAction != OEA_PREVIEW)
+        return;
+    const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
+    if (!walker || !walker->IsArc())
+        return;
+    CProgressDlgManager::StopWorkGivingWay(walker->GetUnarc().data());
+    // The stopped projection's end passes the walker and its manager as
+    // queued calls, one hop each: they are delivered now, so that the
+    // command finds the window free.
+    for (int hop = 0; hop < 4 && m_busy; ++hop)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
 int ZqARC::StartSetNewItem(QString _Item, QStringList _SelNameList, QString _password, bool _SkipProtectionAlert)
 {
+    StopRunningPreview();
     // A second navigation while one runs is dropped; the caller is told
     // nothing changed.
     if (m_busy) {
@@ -108,6 +125,7 @@ int ZqARC::StartSetNewItem(QString _Item)
 
 int ZqARC::StartSetNewItem(int _idx)
 {
+    StopRunningPreview();
     if (m_busy)
         return Walk::kUnchanged;
     m_busy = true;
@@ -185,6 +203,7 @@ void ZqARC::SetNewItemCommon(int code)
 
 int ZqARC::StartFSProjection(int index, EOnExtractAction action, const QString& password)
 {
+    StopRunningPreview();
     const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
     if (m_busy || !walker || index < 0 || index >= walker->GetDescrList().size())
         return 0;

@@ -173,7 +173,10 @@ void ZqARC::RequestPreviewByItem(QTableWidgetItem* row)
 
 void ZqARC::OnPreviewUpdate(const PreviewInfo& info)
 {
-    if (info.type == PREVIEW_NEED_UNPACK && currentPreviewInfo.item && info.item == currentPreviewInfo.item)
+    // The item the pane stands for is not extracted again, unless its
+    // preview was stopped (its card is shown).
+    if (info.type == PREVIEW_NEED_UNPACK && currentPreviewInfo.item && info.item == currentPreviewInfo.item
+        && currentPreviewInfo.type != PREVIEW_ITEM_INFO)
         return;
     ui->scrollPreviewImage->close();
     currentPreviewInfo = info;
@@ -186,6 +189,8 @@ void ZqARC::OnPreviewUpdate(const PreviewInfo& info)
         ClearPreviewPassword();
         SetPreviewPageContent(info);
     } else if (info.type == PREVIEW_NEED_UNPACK) {
+        // The row the user has moved to replaces the one still extracted.
+        StopRunningPreview();
         if (IsBusy() || !info.walker || info.walker != m_walkerMan.GetCurrentWalker())
             return;
         const QSharedPointer<IUnarc> reader = info.walker->GetUnarc();
@@ -198,6 +203,7 @@ void ZqARC::OnPreviewUpdate(const PreviewInfo& info)
             PreviewInfo busy = info;
             busy.type = PREVIEW_ITEM_INFO;
             busy.targetPath.clear();
+            currentPreviewInfo = busy;
             SetPreviewPageOutArc(busy, BusyArchiveText());
         } else if (info.item && (info.item->m_Attr & ITEM_ATTR_ENCRYPTED) && !passwordKnown) {
             SetPreviewPageAskPassArchive(info);
@@ -322,13 +328,26 @@ void ZqARC::SetPreviewPageAskPassArchive(const PreviewInfo& info)
 
 void ZqARC::ShowPreviewFailure(int code, const CItemDescrPtr& item, const QString& reason)
 {
-    if (code == Rc::kCancelled || !item)
+    if (!item)
         return;
+    // A preview stopped for the user's own work on the archive: the row is
+    // previewed again when chosen again.
+    const bool stopped = code == Rc::kCancelled;
+    if (stopped && m_lastPreviewedItem == item)
+        m_lastPreviewedItem.clear();
     // Only while the pane still stands for that item: a row the user has
     // left keeps what it shows now.
     if (!currentPreviewInfo.item || currentPreviewInfo.item != item)
         return;
     PreviewInfo info = currentPreviewInfo;
+    if (stopped) {
+        info.type = PREVIEW_ITEM_INFO;
+        info.targetPath.clear();
+        currentPreviewInfo = info;
+        SetPreviewPageOutArc(info, QString());
+        KeepPreviewPageWhole();
+        return;
+    }
     QString text = reason;
     if (text.isEmpty())
         text = CErrorHandler::GetInstance().GetErrDescr(code);

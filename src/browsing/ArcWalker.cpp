@@ -293,6 +293,9 @@ int CArcWalker::StartFSProjectionHlp(int itemIndex)
     CProgressDlgManager* manager = new CProgressDlgManager(workers, QApplication::activeWindow());
     manager->m_dlg.SetForceHide(true);
     manager->m_dlg.SetQuietSkips(quiet);
+    // Nobody waits for a preview: the user's own work on the archive stops
+    // it rather than waiting behind it.
+    manager->SetGivesWay(quiet);
     // The item that could not be written is the navigation's failure,
     // reported once the work has ended.
     manager->m_dlg.SetFailuresToldByCaller(true);
@@ -355,9 +358,14 @@ void CArcWalker::OnWorkFinished(CProgressDlgManager* _man)
     // The item failed and the user skipped it (the work then ends well,
     // with nothing written) or stopped at that question (cancelled): the
     // navigation reports the item's failure, not a missing file or a cancel.
-    const IBaseProgressEmiter* emiter = worker ? worker->ProgressEmitter() : nullptr;
+    // Stopped to make way: what the cut-off run met is no failure of the
+    // item, and the emitter already serves the work that stopped it.
+    const bool gaveWay = _man && _man->GaveWay();
+    const IBaseProgressEmiter* emiter = worker && !gaveWay ? worker->ProgressEmitter() : nullptr;
     const int skipped = emiter ? emiter->SkippedFailure() : 0;
-    m_ProjectionFailure = _man ? _man->m_dlg.QuietFailureText() : QString();
+    m_ProjectionFailure = _man && !gaveWay ? _man->m_dlg.QuietFailureText() : QString();
+    if (gaveWay)
+        result = Rc::kCancelled;
     if (result == Rc::kOk)
         result = node ? TakeProjectedFile(worker->GetResultList(false)) : Rc::kFailed;
     if (result != Rc::kOk && skipped != 0)
@@ -376,7 +384,9 @@ void CArcWalker::OnWorkFinished(CProgressDlgManager* _man)
     emit SigProjectionFinished(result);
     if (_man)
         _man->TryDelete();
-    if (QWidget* window = QApplication::activeWindow()) {
+    // A preview left the window to the user, and his focus where it is.
+    QWidget* window = QApplication::activeWindow();
+    if (window && !(_man && _man->GivesWay())) {
         window->setEnabled(true);
         window->setFocus();
     }

@@ -1,6 +1,8 @@
 #ifndef ZQ_CONSOLE
 #include "operations/BaseProgressDlg.h"
 
+#include <utility>
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -14,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <cmath>
+#include <utility>
 
 #include "dialogs/EnterAnswer.h"
 #include "dialogs/WindowTitle.h"
@@ -287,9 +290,19 @@ void CBaseProgressDlg::OnDontHideCheckBoxClicked(int state)
 void CBaseProgressDlg::DisableParent()
 {
     if (parentWidget() && isModal()) {
+        m_parentTaken = parentWidget()->isEnabled();
         parentWidget()->setEnabled(false);
         setEnabled(true);
     }
+}
+
+void CBaseProgressDlg::LeaveParentEnabled()
+{
+    if (!isModal())
+        return;
+    setWindowModality(Qt::NonModal);
+    if (parentWidget() && std::exchange(m_parentTaken, false))
+        parentWidget()->setEnabled(true);
 }
 
 void CBaseProgressDlg::EnableParent()

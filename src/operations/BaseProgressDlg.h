@@ -100,6 +100,10 @@ public:
 
     void DisableParent();
     void EnableParent();
+    // Work that runs in the background (a preview) leaves its window to the
+    // user: the dialog stops being modal, and gives the window back if it
+    // took it.
+    void LeaveParentEnabled();
 
     // Finished state: Close, the show-files button, full bars; after a work
     // with failures, their account (LeftOutList).
@@ -154,6 +158,8 @@ public:
     bool m_goToFiles = false;
     bool m_autoClose = false;
     bool m_quietSkips = false;
+    // DisableParent took the window: it was enabled before.
+    bool m_parentTaken = false;
     bool m_skipsUnasked = false;
     bool m_failuresToldByCaller = false;
     QString m_quietFailure;

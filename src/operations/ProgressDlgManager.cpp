@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "engine/ReaderFallback.h"
 #include "engine/RetryQuestion.h"
@@ -74,6 +77,17 @@ int CProgressDlgManager::LaunchProgress(bool)
     m_current = 0;
     connect(&m_dlg, &QDialog::finished, this, &CProgressDlgManager::OnDialogFinished);
     m_dlg.setResult(0);
+    if (!m_givesWay) {
+        // Counted as driving its engines from here on: work launched while
+        // the stopped one ends waits behind this one.
+        QPointer<CProgressDlgManager> self(this);
+        for (const QSharedPointer<CBaseWorker>& worker : qAsConst(m_workers)) {
+            if (worker)
+                StopWorkGivingWay(worker->Engine());
+            if (!self)
+                return Rc::kCancelled;
+        }
+    }
     if (MustWaitForEngine()) {
         m_waitingForEngine = true;
         emit WaitingForEngineSig(this);
@@ -81,6 +95,37 @@ int CProgressDlgManager::LaunchProgress(bool)
     }
     ConnectAndRun();
     return 0;
+}
+
+void CProgressDlgManager::SetGivesWay(bool givesWay)
+{
+    m_givesWay = givesWay;
+    if (givesWay)
+        m_dlg.LeaveParentEnabled();
+}
+
+void CProgressDlgManager::StopWorkGivingWay(const IUnarc* engine)
+{
+    if (!engine)
+        return;
+    // A copy: the stop serves events, in which managers come and go.
+    const QList<CProgressDlgManager*> managers = LiveManagers();
+    for (CProgressDlgManager* manager : managers) {
+        if (!LiveManagers().contains(manager) || !manager->m_givesWay || manager->m_dialogFinished)
+            continue;
+        if (!manager->DrivesEngine() && !manager->m_waitingForEngine)
+            continue;
+        const bool onEngine = std::any_of(manager->m_workers.cbegin(), manager->m_workers.cend(),
+                                          [engine](const QSharedPointer<CBaseWorker>& worker) {
+                                              return worker && worker->Engine() == engine;
+                                          });
+        if (!onEngine)
+            continue;
+        manager->m_gaveWay = true;
+        // The dialog's own cancel: the worker is aborted and waited for,
+        // and the end is announced as after the user's Abort.
+        manager->m_dlg.done(2);
+    }
 }
 
 bool CProgressDlgManager::SharesEngine(const CProgressDlgManager& other) const

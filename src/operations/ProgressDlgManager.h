@@ -29,6 +29,10 @@
 // keeps no lock of its own, and its progress channel serves one run at a
 // time: two runs at once would answer each other's questions and count
 // each other's failures. The main thread never blocks on the wait.
+// Work that gives way (SetGivesWay: a preview, which nobody waits for) is
+// not waited for: a launch of other work on its engine stops it through its
+// dialog's cancel path and starts once it has ended; the stopped work's
+// worker reads -9, GaveWay() is true, and what its run met counts nowhere.
 //
 // Retry questions: each file failure asks once. The manager whose current
 // worker's thread asks answers it; a question from a thread that no manager
@@ -58,6 +62,17 @@ public:
     int LaunchProgress(bool flag);
     // Launched, and waiting for another manager's work on its engine.
     bool WaitsForEngine() const { return m_waitingForEngine; }
+    // Set before the launch: other work on the same engine stops this work
+    // instead of waiting behind it.
+    // Its dialog leaves the window to the user, whose commands stop it.
+    void SetGivesWay(bool givesWay);
+    bool GivesWay() const { return m_givesWay; }
+    // This work was stopped to make way for other work.
+    bool GaveWay() const { return m_gaveWay; }
+    // Stops the running or waiting work that gives way on `engine` and
+    // returns once it has ended (its WorkFinishedSig is on its way). Main
+    // thread; serves events while the stopped worker ends.
+    static void StopWorkGivingWay(const IUnarc* engine);
     // Whether a launched manager's work drives `engine` now or waits for it.
     static bool EngineInUse(const IUnarc* engine);
     void TryDelete();
@@ -162,5 +177,7 @@ private:
     bool m_starterGone = false;
     bool m_workEndAnnounced = false;
     bool m_waitingForEngine = false;
+    bool m_givesWay = false;
+    bool m_gaveWay = false;
 };
 #endif

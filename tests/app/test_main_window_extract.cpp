@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -21,11 +22,16 @@
 #include <functional>
 
 #include "backends/zq/ArcZq.h"
+#include "browsing/WalkerResult.h"
 #include "dialogs/CreateFolderDlg.h"
 #include "dialogs/ItemExistsDlg.h"
 #include "dialogs/OpenActionDlg.h"
+#include "engine/Breaker.h"
+#include "engine/Unarc.h"
 #include "operations/ArchiveWorker.h"
 #include "operations/BaseWorker.h"
+#include "operations/ProgressDlgManager.h"
+#include "operations/ProgressEmiter.h"
 #include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/OneFailingEntry.h"
@@ -655,6 +661,133 @@ TEST_F(MainWindowExtract, TestAndPreviewOfAnArchiveInUseSayItIsInUse)
     if (auto* dialog = ShownProgressWindow())
         dialog->CloseMe();
     EXPECT_TRUE(WaitFor([] { return NoProgressWindow(); }));
+}
+
+// A preview of a large item still runs (held at its first progress report,
+// so it cannot end by itself) when the user drags rows of the same archive
+// out, extracts it, moves to another row or opens a folder of it: the
+// window stays his while the
+// preview runs, and what he does stops the preview instead of waiting behind
+// it; the stopped preview names no failure and counts none, every file
+// arrives, and the row is previewed again when chosen again.
+TEST_F(MainWindowExtract, WhatTheUserDoesWhileAPreviewOfTheArchiveRunsStopsThePreview)
+{
+    const QStringList names{"big.bin", "f1", "f2"};
+    const QList<QByteArray> contents{QByteArray(32 << 20, 'z'), "first", "second"};
+    enum Kind
+    {
+        Drag,
+        Extraction,
+        AnotherRow,
+        Folder
+    };
+    struct Case
+    {
+        const char* name;
+        Kind kind;
+    };
+    for (const Case& c : {Case{"a drag", Drag}, Case{"an extraction", Extraction}, Case{"another row", AnotherRow},
+                          Case{"a folder opened", Folder}}) {
+        SCOPED_TRACE(c.name);
+        const QString zip = fx + "/big-first.zip";
+        ASSERT_TRUE(CZipFixtureWriter::Write(zip, {CZipFixtureWriter::Entry("big.bin", contents[0]),
+                                                   CZipFixtureWriter::Entry("f1", contents[1]),
+                                                   CZipFixtureWriter::Entry("f2", contents[2]),
+                                                   CZipFixtureWriter::Entry("docs/"),
+                                                   CZipFixtureWriter::Entry("docs/r.txt", "r")}));
+        const QString target = m_tmp.path() + "/" + QString::number(c.kind);
+        ASSERT_TRUE(QDir().mkpath(target));
+        ExtractWindow window(zip);
+        window.run = true;
+        OpenPane(window);
+        ASSERT_TRUE(WaitIdle(window));
+        QApplication::setActiveWindow(&window);
+        const QSharedPointer<IUnarc> reader = window.WalkerMan().GetCurrentWalker()->GetUnarc();
+        ASSERT_TRUE(reader);
+        IBaseProgressEmiter* emiter = reader->m_Emiter.data();
+        // The preview's extraction is paused at its next check the moment it
+        // has started: the entry is large enough to be caught running.
+        MakeCurrent(window, "big.bin");
+        QTimer tick;
+        tick.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        while (!CProgressDlgManager::EngineInUse(reader.data()) && clock.elapsed() < CeilingMs(20000))
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        emiter->SetState(CBreaker::BREAKER_PAUSED);
+        tick.stop();
+        ASSERT_TRUE(CProgressDlgManager::EngineInUse(reader.data()));
+        EXPECT_TRUE(window.isEnabled()) << "the preview took the window from the user";
+
+        // Work that waited behind the held preview would wait for ever: a
+        // far ceiling lets the preview go on, and the test fails.
+        bool waitedForPreview = false;
+        QTimer ceiling;
+        ceiling.setSingleShot(true);
+        QObject::connect(&ceiling, &QTimer::timeout, [&] {
+            waitedForPreview = true;
+            emiter->SetState(CBreaker::BREAKER_RUN);
+        });
+        ceiling.start(CeilingMs(20000));
+        QStringList status;
+        QObject::connect(window.statusBar(), &QStatusBar::messageChanged, &window, [&status](const QString& text) {
+            if (!text.isEmpty())
+                status << text;
+        });
+
+        QList<QUrl> urls;
+        if (c.kind == Folder) {
+            EXPECT_NE(Walk::kUnchanged, window.StartSetNewItem(zip + "/docs", QStringList()));
+            EXPECT_TRUE(WaitFor([&] {
+                return !window.IsBusy() && window.WalkerMan().GetCurrentPath().FullPath() == zip + "/docs";
+            })) << window.WalkerMan().GetCurrentPath().FullPath().toStdString();
+        } else if (c.kind == AnotherRow) {
+            MakeCurrent(window, "f1");
+            EXPECT_TRUE(WaitFor([&] {
+                return !window.IsBusy()
+                    && QFileInfo(window.PreviewMan()->getCurrentPreviewInfo().targetPath).fileName() == "f1";
+            }));
+        } else {
+            ASSERT_TRUE(Select(window, names));
+            if (c.kind == Drag)
+                urls = window.ExtractSelectedByDrag(target, false);
+            else
+                window.ExtractAll(target, QStringList(), false, false);
+            EXPECT_TRUE(WaitFor([&] { return NoProgressWindow() && !window.IsBusy(); }, 40000));
+        }
+        ceiling.stop();
+
+        EXPECT_FALSE(waitedForPreview) << "the user waited for the preview";
+        EXPECT_FALSE(status.contains(ZqARC::EngineWaitText())) << qPrintable(status.join("\n"));
+        EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+        if (c.kind == Folder)
+            continue;
+        if (c.kind != AnotherRow) {
+            QList<QUrl> expected;
+            for (int i = 0; i < names.size(); ++i) {
+                expected << QUrl::fromLocalFile(target + "/" + names[i]);
+                EXPECT_EQ(contents[i], Read(target + "/" + names[i])) << qPrintable(names[i]);
+            }
+            if (c.kind == Drag) {
+                EXPECT_EQ(expected, urls) << qPrintable(QUrl::toStringList(urls).join("\n"));
+            }
+            // The stopped preview: the item's card, no file shown, no failure.
+            EXPECT_TRUE(window.PreviewMan()->getCurrentPreviewInfo().targetPath.isEmpty())
+                << qPrintable(window.PreviewMan()->getCurrentPreviewInfo().targetPath);
+            auto* card = window.findChild<QLabel*>("labelPreviewOutArcText");
+            ASSERT_NE(nullptr, card);
+            EXPECT_TRUE(card->isHidden() || card->text().isEmpty()) << qPrintable(card->text());
+            MakeCurrent(window, "f1");
+            ASSERT_TRUE(WaitIdle(window));
+        }
+
+        // Chosen again, the row is previewed.
+        MakeCurrent(window, "big.bin");
+        EXPECT_TRUE(WaitFor([&] {
+            return !window.IsBusy()
+                && QFileInfo(window.PreviewMan()->getCurrentPreviewInfo().targetPath).fileName() == "big.bin";
+        }));
+    }
 }
 
 TEST_F(MainWindowExtract, ADragInAFolderViewGivesThePathsAndExtractsNothing)

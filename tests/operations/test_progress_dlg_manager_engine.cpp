@@ -194,6 +194,51 @@ TEST_F(EngineTurns, AWaitingOperationEndedBeforeItsTurnNeverRunsAndLetsTheNextOn
     }
 }
 
+// Work that gives way (a preview) is stopped by a user's operation launched
+// on its engine: the operation starts at once, without waiting or saying
+// so; the stopped work reads -9 and ends once; work that gives way on
+// another engine, and a launch that itself gives way, stop nothing.
+TEST_F(EngineTurns, AnOperationStopsWorkThatGivesWayOnItsEngineInsteadOfWaitingBehindIt)
+{
+    EngineTurn preview("preview", engine.data(), log);
+    preview.manager->SetGivesWay(true);
+    EngineTurn previewElsewhere("preview elsewhere", other.data(), log);
+    previewElsewhere.manager->SetGivesWay(true);
+    ASSERT_EQ(0, preview.manager->LaunchProgress(false));
+    ASSERT_EQ(0, previewElsewhere.manager->LaunchProgress(false));
+    ASSERT_TRUE(PumpUntil([&] { return preview.Runs() && previewElsewhere.Runs(); }, CeilingMs(20000)));
+
+    // Another preview of the same engine does not take the running one's place.
+    EngineTurn secondPreview("second preview", engine.data(), log);
+    secondPreview.manager->SetGivesWay(true);
+    ASSERT_EQ(0, secondPreview.manager->LaunchProgress(false));
+    EXPECT_TRUE(secondPreview.manager->WaitsForEngine());
+    EXPECT_TRUE(preview.worker->isRunning());
+    EXPECT_FALSE(preview.manager->GaveWay());
+    delete secondPreview.manager;
+
+    EngineTurn user("user", engine.data(), log);
+    ASSERT_EQ(0, user.manager->LaunchProgress(false));
+    // The preview has ended by the time the launch returns.
+    EXPECT_FALSE(preview.worker->isRunning());
+    EXPECT_TRUE(preview.manager->GaveWay());
+    EXPECT_EQ(-9, preview.worker->m_result);
+    EXPECT_FALSE(user.manager->WaitsForEngine());
+    EXPECT_EQ(0, user.waits);
+    ASSERT_TRUE(PumpUntil([&] { return user.Runs() && preview.finished == 1; }, CeilingMs(20000)));
+    EXPECT_TRUE(previewElsewhere.worker->isRunning());
+    EXPECT_FALSE(previewElsewhere.manager->GaveWay());
+
+    user.worker->released = true;
+    previewElsewhere.worker->released = true;
+    ASSERT_TRUE(PumpUntil([&] { return user.finished == 1 && previewElsewhere.finished == 1; }, CeilingMs(20000)));
+    EXPECT_EQ(0, user.worker->m_result);
+    EXPECT_EQ(0, previewElsewhere.worker->m_result);
+    EXPECT_EQ(1, preview.finished);
+    EXPECT_EQ(1, log.most.value(engine.data())) << "two operations drove one engine at once";
+    EXPECT_EQ(0, secondPreview.worker->runs.load());
+}
+
 namespace
 {
 // The files of a folder, each named with whether it holds its source's

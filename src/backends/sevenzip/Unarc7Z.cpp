@@ -378,6 +378,8 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged && !tarMended)
         OpenZipWithMendedDirectory(path, hr);
     if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged && !tarMended)
+        OpenZipSetWithoutParts(path, hr);
+    if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged && !tarMended)
         OpenZipLastPartAlone(path, hr);
     if (hr != z7::S_OK) {
         // An iso image whose only sound-looking part is its descriptors:
@@ -521,10 +523,14 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
                 z7::HRESULT mended = z7::E_FAIL;
                 OpenZipWithMendedDirectory(path, mended);
                 if (mended != z7::S_OK || !m_Link.VolumesMissing(0).isEmpty()) {
-                    // The entries on the last part are still read.
+                    // The entries on the parts at hand are still read.
                     CloseArcImpl();
                     mended = z7::E_FAIL;
-                    OpenZipLastPartAlone(path, mended);
+                    OpenZipSetWithoutParts(path, mended);
+                    if (mended != z7::S_OK) {
+                        CloseArcImpl();
+                        OpenZipLastPartAlone(path, mended);
+                    }
                     if (mended != z7::S_OK) {
                         CloseArcImpl();
                         return Rc::kMissingParts;
@@ -985,6 +991,54 @@ void CUnarc7Z::OpenZipLastPartAlone(const QString& path, z7::HRESULT& hr)
     m_ZipLastPart = last;
     // Read as mended, and mended no further: the records led away from
     // the entries of the other parts have no local header to mend by.
+    m_ZipMended = true;
+    hr = z7::S_OK;
+}
+
+void CUnarc7Z::OpenZipSetWithoutParts(const QString& path, z7::HRESULT& hr)
+{
+    if (QFileInfo(path).suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) != 0)
+        return;
+    const auto missing = [&path](int disk) { return !QFileInfo(ZipPartFile(path, disk)).isFile(); };
+    QList<CZipPatch> patches;
+    QHash<int, int> elsewhere;
+    int last = 0;
+    qint64 size = -1;
+    {
+        const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+        CZipCentralDir dir;
+        if (file->open(QIODevice::ReadOnly) && dir.Load(*file) == 0) {
+            patches = ZipSetWithoutParts(*file, dir, missing, elsewhere, last);
+            size = file->size();
+        }
+    }
+    if (patches.isEmpty())
+        return;
+    // The missing parts are stood in for by zeros as long as a part at
+    // hand (a writer of sets makes them all one size): nothing of them is
+    // read, as every entry on them is led away, but the parts after them
+    // are then read where the set puts them.
+    qint64 partSize = 0;
+    for (int disk = 0; partSize == 0 && disk < last; ++disk)
+        if (!missing(disk))
+            partSize = QFileInfo(ZipPartFile(path, disk)).size();
+    QHash<QString, QVector<z7::CStreamPiece>> standIns;
+    for (int disk = 0; disk < last; ++disk)
+        if (missing(disk))
+            standIns.insert(QFileInfo(ZipPartFile(path, disk)).fileName(),
+                            {z7::CStreamPiece{0, std::uint64_t(qMax<qint64>(partSize, 4)), QByteArray()}});
+    COpenCallbackZq callback(this);
+    if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(patches, size), standIns) != z7::S_OK)
+        return;
+    if (m_Link.GetFormatName() != QLatin1String("zip") || !m_Link.VolumesMissing(0).isEmpty()) {
+        m_Link.Close();
+        return;
+    }
+    m_ZipDirectoryPatches = patches;
+    m_ZipElsewhere = elsewhere;
+    m_ZipLastPart = last;
+    // Read as mended, and mended no further: the records led away from
+    // the entries of the missing parts have no local header to mend by.
     m_ZipMended = true;
     hr = z7::S_OK;
 }

@@ -3,8 +3,9 @@
 // extracts whole from its last part with exit 0 whatever part an entry's
 // header lies on, also where an entry runs over part boundaries, where the
 // directory itself does, and where the entries are encrypted; a set one of
-// whose parts is not at hand gives the entries of its last part, names the
-// part, both by x and by l, and is never reported complete.
+// whose parts is not at hand gives the entries on the parts at hand (those
+// of its last part where a part is cut short), names the part, both by x
+// and by l, and is never reported complete.
 #include "cli/CliKit.h"
 
 #include <QDir>

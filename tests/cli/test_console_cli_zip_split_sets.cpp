@@ -273,16 +273,21 @@ TEST_F(ConsoleCliZipSplitSets, ADamagedLocalHeaderOnAnEarlierPartIsReadAsItsReco
 // place: every entry whose bytes all lie on parts at hand is written whole
 // (those that 7z writes intact), every other one is named with a missing
 // part and not written, the run names each missing part and is never
-// complete, and l lists every entry of the directory.
+// complete, and l lists every entry of the directory. In "long" an entry
+// runs over a whole part, so that no entry begins on the part before the
+// last one either; in "first" the first entry runs into the second part.
 TEST_F(ConsoleCliZipSplitSets, EntriesOnThePartsAtHandAreWrittenWhateverPartIsMissing)
 {
-    QList<SplitFile> four;
-    QList<SplitFile> six;
-    for (int i = 1; i <= 6; ++i)
-        (i <= 4 ? four : six).append({QString("f%1").arg(i), 60000});
-    six = four + six;
-    MakeSet("four", "four", four);
-    MakeSet("six", "six", six);
+    QMap<QString, QList<SplitFile>> sets;
+    for (int i = 1; i <= 6; ++i) {
+        if (i <= 4)
+            sets["four"].append({QString("f%1").arg(i), 60000});
+        sets["six"].append({QString("f%1").arg(i), 60000});
+    }
+    sets["long"] = {{"f1", 60000}, {"big", 150000}};
+    sets["first"] = {{"big", 100000}, {"f2", 60000}, {"f3", 60000}};
+    for (auto it = sets.cbegin(); it != sets.cend(); ++it)
+        MakeSet(it.key(), it.key(), it.value());
     const struct
     {
         const char* set;
@@ -297,6 +302,10 @@ TEST_F(ConsoleCliZipSplitSets, EntriesOnThePartsAtHandAreWrittenWhateverPartIsMi
         {"six", {"six.z05"}, 4},
         {"six", {"six.z01", "six.z04"}, 1},
         {"six", {"six.z02", "six.z03"}, 1},
+        {"long", {"long.z02"}, 1},
+        {"long", {"long.z03"}, 1},
+        {"first", {"first.z01"}, 2},
+        {"first", {"first.z02"}, 1},
     };
     for (const auto& c : cases) {
         const QString what = QString(c.set) + " without " + c.missing.join(", ");
@@ -307,7 +316,7 @@ TEST_F(ConsoleCliZipSplitSets, EntriesOnThePartsAtHandAreWrittenWhateverPartIsMi
             if (!c.missing.contains(part))
                 ASSERT_TRUE(QFile::copy(Path(part), dir + "/" + part));
         const QString archive = QString(c.set) + ".zip";
-        const QList<SplitFile>& files = QString(c.set) == "four" ? four : six;
+        const QList<SplitFile>& files = sets[c.set];
         // No entry begins on the last part (its header would then be found
         // there by itself).
         ASSERT_FALSE(TestFiles::Read(dir + "/" + archive).startsWith("PK\x03\x04"));

@@ -180,17 +180,25 @@ QString ZipPartFile(const QString& lastPart, int disk)
     return last.dir().filePath(last.completeBaseName() + QStringLiteral(".z") + suffix);
 }
 
+// The sizes of the parts of a set named after its last part that lie
+// beside it, as far as they run unbroken. Empty for a file without them.
+QList<qint64> ZipSetPartSizesBeside(const QString& path)
+{
+    QList<qint64> sizes;
+    if (QFileInfo(path).suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) != 0)
+        return sizes;
+    for (QFileInfo part(ZipPartFile(path, 0)); sizes.size() < 0xFFFE && part.isFile();
+         part = QFileInfo(ZipPartFile(path, sizes.size())))
+        sizes << part.size();
+    return sizes;
+}
+
 // How many parts of a set named after its last part lie beside it, as far
 // as they run unbroken, and the last part itself. 1 for a file without
 // them.
 int ZipSetPartsBeside(const QString& path)
 {
-    if (QFileInfo(path).suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) != 0)
-        return 1;
-    int parts = 1;
-    while (parts < 0xFFFF && QFileInfo(ZipPartFile(path, parts - 1)).isFile())
-        ++parts;
-    return parts;
+    return ZipSetPartSizesBeside(path).size() + 1;
 }
 
 // The attributes a walked ZIP entry lists with, as the plug-in gives them:
@@ -489,7 +497,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             z7::CInStreamDevice device(m_Link.GetStream());
             mend = device.open(QIODevice::ReadOnly)
                    && (!ZipDirectoryMends(device, m_ZipInfo.Directory()).isEmpty()
-                       || !ZipSetEndRecordMend(device, m_ZipInfo.Directory(), ZipSetPartsBeside(path)).isEmpty());
+                       || !ZipSetEndRecordMend(device, m_ZipInfo.Directory(), ZipSetPartSizesBeside(path)).isEmpty());
         }
         m_Link.Slot()->RethrowIfAny();
         if (mend) {
@@ -875,8 +883,8 @@ void CUnarc7Z::OpenZipWithMendedDirectory(const QString& path, z7::HRESULT& hr)
     qint64 size = -1;
     // The last part of a set whose end record lost its disk numbers: the
     // parts beside it tell them.
-    const int parts = ZipSetPartsBeside(path);
-    const auto mendsOf = [&patches, &size, parts](QIODevice& stream) {
+    const QList<qint64> parts = ZipSetPartSizesBeside(path);
+    const auto mendsOf = [&patches, &size, &parts](QIODevice& stream) {
         CZipCentralDir dir;
         if (stream.open(QIODevice::ReadOnly) && dir.Load(stream) == 0) {
             patches = ZipDirectoryMends(stream, dir);
@@ -1002,13 +1010,14 @@ void CUnarc7Z::OpenZipSetWithoutParts(const QString& path, z7::HRESULT& hr)
     const auto missing = [&path](int disk) { return !QFileInfo(ZipPartFile(path, disk)).isFile(); };
     QList<CZipPatch> patches;
     QHash<int, int> elsewhere;
+    QHash<int, QList<qint64>> headersAtHand;
     int last = 0;
     qint64 size = -1;
     {
         const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
         CZipCentralDir dir;
         if (file->open(QIODevice::ReadOnly) && dir.Load(*file) == 0) {
-            patches = ZipSetWithoutParts(*file, dir, missing, elsewhere, last);
+            patches = ZipSetWithoutParts(*file, dir, missing, elsewhere, last, headersAtHand);
             size = file->size();
         }
     }
@@ -1022,13 +1031,23 @@ void CUnarc7Z::OpenZipSetWithoutParts(const QString& path, z7::HRESULT& hr)
     for (int disk = 0; partSize == 0 && disk < last; ++disk)
         if (!missing(disk))
             partSize = QFileInfo(ZipPartFile(path, disk)).size();
-    QHash<QString, QVector<z7::CStreamPiece>> standIns;
+    QHash<QString, QVector<z7::CStreamPiece>> parts;
     for (int disk = 0; disk < last; ++disk)
         if (missing(disk))
-            standIns.insert(QFileInfo(ZipPartFile(path, disk)).fileName(),
-                            {z7::CStreamPiece{0, std::uint64_t(qMax<qint64>(partSize, 4)), QByteArray()}});
+            parts.insert(QFileInfo(ZipPartFile(path, disk)).fileName(),
+                         {z7::CStreamPiece{0, std::uint64_t(qMax<qint64>(partSize, 4)), QByteArray()}});
+    // The local headers of the entries led away, on the parts at hand:
+    // hidden, or the handler would take the first one for an entry that
+    // its directory does not list.
+    for (auto it = headersAtHand.constBegin(); it != headersAtHand.constEnd(); ++it) {
+        QList<CZipPatch> hidden;
+        for (qint64 at : it.value())
+            hidden.append(qMakePair(at, QByteArray(4, '\0')));
+        const QFileInfo part(ZipPartFile(path, it.key()));
+        parts.insert(part.fileName(), PatchedPieces(hidden, part.size()));
+    }
     COpenCallbackZq callback(this);
-    if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(patches, size), standIns) != z7::S_OK)
+    if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(patches, size), parts) != z7::S_OK)
         return;
     if (m_Link.GetFormatName() != QLatin1String("zip") || !m_Link.VolumesMissing(0).isEmpty()) {
         m_Link.Close();

@@ -1103,8 +1103,9 @@ QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir)
     return patches;
 }
 
-QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir, int parts)
+QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir, const QList<qint64>& earlier)
 {
+    const int parts = earlier.size() + 1;
     if (parts < 2 || parts > 0xFFFF || !dir.IsWhole() || dir.EndRecordOffset() < 0)
         return QList<CZipPatch>();
     const qint64 end = dir.EndRecordOffset();
@@ -1126,6 +1127,27 @@ QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir,
                           && std::memcmp(signature, ZipLocal::kSignature, 4) == 0));
     }
     file.seek(keep);
+    // The entry that starts last must then end on these parts, before the
+    // directory: where its bytes need more room, a part between is missing.
+    int lastStart = -1;
+    for (int i = 0; damaged && i < dir.Records().size(); ++i) {
+        const char* r = dir.Record(i);
+        if (lastStart < 0
+            || qMakePair(Le16(r + kRecordDiskOffset), Le32(r + kRecordLocalOffset))
+                   > qMakePair(Le16(dir.Record(lastStart) + kRecordDiskOffset),
+                               Le32(dir.Record(lastStart) + kRecordLocalOffset)))
+            lastStart = i;
+    }
+    if (damaged && lastStart >= 0 && Le32(dir.Record(lastStart) + 20) != kInZip64) {
+        const char* r = dir.Record(lastStart);
+        const int disk = Le16(r + kRecordDiskOffset);
+        const qint64 at = qint64(Le32(r + kRecordLocalOffset));
+        const qint64 needs = ZipLocal::kHeaderSize + Le16(r + 28) + qint64(Le32(r + 20));
+        qint64 room = dir.Offset() - (disk == last ? at : 0);
+        for (int d = disk; d < last; ++d)
+            room += earlier.at(d) - (d == disk ? at : 0);
+        damaged = needs <= room;
+    }
     if (!damaged)
         return QList<CZipPatch>();
     QByteArray numbers;
@@ -1177,9 +1199,11 @@ QList<CZipPatch> ZipLastPartAlone(QIODevice& file, const CZipCentralDir& dir, QH
 }
 
 QList<CZipPatch> ZipSetWithoutParts(QIODevice& file, const CZipCentralDir& dir,
-                                   const std::function<bool(int)>& missing, QHash<int, int>& elsewhere, int& last)
+                                   const std::function<bool(int)>& missing, QHash<int, int>& elsewhere, int& last,
+                                   QHash<int, QList<qint64>>& headersAtHand)
 {
     elsewhere.clear();
+    headersAtHand.clear();
     last = 0;
     if (!dir.IsWhole() || dir.EndRecordOffset() < 0 || dir.Offset() > qint64(0xFFFFFFFE))
         return QList<CZipPatch>();
@@ -1222,7 +1246,11 @@ QList<CZipPatch> ZipSetWithoutParts(QIODevice& file, const CZipCentralDir& dir,
         PutLe32(toRecord, quint32(dir.RecordAt(i)));
         patches.append(qMakePair(dir.RecordAt(i) + kRecordLocalOffset, toRecord));
         elsewhere.insert(i, gone);
+        if (gone != disk)
+            headersAtHand[disk] << qint64(starts.at(k).first.second);
     }
+    if (patches.isEmpty())
+        headersAtHand.clear();
     return patches;
 }
 

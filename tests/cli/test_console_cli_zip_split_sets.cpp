@@ -3,8 +3,9 @@
 // extracts whole from its last part with exit 0 whatever part an entry's
 // header lies on, also where an entry runs over part boundaries, where the
 // directory itself does, and where the entries are encrypted; a set one of
-// whose parts is not at hand gives the entries of its last part, names the
-// part, both by x and by l, and is never reported complete.
+// whose parts is not at hand gives the entries on the parts at hand (those
+// of its last part where a part is cut short), names the part, both by x
+// and by l, and is never reported complete.
 #include "cli/CliKit.h"
 
 #include <QDir>
@@ -265,5 +266,93 @@ TEST_F(ConsoleCliZipSplitSets, ADamagedLocalHeaderOnAnEarlierPartIsReadAsItsReco
         EXPECT_EQ(x.status, 5) << qPrintable(x.out);
         EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
         EXPECT_TRUE(Tree(Path("two")) == Tree(dir + "/out")) << qPrintable(x.out);
+    }
+}
+
+// Sets where no entry begins on the last part, with parts missing at each
+// place: every entry whose bytes all lie on parts at hand is written whole
+// (those that 7z writes intact), every other one is named with a missing
+// part and not written, the run names each missing part and is never
+// complete, and l lists every entry of the directory. In "long" an entry
+// runs over a whole part, so that no entry begins on the part before the
+// last one either; in "first" the first entry runs into the second part.
+TEST_F(ConsoleCliZipSplitSets, EntriesOnThePartsAtHandAreWrittenWhateverPartIsMissing)
+{
+    QMap<QString, QList<SplitFile>> sets;
+    for (int i = 1; i <= 6; ++i) {
+        if (i <= 4)
+            sets["four"].append({QString("f%1").arg(i), 60000});
+        sets["six"].append({QString("f%1").arg(i), 60000});
+    }
+    sets["long"] = {{"f1", 60000}, {"big", 150000}};
+    sets["first"] = {{"big", 100000}, {"f2", 60000}, {"f3", 60000}};
+    for (auto it = sets.cbegin(); it != sets.cend(); ++it)
+        MakeSet(it.key(), it.key(), it.value());
+    const struct
+    {
+        const char* set;
+        QStringList missing;
+        int atLeast; // entries that must still be written
+    } cases[] = {
+        {"four", {"four.z01"}, 2},
+        {"four", {"four.z02"}, 1},
+        {"four", {"four.z03"}, 2},
+        {"six", {"six.z01"}, 4},
+        {"six", {"six.z03"}, 3},
+        {"six", {"six.z05"}, 4},
+        {"six", {"six.z01", "six.z04"}, 1},
+        {"six", {"six.z02", "six.z03"}, 1},
+        {"long", {"long.z02"}, 1},
+        {"long", {"long.z03"}, 1},
+        {"first", {"first.z01"}, 2},
+        {"first", {"first.z02"}, 1},
+    };
+    for (const auto& c : cases) {
+        const QString what = QString(c.set) + " without " + c.missing.join(", ");
+        SCOPED_TRACE(qPrintable(what));
+        const QString dir = Path("case " + what);
+        ASSERT_TRUE(QDir().mkpath(dir));
+        for (const QString& part : QDir(m_dir).entryList({QString(c.set) + ".z*"}, QDir::Files))
+            if (!c.missing.contains(part))
+                ASSERT_TRUE(QFile::copy(Path(part), dir + "/" + part));
+        const QString archive = QString(c.set) + ".zip";
+        const QList<SplitFile>& files = sets[c.set];
+        // No entry begins on the last part (its header would then be found
+        // there by itself).
+        ASSERT_FALSE(TestFiles::Read(dir + "/" + archive).startsWith("PK\x03\x04"));
+        // The peer exits 2 here: which files it writes intact is all it
+        // tells.
+        Tool(dir, "7z", {"x", "-y", "-bd", "-bso0", "-bse0", "-opeer", archive});
+        QStringList reachable;
+        for (const SplitFile& file : files)
+            if (TestFiles::Read(dir + "/peer/" + file.name) == TestFiles::Read(Path(QString(c.set) + "/" + file.name)))
+                reachable << file.name;
+        EXPECT_GE(reachable.size(), c.atLeast);
+
+        const Result x = Zq(dir, {"x", "-f", archive, "out"});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+        for (const SplitFile& file : files) {
+            const QString& name = file.name;
+            if (reachable.contains(name)) {
+                EXPECT_EQ(TestFiles::Read(dir + "/out/" + name), TestFiles::Read(Path(QString(c.set) + "/" + name)))
+                    << qPrintable(name) << qPrintable(x.out);
+            } else {
+                EXPECT_FALSE(QFileInfo::exists(dir + "/out/" + name)) << qPrintable(name);
+                EXPECT_TRUE(x.out.contains("\"" + name + "\": " + kDamaged + " (cannot open an archive part \""))
+                    << qPrintable(name) << qPrintable(x.out);
+            }
+        }
+        const QString lastLine = x.out.trimmed().split('\n').last();
+        EXPECT_TRUE(lastLine.startsWith(kDamaged)) << qPrintable(x.out);
+        for (const QString& part : c.missing)
+            EXPECT_TRUE(lastLine.contains("cannot open an archive part \"" + part + "\"")) << qPrintable(x.out);
+
+        const Result l = Zq(dir, {"l", "-f", archive});
+        EXPECT_EQ(l.status, 5) << qPrintable(l.out);
+        for (const SplitFile& file : files)
+            EXPECT_TRUE(l.out.contains(file.name + " ")) << qPrintable(file.name) << qPrintable(l.out);
+        for (const QString& part : c.missing)
+            EXPECT_TRUE(l.out.contains("\"" + part + "\"")) << qPrintable(l.out);
     }
 }

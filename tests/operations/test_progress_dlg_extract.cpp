@@ -740,3 +740,49 @@ TEST_F(ProgressExtraction, SeveralArchivesEndWithTheSizesOfTheWholeRun)
     ASSERT_TRUE(WaitFor([&] { return finished > 0; }));
     delete manager;
 }
+
+// A ZIP set of four parts without its second one, where no entry begins
+// on the last part: the entries wholly on the parts at hand (the first on
+// the first part, the last on the third and the last part) are written,
+// and the completion names each entry that lies on the missing part with
+// that part, below the archive's own line, which names the part too.
+TEST_F(ProgressExtraction, TheCompletionNamesTheEntriesOfAMissingPart)
+{
+    QStringList names;
+    QRandomGenerator noise(7);
+    for (int i = 1; i <= 4; ++i) {
+        QByteArray bytes(60000, '\0');
+        for (char& c : bytes)
+            c = char(noise.bounded(256));
+        names << QString("f%1").arg(i);
+        TestFiles::Write(dir.filePath("src/" + names.last()), bytes);
+    }
+    QProcess zip;
+    zip.setWorkingDirectory(dir.filePath("src"));
+    zip.start(QStringLiteral("zip"), QStringList{"-q", "-s", "64k", "../four.zip"} + names);
+    ASSERT_TRUE(zip.waitForFinished(CeilingMs(60000)));
+    ASSERT_EQ(zip.exitCode(), 0);
+    ASSERT_TRUE(QFile::remove(dir.filePath("four.z02")));
+
+    const QString out = dir.filePath("out");
+    Extraction run(dir.filePath("four.zip"), out);
+    run.reader->m_AlterArc = IUnarcPtr(new CUnarcZIP);
+    QStringList asked;
+    ASSERT_TRUE(run.RunShownAnsweringOnce(QStringLiteral("Ignore all"), asked));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(run.worker->m_result, -3);
+    EXPECT_NE(run.manager->m_dlg.ui.lblAction->text(), run.worker->GetCompletion());
+    const QPlainTextEdit* list = run.manager->m_dlg.LeftOutList();
+    ASSERT_NE(list, nullptr);
+    const QString part = QStringLiteral("cannot open an archive part \"four.z02\"");
+    QStringList lines = list->toPlainText().split('\n');
+    EXPECT_TRUE(lines.takeFirst().contains(part)) << list->toPlainText().toStdString();
+    EXPECT_EQ(lines, (QStringList{"Not written:", "f2: Archive is damaged or broken. (" + part + ")",
+                                  "f3: Archive is damaged or broken. (" + part + ")"}))
+        << list->toPlainText().toStdString();
+    for (const char* name : {"f1", "f4"})
+        EXPECT_EQ(TestFiles::Read(out + "/" + name), TestFiles::Read(dir.filePath(QStringLiteral("src/") + name))) << name;
+    EXPECT_EQ(TimesAndDigests(out).keys(), (QStringList{"f1", "f4"}));
+    QTest::mouseClick(run.manager->m_dlg.ui.btnAbort, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+}

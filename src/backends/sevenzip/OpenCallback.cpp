@@ -61,12 +61,21 @@ HRESULT COpenCallback::GetStream(const wchar_t* name, IInStream** stream)
             return S_FALSE;
         const QString path = QDir(m_folder).filePath(volume);
         CPtr<CInFileStream> file(new CInFileStream(m_slot));
+        const auto pieces = m_volumePieces.constFind(volume);
         if (!QFileInfo(path).isFile() || !file->Open(path)) {
-            m_volumesMissing << volume;
-            return S_FALSE;
+            // A part known to be missing may be stood in for, so that the
+            // parts at hand are read where the set puts them.
+            if (pieces == m_volumePieces.constEnd()) {
+                m_volumesMissing << volume;
+                return S_FALSE;
+            }
+            ++m_volumesGiven;
+            CPtr<IInStream> standIn(new CSplicedInStream(nullptr, pieces.value()));
+            *stream = standIn.get();
+            standIn->AddRef();
+            return S_OK;
         }
         ++m_volumesGiven;
-        const auto pieces = m_volumePieces.constFind(volume);
         if (pieces != m_volumePieces.constEnd()) {
             CPtr<IInStream> spliced(new CSplicedInStream(file.get(), pieces.value()));
             *stream = spliced.get();

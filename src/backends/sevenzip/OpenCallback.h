@@ -46,7 +46,8 @@ public:
     // archive's file name, or the name of an archive found inside another.
     void SetSubArchiveName(const QString& name) { m_name = name; }
     // Sibling volumes (by file name) handed out as the stream these pieces
-    // make of them: parts that we mended.
+    // make of them: parts that we mended, or stand-ins for parts that are
+    // missing (given, and not counted as missing).
     void SetVolumePieces(const QHash<QString, QVector<CStreamPiece>>& pieces) { m_volumePieces = pieces; }
 
     // The sibling volumes that GetStream handed out, and the names it was

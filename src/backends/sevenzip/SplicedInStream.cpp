@@ -48,6 +48,9 @@ Z7_FOREIGN_CALL HRESULT CSplicedInStream::Read(void* data, std::uint32_t size, s
         if (!piece.bytes.isEmpty()) {
             std::memcpy(data, piece.bytes.constData() + into, want);
             got = want;
+        } else if (!m_inner) {
+            std::memset(data, 0, want);
+            got = want;
         } else if (want > 0) {
             const HRESULT hr = m_inner->Seek(std::int64_t(piece.offset + into), kSeekSet, nullptr);
             if (hr != S_OK)

@@ -4,7 +4,9 @@
 // blocks of a damaged header and its entry, an iso image with one volume
 // descriptor hidden, a ZIP archive (also the one a split set's parts join
 // to) with its directory mended or recovered. Each piece is a range of the stream underneath or a few
-// bytes of our own that stand in for a range of it.
+// bytes of our own that stand in for a range of it. Without a stream
+// underneath (a part of a set that is not at hand) it is made of its own
+// bytes alone, and a piece without bytes reads as zeros.
 //
 // Contract: as the stream underneath (one thread at a time); its position
 // belongs to this stream while the plug-in reads through it. Read and Seek

@@ -185,17 +185,25 @@ QString ZipPartFile(const QString& lastPart, int disk)
     return last.dir().filePath(last.completeBaseName() + QStringLiteral(".z") + suffix);
 }
 
+// The sizes of the parts of a set named after its last part that lie
+// beside it, as far as they run unbroken. Empty for a file without them.
+QList<qint64> ZipSetPartSizesBeside(const QString& path)
+{
+    QList<qint64> sizes;
+    if (QFileInfo(path).suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) != 0)
+        return sizes;
+    for (QFileInfo part(ZipPartFile(path, 0)); sizes.size() < 0xFFFE && part.isFile();
+         part = QFileInfo(ZipPartFile(path, sizes.size())))
+        sizes << part.size();
+    return sizes;
+}
+
 // How many parts of a set named after its last part lie beside it, as far
 // as they run unbroken, and the last part itself. 1 for a file without
 // them.
 int ZipSetPartsBeside(const QString& path)
 {
-    if (QFileInfo(path).suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) != 0)
-        return 1;
-    int parts = 1;
-    while (parts < 0xFFFF && QFileInfo(ZipPartFile(path, parts - 1)).isFile())
-        ++parts;
-    return parts;
+    return ZipSetPartSizesBeside(path).size() + 1;
 }
 
 // The attributes a walked ZIP entry lists with, as the plug-in gives them:
@@ -383,6 +391,8 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged && !tarMended)
         OpenZipWithMendedDirectory(path, hr);
     if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged && !tarMended)
+        OpenZipSetWithoutParts(path, hr);
+    if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged && !tarMended)
         OpenZipLastPartAlone(path, hr);
     if (hr != z7::S_OK) {
         // An iso image whose only sound-looking part is its descriptors:
@@ -500,7 +510,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             z7::CInStreamDevice device(m_Link.GetStream());
             mend = device.open(QIODevice::ReadOnly)
                    && (!ZipDirectoryMends(device, m_ZipInfo.Directory()).isEmpty()
-                       || !ZipSetEndRecordMend(device, m_ZipInfo.Directory(), ZipSetPartsBeside(path)).isEmpty());
+                       || !ZipSetEndRecordMend(device, m_ZipInfo.Directory(), ZipSetPartSizesBeside(path)).isEmpty());
         }
         m_Link.Slot()->RethrowIfAny();
         if (mend) {
@@ -534,10 +544,14 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
                 z7::HRESULT mended = z7::E_FAIL;
                 OpenZipWithMendedDirectory(path, mended);
                 if (mended != z7::S_OK || !m_Link.VolumesMissing(0).isEmpty()) {
-                    // The entries on the last part are still read.
+                    // The entries on the parts at hand are still read.
                     CloseArcImpl();
                     mended = z7::E_FAIL;
-                    OpenZipLastPartAlone(path, mended);
+                    OpenZipSetWithoutParts(path, mended);
+                    if (mended != z7::S_OK) {
+                        CloseArcImpl();
+                        OpenZipLastPartAlone(path, mended);
+                    }
                     if (mended != z7::S_OK) {
                         CloseArcImpl();
                         return Rc::kMissingParts;
@@ -882,8 +896,8 @@ void CUnarc7Z::OpenZipWithMendedDirectory(const QString& path, z7::HRESULT& hr)
     qint64 size = -1;
     // The last part of a set whose end record lost its disk numbers: the
     // parts beside it tell them.
-    const int parts = ZipSetPartsBeside(path);
-    const auto mendsOf = [&patches, &size, parts](QIODevice& stream) {
+    const QList<qint64> parts = ZipSetPartSizesBeside(path);
+    const auto mendsOf = [&patches, &size, &parts](QIODevice& stream) {
         CZipCentralDir dir;
         if (stream.open(QIODevice::ReadOnly) && dir.Load(stream) == 0) {
             patches = ZipDirectoryMends(stream, dir);
@@ -998,6 +1012,65 @@ void CUnarc7Z::OpenZipLastPartAlone(const QString& path, z7::HRESULT& hr)
     m_ZipLastPart = last;
     // Read as mended, and mended no further: the records led away from
     // the entries of the other parts have no local header to mend by.
+    m_ZipMended = true;
+    hr = z7::S_OK;
+}
+
+void CUnarc7Z::OpenZipSetWithoutParts(const QString& path, z7::HRESULT& hr)
+{
+    if (QFileInfo(path).suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) != 0)
+        return;
+    const auto missing = [&path](int disk) { return !QFileInfo(ZipPartFile(path, disk)).isFile(); };
+    QList<CZipPatch> patches;
+    QHash<int, int> elsewhere;
+    QHash<int, QList<qint64>> headersAtHand;
+    int last = 0;
+    qint64 size = -1;
+    {
+        const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+        CZipCentralDir dir;
+        if (file->open(QIODevice::ReadOnly) && dir.Load(*file) == 0) {
+            patches = ZipSetWithoutParts(*file, dir, missing, elsewhere, last, headersAtHand);
+            size = file->size();
+        }
+    }
+    if (patches.isEmpty())
+        return;
+    // The missing parts are stood in for by zeros as long as a part at
+    // hand (a writer of sets makes them all one size): nothing of them is
+    // read, as every entry on them is led away, but the parts after them
+    // are then read where the set puts them.
+    qint64 partSize = 0;
+    for (int disk = 0; partSize == 0 && disk < last; ++disk)
+        if (!missing(disk))
+            partSize = QFileInfo(ZipPartFile(path, disk)).size();
+    QHash<QString, QVector<z7::CStreamPiece>> parts;
+    for (int disk = 0; disk < last; ++disk)
+        if (missing(disk))
+            parts.insert(QFileInfo(ZipPartFile(path, disk)).fileName(),
+                         {z7::CStreamPiece{0, std::uint64_t(qMax<qint64>(partSize, 4)), QByteArray()}});
+    // The local headers of the entries led away, on the parts at hand:
+    // hidden, or the handler would take the first one for an entry that
+    // its directory does not list.
+    for (auto it = headersAtHand.constBegin(); it != headersAtHand.constEnd(); ++it) {
+        QList<CZipPatch> hidden;
+        for (qint64 at : it.value())
+            hidden.append(qMakePair(at, QByteArray(4, '\0')));
+        const QFileInfo part(ZipPartFile(path, it.key()));
+        parts.insert(part.fileName(), PatchedPieces(hidden, part.size()));
+    }
+    COpenCallbackZq callback(this);
+    if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(patches, size), parts) != z7::S_OK)
+        return;
+    if (m_Link.GetFormatName() != QLatin1String("zip") || !m_Link.VolumesMissing(0).isEmpty()) {
+        m_Link.Close();
+        return;
+    }
+    m_ZipDirectoryPatches = patches;
+    m_ZipElsewhere = elsewhere;
+    m_ZipLastPart = last;
+    // Read as mended, and mended no further: the records led away from
+    // the entries of the missing parts have no local header to mend by.
     m_ZipMended = true;
     hr = z7::S_OK;
 }

@@ -199,6 +199,10 @@ private:
     // The last part of a set whose earlier parts are missing or cut, read
     // by itself (ZipLastPartAlone): hr S_OK where it opened so.
     void OpenZipLastPartAlone(const QString& path, z7::HRESULT& hr);
+    // The last part of a set some of whose earlier parts are missing, read
+    // with the parts at hand joined and the entries that lie on a missing
+    // part led away (ZipSetWithoutParts): hr S_OK where it opened so.
+    void OpenZipSetWithoutParts(const QString& path, z7::HRESULT& hr);
     // A joined set whose plug-in view stops at a local header on an earlier
     // part that its central record and data contradict: that header read
     // as they say, in its own part. 0 or the open's failure.

@@ -1324,8 +1324,9 @@ QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir)
     return patches;
 }
 
-QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir, int parts)
+QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir, const QList<qint64>& earlier)
 {
+    const int parts = earlier.size() + 1;
     if (parts < 2 || parts > 0xFFFF || !dir.IsWhole() || dir.EndRecordOffset() < 0)
         return QList<CZipPatch>();
     const qint64 end = dir.EndRecordOffset();
@@ -1335,9 +1336,38 @@ QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir,
     // last one.
     bool damaged = record.size() == kEndSize
                    && (Le16(record.constData() + 4) != last || Le16(record.constData() + 6) != last);
+    // The entries it puts on this part must lie here too: where they do
+    // not, a part between is missing, and the numbers are sound.
+    const qint64 keep = file.pos();
     for (int i = 0; damaged && i < dir.Records().size(); ++i) {
         const char* r = dir.Record(i);
-        damaged = r + kRecordSize <= dir.End() && Le16(r + kRecordDiskOffset) <= last;
+        char signature[4];
+        damaged = r + kRecordSize <= dir.End() && Le16(r + kRecordDiskOffset) <= last
+                  && (Le16(r + kRecordDiskOffset) < last
+                      || (file.seek(qint64(Le32(r + kRecordLocalOffset))) && file.read(signature, 4) == 4
+                          && std::memcmp(signature, ZipLocal::kSignature, 4) == 0));
+    }
+    file.seek(keep);
+    // The entry that starts last must then end on these parts, before the
+    // directory: where its bytes need more room, a part between is missing.
+    int lastStart = -1;
+    for (int i = 0; damaged && i < dir.Records().size(); ++i) {
+        const char* r = dir.Record(i);
+        if (lastStart < 0
+            || qMakePair(Le16(r + kRecordDiskOffset), Le32(r + kRecordLocalOffset))
+                   > qMakePair(Le16(dir.Record(lastStart) + kRecordDiskOffset),
+                               Le32(dir.Record(lastStart) + kRecordLocalOffset)))
+            lastStart = i;
+    }
+    if (damaged && lastStart >= 0 && Le32(dir.Record(lastStart) + 20) != kInZip64) {
+        const char* r = dir.Record(lastStart);
+        const int disk = Le16(r + kRecordDiskOffset);
+        const qint64 at = qint64(Le32(r + kRecordLocalOffset));
+        const qint64 needs = ZipLocal::kHeaderSize + Le16(r + 28) + qint64(Le32(r + 20));
+        qint64 room = dir.Offset() - (disk == last ? at : 0);
+        for (int d = disk; d < last; ++d)
+            room += earlier.at(d) - (d == disk ? at : 0);
+        damaged = needs <= room;
     }
     if (!damaged)
         return QList<CZipPatch>();
@@ -1386,6 +1416,62 @@ QList<CZipPatch> ZipLastPartAlone(QIODevice& file, const CZipCentralDir& dir, QH
         elsewhere.clear();
         return QList<CZipPatch>();
     }
+    return patches;
+}
+
+QList<CZipPatch> ZipSetWithoutParts(QIODevice& file, const CZipCentralDir& dir,
+                                   const std::function<bool(int)>& missing, QHash<int, int>& elsewhere, int& last,
+                                   QHash<int, QList<qint64>>& headersAtHand)
+{
+    elsewhere.clear();
+    headersAtHand.clear();
+    last = 0;
+    if (!dir.IsWhole() || dir.EndRecordOffset() < 0 || dir.Offset() > qint64(0xFFFFFFFE))
+        return QList<CZipPatch>();
+    const QByteArray record = EndRecordOf(file, dir);
+    if (record.size() != kEndSize)
+        return QList<CZipPatch>();
+    last = Le16(record.constData() + 4);
+    if (last == 0 || last == 0xFFFF || Le16(record.constData() + 6) != last)
+        return QList<CZipPatch>();
+    // Where each entry starts, as (part, offset): an entry runs on to where
+    // the next one starts, or the directory, which a writer of sets leaves
+    // no gap before.
+    QVector<QPair<QPair<int, quint32>, int>> starts;
+    for (int i = 0; i < dir.Records().size(); ++i) {
+        const char* r = dir.Record(i);
+        if (r + kRecordSize > dir.End() || Le32(r + kRecordLocalOffset) == 0xFFFFFFFFu
+            || Le16(r + kRecordDiskOffset) > last)
+            return QList<CZipPatch>();
+        starts.append(qMakePair(qMakePair(int(Le16(r + kRecordDiskOffset)), Le32(r + kRecordLocalOffset)), i));
+    }
+    std::sort(starts.begin(), starts.end());
+    QList<CZipPatch> patches;
+    for (int k = 0; k < starts.size(); ++k) {
+        const int disk = starts.at(k).first.first;
+        const QPair<int, quint32> next =
+            k + 1 < starts.size() ? starts.at(k + 1).first : qMakePair(last, quint32(dir.Offset()));
+        const int endDisk = qMax(disk, next.second > 0 ? next.first : next.first - 1);
+        int gone = -1;
+        for (int d = disk; gone < 0 && d <= endDisk && d < last; ++d)
+            if (missing(d))
+                gone = d;
+        if (gone < 0)
+            continue;
+        // Its own record, on this part: apart from every other entry's.
+        const int i = starts.at(k).second;
+        QByteArray toRecord;
+        PutLe16(toRecord, quint32(last));
+        patches.append(qMakePair(dir.RecordAt(i) + kRecordDiskOffset, toRecord));
+        toRecord.clear();
+        PutLe32(toRecord, quint32(dir.RecordAt(i)));
+        patches.append(qMakePair(dir.RecordAt(i) + kRecordLocalOffset, toRecord));
+        elsewhere.insert(i, gone);
+        if (gone != disk)
+            headersAtHand[disk] << qint64(starts.at(k).first.second);
+    }
+    if (patches.isEmpty())
+        headersAtHand.clear();
     return patches;
 }
 

@@ -26,6 +26,8 @@
 #include <QPair>
 #include <QSet>
 
+#include <functional>
+
 class CZipCentralDir;
 class CZipWindowReader;
 
@@ -37,11 +39,14 @@ using CZipPatch = QPair<qint64, QByteArray>;
 // disk or finds no local header at its offset.
 QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir);
 
-// The last part of a set of `parts` files (the others found beside it)
-// whose end record's disk numbers are not `parts` - 1 while its directory
-// lies whole in this file and every record puts its entry on one of the
-// parts: those numbers, set to the last part. Empty otherwise.
-QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir, int parts);
+// The last part of a set whose earlier parts were found beside it (their
+// sizes in `earlier`), whose end record's disk numbers are not
+// `earlier`.size() while its directory lies whole in this file, every
+// record puts its entry on one of the parts, each entry it puts on the
+// last part has its local header there, and the entry that starts last
+// fits on the parts before the directory: those numbers, set to the last
+// part. Empty otherwise.
+QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir, const QList<qint64>& earlier);
 
 // The last part of a set read by itself, where an earlier part is missing
 // or cut short: its end record's disk numbers set to 0 (one file), the
@@ -52,6 +57,21 @@ QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir,
 // Empty where the directory is not whole in this file, uses Zip64 fields,
 // or no entry lies on this part.
 QList<CZipPatch> ZipLastPartAlone(QIODevice& file, const CZipCentralDir& dir, QHash<int, int>& elsewhere, int& last);
+
+// The last part of a set some of whose earlier parts are missing (the
+// parts for which `missing` says so), read with the others joined: the
+// records of the entries that lie wholly or in part on a missing part led
+// to their own records on this part, where no local header lies, so that
+// nothing else is read under their names. Those entries go to `elsewhere`
+// (record index, the first missing part they lie on), this part's number
+// to `last`, and the offsets of the local headers of those that start on
+// a part at hand to `headersAtHand` (by part): they are to be hidden, as
+// a reader finds no entry there that the directory lists. Empty where no
+// entry lies on a missing part, the directory is not whole in this file,
+// or it uses Zip64 fields.
+QList<CZipPatch> ZipSetWithoutParts(QIODevice& file, const CZipCentralDir& dir,
+                                   const std::function<bool(int)>& missing, QHash<int, int>& elsewhere, int& last,
+                                   QHash<int, QList<qint64>>& headersAtHand);
 
 // What the directory needs to be read as it was written: the signatures
 // and comment lengths of its headers where they alone are damaged

@@ -57,7 +57,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: zq-screens OUTDIR [NAME...] | --list\n");
         return 1;
     }
-    const QDir out(args[0]);
+    // Absolute now: a screen may change the working folder.
+    const QDir out(QDir(args[0]).absolutePath());
     if (!QDir().mkpath(out.path())) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(out.path()));
         return 2;

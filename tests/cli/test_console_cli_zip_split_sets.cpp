@@ -275,7 +275,8 @@ TEST_F(ConsoleCliZipSplitSets, ADamagedLocalHeaderOnAnEarlierPartIsReadAsItsReco
 // part and not written, the run names each missing part and is never
 // complete, and l lists every entry of the directory. In "long" an entry
 // runs over a whole part, so that no entry begins on the part before the
-// last one either; in "first" the first entry runs into the second part.
+// last one either; in "first" the first entry runs into the second part;
+// in "across" the directory runs from the part before the last onto it.
 TEST_F(ConsoleCliZipSplitSets, EntriesOnThePartsAtHandAreWrittenWhateverPartIsMissing)
 {
     QMap<QString, QList<SplitFile>> sets;
@@ -286,6 +287,10 @@ TEST_F(ConsoleCliZipSplitSets, EntriesOnThePartsAtHandAreWrittenWhateverPartIsMi
     }
     sets["long"] = {{"f1", 60000}, {"big", 150000}};
     sets["first"] = {{"big", 100000}, {"f2", 60000}, {"f3", 60000}};
+    // Long names and these sizes leave the directory's start on the part
+    // before the last, which holds only its end.
+    for (int i = 1; i <= 9; ++i)
+        sets["across"].append({QString("f%1-%2").arg(i).arg(QString(80, QLatin1Char('x'))), i < 9 ? 60000 : 42020});
     for (auto it = sets.cbegin(); it != sets.cend(); ++it)
         MakeSet(it.key(), it.key(), it.value());
     const struct
@@ -306,7 +311,14 @@ TEST_F(ConsoleCliZipSplitSets, EntriesOnThePartsAtHandAreWrittenWhateverPartIsMi
         {"long", {"long.z03"}, 1},
         {"first", {"first.z01"}, 2},
         {"first", {"first.z02"}, 1},
+        {"across", {"across.z01"}, 7},
+        {"across", {"across.z04"}, 7},
+        {"across", {"across.z07"}, 7},
     };
+    const QByteArray across = TestFiles::Read(Path("across.zip"));
+    ASSERT_GE(across.size(), 22);
+    ASSERT_EQ(across.mid(across.size() - 22, 4), QByteArray("PK\x05\x06"));
+    ASSERT_EQ(across.at(across.size() - 22 + 6) + 1, across.at(across.size() - 22 + 4));
     for (const auto& c : cases) {
         const QString what = QString(c.set) + " without " + c.missing.join(", ");
         SCOPED_TRACE(qPrintable(what));

@@ -39,6 +39,7 @@
 #include <QSet>
 #include <QTextCodec>
 #include <QVector>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -188,7 +189,8 @@ QString ZipPartFile(const QString& lastPart, int disk)
 }
 
 // A stretch of a directory joined from the parts of a set: from `at` in
-// the joined bytes, `length` bytes from `offset` in part `disk`.
+// the joined bytes on (to the next stretch), the bytes from `offset` in
+// part `disk`.
 struct CJoinedStretch
 {
     qint64 at;
@@ -196,15 +198,53 @@ struct CJoinedStretch
     qint64 offset;
 };
 
+// The records of a directory that lie whole on the last part `file` of a
+// set, up to its end record at `endAt`, as a directory of their own: the
+// part with its end record saying so (the mended bytes in `endMend`); empty
+// where no walk of records from a signature on this part ends there.
+QByteArray ZipDirectoryOnLastPart(QIODevice& file, qint64 endAt, int lastDisk, QVector<CJoinedStretch>& stretches,
+                                  CZipPatch& endMend)
+{
+    const int kRecordSize = 46;
+    QByteArray bytes;
+    if (!ByteFields::ReadAt(file, 0, file.size(), bytes))
+        return QByteArray();
+    for (qint64 from = 0; from + kRecordSize <= endAt; ++from) {
+        qint64 at = from;
+        int count = 0;
+        while (at + kRecordSize <= endAt && ByteFields::Le32(bytes.constData() + at) == 0x02014b50u) {
+            const char* r = bytes.constData() + at;
+            at += kRecordSize + ByteFields::Le16(r + 28) + ByteFields::Le16(r + 30) + ByteFields::Le16(r + 32);
+            ++count;
+        }
+        if (count == 0 || at != endAt || count > 0xFFFF)
+            continue;
+        char* e = bytes.data() + endAt;
+        qToLittleEndian<quint16>(quint16(lastDisk), e + 6);
+        qToLittleEndian<quint16>(quint16(count), e + 8);
+        qToLittleEndian<quint16>(quint16(count), e + 10);
+        qToLittleEndian<quint32>(quint32(endAt - from), e + 12);
+        qToLittleEndian<quint32>(quint32(from), e + 16);
+        endMend = qMakePair(endAt + 6, bytes.mid(int(endAt) + 6, 14));
+        stretches = {{0, lastDisk, 0}};
+        return bytes;
+    }
+    return QByteArray();
+}
+
 // The directory of a set whose last part `path` holds only its end (the
 // directory starts on an earlier part), joined from every part it runs
 // over with the end record after it, whose directory offset then reads 0;
-// `stretches` says where each stretch came from. Empty where it starts on
-// the last part, a part it runs over is missing or the joined bytes are
-// not the size its end record gives.
-QByteArray ZipDirectoryAcrossParts(const QString& path, QVector<CJoinedStretch>& stretches)
+// `stretches` says where each stretch came from. Where a part it runs
+// over is missing, its records on the last part alone are the directory:
+// the last part with its end record mended to give just them, which
+// `endMend` holds (the entries the missing records named are lost). Empty
+// where it starts on the last part or the joined bytes are not the size
+// its end record gives.
+QByteArray ZipDirectoryAcrossParts(const QString& path, QVector<CJoinedStretch>& stretches, CZipPatch& endMend)
 {
     stretches.clear();
+    endMend = CZipPatch();
     const int kEndSize = 22;
     const QSharedPointer<CRetryFile> last = CFileFactory::GetInstance().GetNewFile(path);
     if (!last->open(QIODevice::ReadOnly) || last->size() < kEndSize)
@@ -236,6 +276,8 @@ QByteArray ZipDirectoryAcrossParts(const QString& path, QVector<CJoinedStretch>&
         const QSharedPointer<CRetryFile> part = CFileFactory::GetInstance().GetNewFile(ZipPartFile(path, disk));
         const qint64 from = disk == dirDisk ? dirOffset : 0;
         QByteArray bytes;
+        if (!QFileInfo(ZipPartFile(path, disk)).isFile())
+            return ZipDirectoryOnLastPart(*last, endAt, lastDisk, stretches, endMend);
         if (!part->open(QIODevice::ReadOnly) || part->size() < from || joined.size() + part->size() - from > dirSize
             || !ByteFields::ReadAt(*part, from, part->size() - from, bytes))
             return QByteArray();
@@ -1111,8 +1153,9 @@ void CUnarc7Z::OpenZipSetWithoutParts(const QString& path, z7::HRESULT& hr)
         return qMakePair(stretches.at(k).disk, stretches.at(k).offset + at - stretches.at(k).at);
     };
     QByteArray joined;
+    CZipPatch endMend;
     if (patches.isEmpty()) {
-        joined = ZipDirectoryAcrossParts(path, stretches);
+        joined = ZipDirectoryAcrossParts(path, stretches, endMend);
         QBuffer buffer(&joined);
         CZipCentralDir dir;
         if (!joined.isEmpty() && buffer.open(QIODevice::ReadOnly) && dir.Load(buffer) == 0)
@@ -1126,6 +1169,8 @@ void CUnarc7Z::OpenZipSetWithoutParts(const QString& path, z7::HRESULT& hr)
     QHash<int, QList<CZipPatch>> patchesOf;
     if (stretches.isEmpty())
         patchesOf[last] = patches;
+    if (!endMend.second.isEmpty())
+        patchesOf[last].append(endMend);
     for (const CZipPatch& patch : qAsConst(patches)) {
         // Byte by byte, as a field may run over the end of a part.
         for (int b = 0; !stretches.isEmpty() && b < patch.second.size(); ++b) {

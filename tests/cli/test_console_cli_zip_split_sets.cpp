@@ -76,6 +76,17 @@ QList<SplitFile> ManySmall()
     return files;
 }
 
+// Long names and these sizes leave the directory's start on the part
+// before the last (across.z08), which holds only its end: the records of
+// f8 and f9. f8 runs from across.z07 onto across.z08, f9 lies on it.
+QList<SplitFile> DirectoryAcrossLastParts()
+{
+    QList<SplitFile> files;
+    for (int i = 1; i <= 9; ++i)
+        files.append({QString("f%1-%2").arg(i).arg(QString(80, QLatin1Char('x'))), i < 9 ? 60000 : 42020});
+    return files;
+}
+
 } // namespace
 
 TEST_F(ConsoleCliZipSplitSets, ASoundSetExtractsWholeAndListsEveryEntry)
@@ -275,7 +286,8 @@ TEST_F(ConsoleCliZipSplitSets, ADamagedLocalHeaderOnAnEarlierPartIsReadAsItsReco
 // part and not written, the run names each missing part and is never
 // complete, and l lists every entry of the directory. In "long" an entry
 // runs over a whole part, so that no entry begins on the part before the
-// last one either; in "first" the first entry runs into the second part.
+// last one either; in "first" the first entry runs into the second part;
+// in "across" the directory runs from the part before the last onto it.
 TEST_F(ConsoleCliZipSplitSets, EntriesOnThePartsAtHandAreWrittenWhateverPartIsMissing)
 {
     QMap<QString, QList<SplitFile>> sets;
@@ -286,6 +298,7 @@ TEST_F(ConsoleCliZipSplitSets, EntriesOnThePartsAtHandAreWrittenWhateverPartIsMi
     }
     sets["long"] = {{"f1", 60000}, {"big", 150000}};
     sets["first"] = {{"big", 100000}, {"f2", 60000}, {"f3", 60000}};
+    sets["across"] = DirectoryAcrossLastParts();
     for (auto it = sets.cbegin(); it != sets.cend(); ++it)
         MakeSet(it.key(), it.key(), it.value());
     const struct
@@ -306,7 +319,14 @@ TEST_F(ConsoleCliZipSplitSets, EntriesOnThePartsAtHandAreWrittenWhateverPartIsMi
         {"long", {"long.z03"}, 1},
         {"first", {"first.z01"}, 2},
         {"first", {"first.z02"}, 1},
+        {"across", {"across.z01"}, 7},
+        {"across", {"across.z04"}, 7},
+        {"across", {"across.z07"}, 7},
     };
+    const QByteArray across = TestFiles::Read(Path("across.zip"));
+    ASSERT_GE(across.size(), 22);
+    ASSERT_EQ(across.mid(across.size() - 22, 4), QByteArray("PK\x05\x06"));
+    ASSERT_EQ(across.at(across.size() - 22 + 6) + 1, across.at(across.size() - 22 + 4));
     for (const auto& c : cases) {
         const QString what = QString(c.set) + " without " + c.missing.join(", ");
         SCOPED_TRACE(qPrintable(what));
@@ -355,4 +375,34 @@ TEST_F(ConsoleCliZipSplitSets, EntriesOnThePartsAtHandAreWrittenWhateverPartIsMi
         for (const QString& part : c.missing)
             EXPECT_TRUE(l.out.contains("\"" + part + "\"")) << qPrintable(l.out);
     }
+}
+
+// The part where the directory starts is missing: the records on the last
+// part are all there is of it. The entries whose bytes lie on the parts at
+// hand are written whole, the others not, and the run names the part and
+// is never complete.
+TEST_F(ConsoleCliZipSplitSets, ASetWithoutThePartWhereItsDirectoryStartsWritesWhatItCan)
+{
+    const QList<SplitFile> files = DirectoryAcrossLastParts();
+    MakeSet("across", "across", files);
+    const QString dir = Path("without z08");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    for (const QString& part : QDir(m_dir).entryList({"across.z*"}, QDir::Files))
+        if (part != "across.z08")
+            ASSERT_TRUE(QFile::copy(Path(part), dir + "/" + part));
+    const Result x = Zq(dir, {"x", "-f", "across.zip", "out"});
+    EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+    EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+    EXPECT_TRUE(x.out.trimmed().split('\n').last().startsWith(kDamaged)) << qPrintable(x.out);
+    EXPECT_TRUE(x.out.trimmed().split('\n').last().contains("cannot open an archive part \"across.z08\""))
+        << qPrintable(x.out);
+    // f7 is the one entry that the records left name and whose bytes are
+    // all at hand; what else is written is written whole.
+    EXPECT_EQ(TestFiles::Read(dir + "/out/" + files.at(6).name), TestFiles::Read(Path("across/" + files.at(6).name)));
+    for (const SplitFile& file : files)
+        if (QFileInfo::exists(dir + "/out/" + file.name))
+            EXPECT_EQ(TestFiles::Read(dir + "/out/" + file.name), TestFiles::Read(Path("across/" + file.name)))
+                << qPrintable(file.name);
+    EXPECT_FALSE(QFileInfo::exists(dir + "/out/" + files.at(7).name));
+    EXPECT_FALSE(QFileInfo::exists(dir + "/out/" + files.at(8).name));
 }

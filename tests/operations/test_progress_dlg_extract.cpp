@@ -143,6 +143,26 @@ protected:
         TestFiles::Write(dir.filePath("frontcut.zip"), whole.readAll().mid(40));
     }
 
+    // Writes a file of noise under src/ for each of `sizes`, named "fN" and
+    // `suffix` (N from 1), and zips them into a set of 64 KiB parts named
+    // `set`.z01, ..., `set`.zip; the names in `names`.
+    void WriteSplitSet(const QString& set, const QList<int>& sizes, const QString& suffix, QStringList& names)
+    {
+        QRandomGenerator noise(7);
+        for (int i = 0; i < sizes.size(); ++i) {
+            QByteArray bytes(sizes.at(i), '\0');
+            for (char& c : bytes)
+                c = char(noise.bounded(256));
+            names << QString("f%1").arg(i + 1) + suffix;
+            TestFiles::Write(dir.filePath("src/" + names.last()), bytes);
+        }
+        QProcess zip;
+        zip.setWorkingDirectory(dir.filePath("src"));
+        zip.start(QStringLiteral("zip"), QStringList{"-q", "-s", "64k", "../" + set + ".zip"} + names);
+        ASSERT_TRUE(zip.waitForFinished(CeilingMs(60000)));
+        ASSERT_EQ(zip.exitCode(), 0);
+    }
+
     QTemporaryDir dir;
 };
 } // namespace
@@ -749,19 +769,7 @@ TEST_F(ProgressExtraction, SeveralArchivesEndWithTheSizesOfTheWholeRun)
 TEST_F(ProgressExtraction, TheCompletionNamesTheEntriesOfAMissingPart)
 {
     QStringList names;
-    QRandomGenerator noise(7);
-    for (int i = 1; i <= 4; ++i) {
-        QByteArray bytes(60000, '\0');
-        for (char& c : bytes)
-            c = char(noise.bounded(256));
-        names << QString("f%1").arg(i);
-        TestFiles::Write(dir.filePath("src/" + names.last()), bytes);
-    }
-    QProcess zip;
-    zip.setWorkingDirectory(dir.filePath("src"));
-    zip.start(QStringLiteral("zip"), QStringList{"-q", "-s", "64k", "../four.zip"} + names);
-    ASSERT_TRUE(zip.waitForFinished(CeilingMs(60000)));
-    ASSERT_EQ(zip.exitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(WriteSplitSet("four", {60000, 60000, 60000, 60000}, QString(), names));
     ASSERT_TRUE(QFile::remove(dir.filePath("four.z02")));
 
     const QString out = dir.filePath("out");
@@ -783,6 +791,42 @@ TEST_F(ProgressExtraction, TheCompletionNamesTheEntriesOfAMissingPart)
     for (const char* name : {"f1", "f4"})
         EXPECT_EQ(TestFiles::Read(out + "/" + name), TestFiles::Read(dir.filePath(QStringLiteral("src/") + name))) << name;
     EXPECT_EQ(TimesAndDigests(out).keys(), (QStringList{"f1", "f4"}));
+    QTest::mouseClick(run.manager->m_dlg.ui.btnAbort, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+}
+
+// The same where the directory runs from the part before the last onto it
+// (long names, and these sizes): f4 and f5 lie on the missing part.
+TEST_F(ProgressExtraction, TheCompletionNamesTheEntriesOfAMissingPartWhereTheDirectoryRunsOverParts)
+{
+    QStringList names;
+    const QString suffix = "-" + QString(80, QLatin1Char('x'));
+    ASSERT_NO_FATAL_FAILURE(WriteSplitSet("across", {60000, 60000, 60000, 60000, 60000, 60000, 60000, 60000, 42020},
+                                          suffix, names));
+    ASSERT_LT(QFileInfo(dir.filePath("across.zip")).size(), 1000);
+    ASSERT_TRUE(QFile::remove(dir.filePath("across.z04")));
+
+    const QString out = dir.filePath("out");
+    Extraction run(dir.filePath("across.zip"), out);
+    run.reader->m_AlterArc = IUnarcPtr(new CUnarcZIP);
+    QStringList asked;
+    ASSERT_TRUE(run.RunShownAnsweringOnce(QStringLiteral("Ignore all"), asked));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(run.worker->m_result, -3);
+    const QPlainTextEdit* list = run.manager->m_dlg.LeftOutList();
+    ASSERT_NE(list, nullptr);
+    const QString part = QStringLiteral("cannot open an archive part \"across.z04\"");
+    QStringList lines = list->toPlainText().split('\n');
+    EXPECT_TRUE(lines.takeFirst().contains(part)) << list->toPlainText().toStdString();
+    EXPECT_EQ(lines, (QStringList{"Not written:", "f4" + suffix + ": Archive is damaged or broken. (" + part + ")",
+                                  "f5" + suffix + ": Archive is damaged or broken. (" + part + ")"}))
+        << list->toPlainText().toStdString();
+    QStringList written = names;
+    written.removeAt(4);
+    written.removeAt(3);
+    for (const QString& name : written)
+        EXPECT_EQ(TestFiles::Read(out + "/" + name), TestFiles::Read(dir.filePath("src/" + name))) << qPrintable(name);
+    EXPECT_EQ(TimesAndDigests(out).keys(), written);
     QTest::mouseClick(run.manager->m_dlg.ui.btnAbort, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
 }

@@ -21,6 +21,7 @@
 #include "backends/zip/ZipOverlaps.h"
 #include "backends/zip/ZipWindowReader.h"
 #include "engine/SharedTexts.h"
+#include "foundation/ByteFields.h"
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
@@ -29,6 +30,7 @@
 #include "foundation/ZqArcSettings.h"
 #include "operations/ProgressEmiter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -37,6 +39,7 @@
 #include <QSet>
 #include <QTextCodec>
 #include <QVector>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -183,6 +186,112 @@ QString ZipPartFile(const QString& lastPart, int disk)
     if (suffix.size() < 2)
         suffix.prepend(QLatin1Char('0'));
     return last.dir().filePath(last.completeBaseName() + QStringLiteral(".z") + suffix);
+}
+
+// A stretch of a directory joined from the parts of a set: from `at` in
+// the joined bytes on (to the next stretch), the bytes from `offset` in
+// part `disk`.
+struct CJoinedStretch
+{
+    qint64 at;
+    int disk;
+    qint64 offset;
+};
+
+// The records of a directory that lie whole on the last part `file` of a
+// set, up to its end record at `endAt`, as a directory of their own: the
+// part with its end record saying so (the mended bytes in `endMend`); empty
+// where no walk of records from a signature on this part ends there.
+QByteArray ZipDirectoryOnLastPart(QIODevice& file, qint64 endAt, int lastDisk, QVector<CJoinedStretch>& stretches,
+                                  CZipPatch& endMend)
+{
+    const int kRecordSize = 46;
+    QByteArray bytes;
+    if (!ByteFields::ReadAt(file, 0, file.size(), bytes))
+        return QByteArray();
+    for (qint64 from = 0; from + kRecordSize <= endAt; ++from) {
+        qint64 at = from;
+        int count = 0;
+        while (at + kRecordSize <= endAt && ByteFields::Le32(bytes.constData() + at) == 0x02014b50u) {
+            const char* r = bytes.constData() + at;
+            at += kRecordSize + ByteFields::Le16(r + 28) + ByteFields::Le16(r + 30) + ByteFields::Le16(r + 32);
+            ++count;
+        }
+        if (count == 0 || at != endAt || count > 0xFFFF)
+            continue;
+        char* e = bytes.data() + endAt;
+        qToLittleEndian<quint16>(quint16(lastDisk), e + 6);
+        qToLittleEndian<quint16>(quint16(count), e + 8);
+        qToLittleEndian<quint16>(quint16(count), e + 10);
+        qToLittleEndian<quint32>(quint32(endAt - from), e + 12);
+        qToLittleEndian<quint32>(quint32(from), e + 16);
+        endMend = qMakePair(endAt + 6, bytes.mid(int(endAt) + 6, 14));
+        stretches = {{0, lastDisk, 0}};
+        return bytes;
+    }
+    return QByteArray();
+}
+
+// The directory of a set whose last part `path` holds only its end (the
+// directory starts on an earlier part), joined from every part it runs
+// over with the end record after it, whose directory offset then reads 0;
+// `stretches` says where each stretch came from. Where a part it runs
+// over is missing, its records on the last part alone are the directory:
+// the last part with its end record mended to give just them, which
+// `endMend` holds (the entries the missing records named are lost). Empty
+// where it starts on the last part or the joined bytes are not the size
+// its end record gives.
+QByteArray ZipDirectoryAcrossParts(const QString& path, QVector<CJoinedStretch>& stretches, CZipPatch& endMend)
+{
+    stretches.clear();
+    endMend = CZipPatch();
+    const int kEndSize = 22;
+    const QSharedPointer<CRetryFile> last = CFileFactory::GetInstance().GetNewFile(path);
+    if (!last->open(QIODevice::ReadOnly) || last->size() < kEndSize)
+        return QByteArray();
+    const qint64 size = last->size();
+    const qint64 tailLength = qMin<qint64>(size, kEndSize + 0xFFFF);
+    QByteArray tail;
+    if (!ByteFields::ReadAt(*last, size - tailLength, tailLength, tail))
+        return QByteArray();
+    int end = -1;
+    for (int at = int(tailLength) - kEndSize; end < 0 && at >= 0; --at)
+        if (ByteFields::Le32(tail.constData() + at) == 0x06054b50u
+            && at + kEndSize + int(ByteFields::Le16(tail.constData() + at + 20)) == tail.size())
+            end = at;
+    if (end < 0)
+        return QByteArray();
+    const char* e = tail.constData() + end;
+    const int lastDisk = int(ByteFields::Le16(e + 4));
+    const int dirDisk = int(ByteFields::Le16(e + 6));
+    const qint64 dirSize = ByteFields::Le32(e + 12);
+    const qint64 dirOffset = ByteFields::Le32(e + 16);
+    const qint64 endAt = size - tailLength + end;
+    // Zip64 records are not joined.
+    if (dirDisk >= lastDisk || lastDisk == 0xFFFF || dirOffset == 0xFFFFFFFF || endAt > dirSize
+        || (end >= 20 && ByteFields::Le32(e - 20) == 0x07064b50u) || dirSize > (qint64(1) << 26))
+        return QByteArray();
+    QByteArray joined;
+    for (int disk = dirDisk; disk < lastDisk; ++disk) {
+        const QSharedPointer<CRetryFile> part = CFileFactory::GetInstance().GetNewFile(ZipPartFile(path, disk));
+        const qint64 from = disk == dirDisk ? dirOffset : 0;
+        QByteArray bytes;
+        if (!QFileInfo(ZipPartFile(path, disk)).isFile())
+            return ZipDirectoryOnLastPart(*last, endAt, lastDisk, stretches, endMend);
+        if (!part->open(QIODevice::ReadOnly) || part->size() < from || joined.size() + part->size() - from > dirSize
+            || !ByteFields::ReadAt(*part, from, part->size() - from, bytes))
+            return QByteArray();
+        stretches.append({joined.size(), disk, from});
+        joined += bytes;
+    }
+    QByteArray rest;
+    if (joined.size() + endAt != dirSize || !ByteFields::ReadAt(*last, 0, size, rest))
+        return QByteArray();
+    stretches.append({joined.size(), lastDisk, 0});
+    const int endInJoined = joined.size() + int(endAt);
+    joined += rest;
+    std::memset(joined.data() + endInJoined + 16, 0, 4);
+    return joined;
 }
 
 // The sizes of the parts of a set named after its last part that lie
@@ -1034,8 +1143,45 @@ void CUnarc7Z::OpenZipSetWithoutParts(const QString& path, z7::HRESULT& hr)
             size = file->size();
         }
     }
+    // A directory that runs over parts into the last one is read joined
+    // from them; its patches then fall on the parts where its bytes lie.
+    QVector<CJoinedStretch> stretches;
+    const auto placeOf = [&stretches](qint64 at) {
+        int k = stretches.size() - 1;
+        while (k > 0 && stretches.at(k).at > at)
+            --k;
+        return qMakePair(stretches.at(k).disk, stretches.at(k).offset + at - stretches.at(k).at);
+    };
+    QByteArray joined;
+    CZipPatch endMend;
+    if (patches.isEmpty()) {
+        joined = ZipDirectoryAcrossParts(path, stretches, endMend);
+        QBuffer buffer(&joined);
+        CZipCentralDir dir;
+        if (!joined.isEmpty() && buffer.open(QIODevice::ReadOnly) && dir.Load(buffer) == 0)
+            patches = ZipSetWithoutParts(buffer, dir, missing, elsewhere, last, headersAtHand, placeOf);
+        size = QFileInfo(path).size();
+        for (const CZipPatch& patch : qAsConst(patches))
+            joined.replace(int(patch.first), patch.second.size(), patch.second);
+    }
     if (patches.isEmpty())
         return;
+    QHash<int, QList<CZipPatch>> patchesOf;
+    if (stretches.isEmpty())
+        patchesOf[last] = patches;
+    if (!endMend.second.isEmpty())
+        patchesOf[last].append(endMend);
+    for (const CZipPatch& patch : qAsConst(patches)) {
+        // Byte by byte, as a field may run over the end of a part.
+        for (int b = 0; !stretches.isEmpty() && b < patch.second.size(); ++b) {
+            const QPair<int, qint64> at = placeOf(patch.first + b);
+            QList<CZipPatch>& list = patchesOf[at.first];
+            if (!list.isEmpty() && list.last().first + list.last().second.size() == at.second)
+                list.last().second += patch.second.at(b);
+            else
+                list.append(qMakePair(at.second, QByteArray(1, patch.second.at(b))));
+        }
+    }
     // The missing parts are stood in for by zeros as long as a part at
     // hand (a writer of sets makes them all one size): nothing of them is
     // read, as every entry on them is led away, but the parts after them
@@ -1052,21 +1198,23 @@ void CUnarc7Z::OpenZipSetWithoutParts(const QString& path, z7::HRESULT& hr)
     // The local headers of the entries led away, on the parts at hand:
     // hidden, or the handler would take the first one for an entry that
     // its directory does not list.
-    for (auto it = headersAtHand.constBegin(); it != headersAtHand.constEnd(); ++it) {
-        QList<CZipPatch> hidden;
+    for (auto it = headersAtHand.constBegin(); it != headersAtHand.constEnd(); ++it)
         for (qint64 at : it.value())
-            hidden.append(qMakePair(at, QByteArray(4, '\0')));
+            patchesOf[it.key()].append(qMakePair(at, QByteArray(4, '\0')));
+    for (auto it = patchesOf.constBegin(); it != patchesOf.constEnd(); ++it) {
         const QFileInfo part(ZipPartFile(path, it.key()));
-        parts.insert(part.fileName(), PatchedPieces(hidden, part.size()));
+        if (it.key() != last)
+            parts.insert(part.fileName(), PatchedPieces(it.value(), part.size()));
     }
     COpenCallbackZq callback(this);
-    if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(patches, size), parts) != z7::S_OK)
+    if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(patchesOf.value(last), size), parts) != z7::S_OK)
         return;
     if (m_Link.GetFormatName() != QLatin1String("zip") || !m_Link.VolumesMissing(0).isEmpty()) {
         m_Link.Close();
         return;
     }
     m_ZipDirectoryPatches = patches;
+    m_ZipJoinedDirectory = joined;
     m_ZipElsewhere = elsewhere;
     m_ZipLastPart = last;
     // Read as mended, and mended no further: the records led away from
@@ -1080,8 +1228,18 @@ void CUnarc7Z::NoteZipAbsentItems()
     m_ZipAbsentItems.clear();
     if (m_ZipElsewhere.isEmpty())
         return;
-    for (int item = 0; item < m_ZipEntry.size(); ++item) {
-        const auto disk = m_ZipElsewhere.constFind(m_ZipEntry.at(item));
+    // A directory joined from the parts it runs over is not in the link's
+    // stream: the items are matched to its records here alone.
+    QVector<int> entries = m_ZipEntry;
+    if (entries.isEmpty() && !m_ZipJoinedDirectory.isEmpty()) {
+        CZipSideInfo joinedInfo;
+        QBuffer joined(&m_ZipJoinedDirectory);
+        ReadZipOffsets();
+        if (joined.open(QIODevice::ReadOnly) && joinedInfo.Load(joined) == 0)
+            entries = joinedInfo.EntriesAt(m_ZipOffsets);
+    }
+    for (int item = 0; item < entries.size(); ++item) {
+        const auto disk = m_ZipElsewhere.constFind(entries.at(item));
         if (disk != m_ZipElsewhere.constEnd())
             m_ZipAbsentItems.insert(std::uint32_t(item), ZipPartAbsentReason(disk.value()));
     }
@@ -1524,6 +1682,7 @@ int CUnarc7Z::CloseArcImpl()
     m_ZipOverlapOwnerNames.clear();
     m_ZipMended = false;
     m_ZipMendedItems.clear();
+    m_ZipJoinedDirectory.clear();
     m_ZipUnconfirmedItems.clear();
     m_ZipElsewhere.clear();
     m_ZipLastPart = 0;

@@ -389,6 +389,9 @@ private:
     // The items of a recovered directory whose data no stored CRC
     // confirms: each is named as damaged where it is read.
     QSet<std::uint32_t> m_ZipUnconfirmedItems;
+    // The directory of a set that runs over parts, joined from them and
+    // read as mended, where the link's stream holds only its last part.
+    QByteArray m_ZipJoinedDirectory;
     QHash<int, int> m_ZipElsewhere;                // last part read alone: entry -> its part
     int m_ZipLastPart = 0;                          // and that part's number
     QHash<std::uint32_t, QString> m_ZipAbsentItems; // plug-in items of those entries, with why

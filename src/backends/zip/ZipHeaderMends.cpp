@@ -1421,7 +1421,8 @@ QList<CZipPatch> ZipLastPartAlone(QIODevice& file, const CZipCentralDir& dir, QH
 
 QList<CZipPatch> ZipSetWithoutParts(QIODevice& file, const CZipCentralDir& dir,
                                    const std::function<bool(int)>& missing, QHash<int, int>& elsewhere, int& last,
-                                   QHash<int, QList<qint64>>& headersAtHand)
+                                   QHash<int, QList<qint64>>& headersAtHand,
+                                   const std::function<QPair<int, qint64>(qint64)>& placeOf)
 {
     elsewhere.clear();
     headersAtHand.clear();
@@ -1432,8 +1433,11 @@ QList<CZipPatch> ZipSetWithoutParts(QIODevice& file, const CZipCentralDir& dir,
     if (record.size() != kEndSize)
         return QList<CZipPatch>();
     last = Le16(record.constData() + 4);
-    if (last == 0 || last == 0xFFFF || Le16(record.constData() + 6) != last)
+    const int dirDisk = Le16(record.constData() + 6);
+    if (last == 0 || last == 0xFFFF || (placeOf ? dirDisk > last : dirDisk != last))
         return QList<CZipPatch>();
+    const auto place = [&placeOf, last](qint64 at) { return placeOf ? placeOf(at) : qMakePair(last, at); };
+    const QPair<int, qint64> dirStart = place(dir.Offset());
     // Where each entry starts, as (part, offset): an entry runs on to where
     // the next one starts, or the directory, which a writer of sets leaves
     // no gap before.
@@ -1450,7 +1454,7 @@ QList<CZipPatch> ZipSetWithoutParts(QIODevice& file, const CZipCentralDir& dir,
     for (int k = 0; k < starts.size(); ++k) {
         const int disk = starts.at(k).first.first;
         const QPair<int, quint32> next =
-            k + 1 < starts.size() ? starts.at(k + 1).first : qMakePair(last, quint32(dir.Offset()));
+            k + 1 < starts.size() ? starts.at(k + 1).first : qMakePair(dirStart.first, quint32(dirStart.second));
         const int endDisk = qMax(disk, next.second > 0 ? next.first : next.first - 1);
         int gone = -1;
         for (int d = disk; gone < 0 && d <= endDisk && d < last; ++d)
@@ -1460,11 +1464,12 @@ QList<CZipPatch> ZipSetWithoutParts(QIODevice& file, const CZipCentralDir& dir,
             continue;
         // Its own record, on this part: apart from every other entry's.
         const int i = starts.at(k).second;
+        const QPair<int, qint64> own = place(dir.RecordAt(i));
         QByteArray toRecord;
-        PutLe16(toRecord, quint32(last));
+        PutLe16(toRecord, quint32(own.first));
         patches.append(qMakePair(dir.RecordAt(i) + kRecordDiskOffset, toRecord));
         toRecord.clear();
-        PutLe32(toRecord, quint32(dir.RecordAt(i)));
+        PutLe32(toRecord, quint32(own.second));
         patches.append(qMakePair(dir.RecordAt(i) + kRecordLocalOffset, toRecord));
         elsewhere.insert(i, gone);
         if (gone != disk)

@@ -68,10 +68,13 @@ QList<CZipPatch> ZipLastPartAlone(QIODevice& file, const CZipCentralDir& dir, QH
 // a part at hand to `headersAtHand` (by part): they are to be hidden, as
 // a reader finds no entry there that the directory lists. Empty where no
 // entry lies on a missing part, the directory is not whole in this file,
-// or it uses Zip64 fields.
+// or it uses Zip64 fields. Where `file` holds a directory joined from the
+// parts it runs over, `placeOf` gives the (part, offset) of an offset in
+// `file`; the patches stay in `file`'s offsets.
 QList<CZipPatch> ZipSetWithoutParts(QIODevice& file, const CZipCentralDir& dir,
                                    const std::function<bool(int)>& missing, QHash<int, int>& elsewhere, int& last,
-                                   QHash<int, QList<qint64>>& headersAtHand);
+                                   QHash<int, QList<qint64>>& headersAtHand,
+                                   const std::function<QPair<int, qint64>(qint64)>& placeOf = nullptr);
 
 // What the directory needs to be read as it was written: the signatures
 // and comment lengths of its headers where they alone are damaged

@@ -585,7 +585,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             if (mended != 0)
                 return mended;
         }
-            if (!ZipViewIsWhole() && m_Link.VolumesJoined(0) > 0 && m_ZipDirectoryPatches.isEmpty() && !m_ZipMended) {
+        if (!ZipViewIsWhole() && m_Link.VolumesJoined(0) > 0 && m_ZipDirectoryPatches.isEmpty() && !m_ZipMended) {
             const int mended = OpenZipWithMendedPartHeaders(path);
             if (mended != 0)
                 return mended;
@@ -980,7 +980,7 @@ int CUnarc7Z::OpenZipWithMendedPartHeaders(const QString& path)
             bool localOnly = !mend.isEmpty();
             for (const CZipPatch& patch : mend)
                 localOnly = localOnly && patch.first >= at && patch.first + patch.second.size() <= at + ZipLocal::kHeaderSize;
-                    if (localOnly) {
+            if (localOnly) {
                 patches << mend;
                 mendedEntries.insert(i);
             }

@@ -1451,6 +1451,42 @@ QList<CraftedCase> Crafted(const Fixture& f)
                                  parts};
         }
     }
+    if (f.name == "split-z01" && f.bytes.size() == 2) {
+        // Local headers' CRCs damaged on the last part (the one opened,
+        // which the set's reader reads as its own stream) and on the part
+        // before it, with the damaged entry's record comment length: each
+        // entry's data confirms its record, and it is written whole.
+        const int onLast = b.indexOf(QByteArray("src/e.txt"));
+        const int onFirst = f.bytes.at(1).indexOf(QByteArray("src/a.txt"));
+        const int lastHeader = onLast - 30;
+        const int firstHeader = onFirst - 30;
+        const int record = b.indexOf(QByteArray("PK\x01\x02", 4));
+        const int eRecord = record < 0 ? -1 : b.indexOf(QByteArray("src/e.txt"), record) - 46;
+        const QByteArray signature("PK\x03\x04", 4);
+        const bool found = lastHeader >= 0 && b.mid(lastHeader, 4) == signature && firstHeader >= 0
+                           && f.bytes.at(1).mid(firstHeader, 4) == signature && eRecord > record;
+        EXPECT_TRUE(found)
+            << "the set's local headers or records are not where they were";
+        struct Flip
+        {
+            int part;
+            int at;
+            int value;
+        };
+        const QList<QPair<const char*, QList<Flip>>> kRows{
+            {"crafted: a local header's CRC on the last part", {{0, lastHeader + 16, 180}}},
+            {"crafted: a local header's CRC on the last part and its record's comment length",
+             {{0, lastHeader + 16, 180}, {0, eRecord + 33, 84}}},
+            {"crafted: local headers' CRCs on both parts", {{0, lastHeader + 16, 180}, {1, firstHeader + 16, 180}}},
+        };
+        for (int r = 0; found && r < kRows.size(); ++r) {
+            QList<QByteArray> parts = f.bytes;
+            for (const Flip& flip : kRows.at(r).second)
+                parts[flip.part][flip.at] = char(parts[flip.part].at(flip.at) ^ flip.value);
+            const Flip& first = kRows.at(r).second.first();
+            cases << CraftedCase{Position{first.part, first.at, false, kRows.at(r).first, {}}, parts};
+        }
+    }
     if (f.name == "tar-ustar") {
         // A doubled slash in a name: the same path to every reader.
         const int at = b.indexOf(QByteArray("src/a.txt\0", 10));

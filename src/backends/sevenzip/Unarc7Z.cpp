@@ -1042,8 +1042,12 @@ int CUnarc7Z::OpenZipWithMendedPartHeaders(const QString& path)
     if (!m_ZipInfo.IsWhole())
         return 0;
     const CZipCentralDir& dir = m_ZipInfo.Directory();
-    // The local headers of each earlier part, in file order: the next one
-    // bounds an entry's data.
+    // The stream is the set's last part: its own local headers are as
+    // liable to damage as those of the parts before it.
+    const int lastDisk = m_Link.VolumesJoined(0);
+    const auto partPath = [&](int disk) { return disk == lastDisk ? path : ZipPartPath(disk); };
+    // The local headers of each part, in file order: the next one bounds
+    // an entry's data.
     QMap<int, QVector<QPair<qint64, int>>> headers;
     for (int i = 0; i < dir.Records().size(); ++i) {
         CMyFileHdr hdr;
@@ -1052,14 +1056,16 @@ int CUnarc7Z::OpenZipWithMendedPartHeaders(const QString& path)
             || hdr.localHeaderOffset > quint64(INT64_MAX))
             continue;
         const int disk = m_ZipInfo.DiskStart(i);
-        if (!ZipPartPath(disk).isEmpty())
+        if (!partPath(disk).isEmpty())
             headers[disk].append(qMakePair(qint64(hdr.localHeaderOffset), i));
     }
     const QByteArray password = m_Emiter->m_password.toUtf8();
     QHash<QString, QVector<z7::CStreamPiece>> volumePieces;
+    QVector<z7::CStreamPiece> lastPieces;
+    QSet<int> mendedEntries;
     for (auto part = headers.begin(); part != headers.end(); ++part) {
-        const QString partPath = ZipPartPath(part.key());
-        const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(partPath);
+        const bool last = part.key() == lastDisk;
+        const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(partPath(part.key()));
         if (!file->open(QIODevice::ReadOnly))
             continue;
         QVector<QPair<qint64, int>>& list = part.value();
@@ -1069,7 +1075,9 @@ int CUnarc7Z::OpenZipWithMendedPartHeaders(const QString& path)
         for (int h = 0; h < list.size(); ++h) {
             const qint64 at = list.at(h).first;
             const int i = list.at(h).second;
-            const qint64 next = h + 1 < list.size() ? list.at(h + 1).first : file->size();
+            // The last part's entries end where its directory begins.
+            const qint64 end = last && dir.Offset() > at ? dir.Offset() : file->size();
+            const qint64 next = h + 1 < list.size() ? list.at(h + 1).first : end;
             const char* header = reader.LocalHeader(at, CZipWindowReader::AheadTo(at, next));
             if (!header)
                 continue;
@@ -1081,15 +1089,28 @@ int CUnarc7Z::OpenZipWithMendedPartHeaders(const QString& path)
             bool localOnly = !mend.isEmpty();
             for (const CZipPatch& patch : mend)
                 localOnly = localOnly && patch.first >= at && patch.first + patch.second.size() <= at + ZipLocal::kHeaderSize;
-            if (localOnly)
+            if (localOnly) {
                 patches << mend;
+                mendedEntries.insert(i);
+            }
         }
-        if (!patches.isEmpty())
-            volumePieces.insert(QFileInfo(partPath).fileName(), PatchedPieces(patches, file->size()));
+        if (patches.isEmpty())
+            continue;
+        if (last)
+            lastPieces = PatchedPieces(patches, file->size());
+        else
+            volumePieces.insert(QFileInfo(partPath(part.key())).fileName(), PatchedPieces(patches, file->size()));
     }
-    if (volumePieces.isEmpty())
+    if (volumePieces.isEmpty() && lastPieces.isEmpty())
         return 0;
-    return ReopenZipMended(path, QVector<z7::CStreamPiece>(), volumePieces);
+    if (ReopenZipMended(path, lastPieces, volumePieces) != 0)
+        return Rc::kFailed;
+    // Each entry read by a header put right is named, so that the run
+    // that ends as damaged says where.
+    for (int i = 0; i < m_ZipEntry.size(); ++i)
+        if (mendedEntries.contains(m_ZipEntry.at(i)))
+            m_ZipMendedItems.insert(std::uint32_t(i));
+    return 0;
 }
 
 void CUnarc7Z::OpenZipLastPartAlone(const QString& path, z7::HRESULT& hr)
@@ -2382,8 +2403,11 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
     QList<QPair<qint64, QByteArray>> mends;
     QSet<std::uint32_t> mended;
     QSet<std::uint32_t> unread;
-    // An archive read as mended is mended no further.
-    const bool mayMend = !m_ZipMended && ZipStreamMendable();
+    // An archive read as mended is mended no further. Of a set that the
+    // plug-in joined itself, the entries of the stream (its last part) are
+    // mended as those of a one-file archive: their offsets count in it.
+    const bool joinedSet = m_Link.Count() == 1 && m_Link.VolumesJoined(0) > 0;
+    const bool mayMend = !m_ZipMended && (ZipStreamMendable() || joinedSet);
     const QHash<int, QByteArray> local =
         ZipLocalNamesThatDiffer(indices, mayMend ? &mends : nullptr, mayMend ? &mended : nullptr, &unread);
     for (auto it = local.constBegin(); it != local.constEnd(); ++it)

@@ -203,9 +203,10 @@ private:
     // with the parts at hand joined and the entries that lie on a missing
     // part led away (ZipSetWithoutParts): hr S_OK where it opened so.
     void OpenZipSetWithoutParts(const QString& path, z7::HRESULT& hr);
-    // A joined set whose plug-in view stops at a local header on an earlier
-    // part that its central record and data contradict: that header read
-    // as they say, in its own part. 0 or the open's failure.
+    // A joined set whose plug-in view stops at a local header that its
+    // central record and data contradict: each such header, on an earlier
+    // part or on the last, read as they say, in its own part, and its entry
+    // named as mended. 0 or the open's failure.
     int OpenZipWithMendedPartHeaders(const QString& path);
     // Why an entry of another part than the last one read alone is left
     // out: that part cannot be opened or read. With `missingOnly`, empty

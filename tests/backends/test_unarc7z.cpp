@@ -731,7 +731,7 @@ TEST_F(Unarc7ZTest, ItemsLeadingOutOfTheDestinationAreRefused)
     QProcess p;
     p.setWorkingDirectory(m_Dir + "/w");
     p.start("tar", {"cPf", "../evil.tar", "ok.txt", "../escaped.txt"});
-    ASSERT_TRUE(p.waitForFinished());
+    ASSERT_TRUE(p.waitForFinished(CeilingMs(120000)));
     ASSERT_EQ(0, p.exitCode());
     QFile::remove(m_Dir + "/escaped.txt");
 

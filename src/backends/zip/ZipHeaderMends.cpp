@@ -132,6 +132,30 @@ bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArr
         }
         return q == length;
     };
+    // Whether exactly one of the blocks that start before `end` (each
+    // whole inside the field) has a length one byte away that chains the
+    // rest to the field's end with a Zip64 block among them; that length
+    // (the shortest such one) is then what `at` and `bytes` give.
+    const auto oneLengthChains = [&](int end) {
+        int blocks = 0;
+        for (int q = 0; q < end; q += 4 + Le16(extra + q + 2)) {
+            const int stored = Le16(extra + q + 2);
+            bool fits = false;
+            for (int k = 0; k < 2 * 256; ++k) {
+                const int l = k < 256 ? ((stored & 0xFF00) | k) : ((stored & 0x00FF) | ((k - 256) << 8));
+                bool zip64 = false;
+                if (l == stored || q + 4 + l > length || !chains(q + 4 + l, zip64) || !zip64)
+                    continue;
+                if (!fits || l < Le16(bytes.constData())) {
+                    at = q + 2;
+                    bytes = FieldBytes(quint64(l), 2);
+                }
+                fits = true;
+            }
+            blocks += fits ? 1 : 0;
+        }
+        return blocks == 1;
+    };
     int p = 0;
     bool found = false;
     while (p + 4 <= length && p + 4 + Le16(extra + p + 2) <= length) {
@@ -156,27 +180,8 @@ bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArr
         if (candidates > 0)
             return candidates == 1;
         // Or a block's length, damaged so that the block swallows the ones
-        // after it up to the field's end: the one block whose length one
-        // byte away chains the blocks after it with a Zip64 block among
-        // them (the shortest such length).
-        int blocks = 0;
-        for (int q = 0; q + 4 <= length; q += 4 + Le16(extra + q + 2)) {
-            const int stored = Le16(extra + q + 2);
-            bool fits = false;
-            for (int k = 0; k < 2 * 256; ++k) {
-                const int l = k < 256 ? ((stored & 0xFF00) | k) : ((stored & 0x00FF) | ((k - 256) << 8));
-                bool zip64 = false;
-                if (l == stored || q + 4 + l > length || !chains(q + 4 + l, zip64) || !zip64)
-                    continue;
-                if (!fits || l < Le16(bytes.constData())) {
-                    at = q + 2;
-                    bytes = FieldBytes(quint64(l), 2);
-                }
-                fits = true;
-            }
-            blocks += fits ? 1 : 0;
-        }
-        return blocks == 1;
+        // after it up to the field's end.
+        return oneLengthChains(length);
     }
     if (p + 4 > length)
         return false;
@@ -204,27 +209,8 @@ bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArr
     if (candidates > 0)
         return true;
     // Or an earlier block's length is the damaged one, and the walk went
-    // on through its data until a block ran past: the one earlier block
-    // whose length one byte away chains the rest to the end with a Zip64
-    // block among them (the shortest such length).
-    int blocks = 0;
-    for (int q = 0; q < p; q += 4 + Le16(extra + q + 2)) {
-        const int blockStored = Le16(extra + q + 2);
-        bool fits = false;
-        for (int k = 0; k < 2 * 256; ++k) {
-            const int l = k < 256 ? ((blockStored & 0xFF00) | k) : ((blockStored & 0x00FF) | ((k - 256) << 8));
-            bool zip64 = false;
-            if (l == blockStored || q + 4 + l > length || !chains(q + 4 + l, zip64) || !zip64)
-                continue;
-            if (!fits || l < Le16(bytes.constData())) {
-                at = q + 2;
-                bytes = FieldBytes(quint64(l), 2);
-            }
-            fits = true;
-        }
-        blocks += fits ? 1 : 0;
-    }
-    return blocks == 1;
+    // on through its data until a block ran past.
+    return oneLengthChains(p);
 }
 
 // Fills `copy` from the fields at `fields` (file offset `fieldsAt`), with

@@ -487,10 +487,7 @@ TEST_F(MainWindowExtract, ADragWithAFailingEntryDropsTheRestWithoutWaitingForThe
     ASSERT_TRUE(OneFailingEntry::StoredZip(zip, 3, OneFailingEntry::Name(3), true));
     ExtractWindow window(zip);
     ASSERT_TRUE(WaitIdle(window));
-    QStringList names;
-    for (int i = 1; i <= OneFailingEntry::kEntries; ++i)
-        names << OneFailingEntry::Name(i);
-    ASSERT_TRUE(Select(window, names));
+    ASSERT_TRUE(Select(window, OneFailingEntry::Names()));
     const QString drag = m_tmp.path() + "/drag";
     ASSERT_TRUE(QDir().mkpath(drag));
 
@@ -550,10 +547,7 @@ TEST_F(MainWindowExtract, ADragDuringAnExtractionOfTheSameArchiveWaitsItsTurnAnd
     ExtractWindow window(zip);
     window.run = true;
     ASSERT_TRUE(WaitIdle(window));
-    QStringList names;
-    for (int i = 1; i <= OneFailingEntry::kEntries; ++i)
-        names << OneFailingEntry::Name(i);
-    ASSERT_TRUE(Select(window, names));
+    ASSERT_TRUE(Select(window, OneFailingEntry::Names()));
     const QString drag = m_tmp.path() + "/drag";
     ASSERT_TRUE(QDir().mkpath(drag));
 

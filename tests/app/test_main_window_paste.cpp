@@ -485,10 +485,7 @@ TEST_F(MainWindowPaste, APasteFromADamagedArchiveWritesTheRestBeforeTheWindowIsC
     ASSERT_TRUE(QDir().mkpath(target));
     PasteWindow window(zip);
     ASSERT_TRUE(WaitIdle(window));
-    QStringList names;
-    for (int i = 1; i <= OneFailingEntry::kEntries; ++i)
-        names << OneFailingEntry::Name(i);
-    ASSERT_TRUE(Select(window, names));
+    ASSERT_TRUE(Select(window, OneFailingEntry::Names()));
     window.CopyCurrentItem();
     ASSERT_TRUE(window.StartSetNewItem(target) >= 0);
     ASSERT_TRUE(WaitIdle(window));

@@ -33,6 +33,14 @@ QString Name(int i)
     return QStringLiteral("f%1").arg(i);
 }
 
+QStringList Names()
+{
+    QStringList names;
+    for (int i = 1; i <= kEntries; ++i)
+        names << Name(i);
+    return names;
+}
+
 QByteArray Content(int i)
 {
     return TestFiles::RandomBytes(700 + 37 * i, quint32(i));

@@ -8,6 +8,7 @@
 // return false when the archive could not be made as asked.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace OneFailingEntry
 {
@@ -15,6 +16,8 @@ constexpr int kEntries = 6;
 
 // "f<i>", 1-based.
 QString Name(int i);
+// Every entry's name, f1 ... f6.
+QStringList Names();
 // The content of source i: a few hundred bytes, different for each.
 QByteArray Content(int i);
 // Writes the six sources into `folder`.

@@ -19,6 +19,7 @@
 #include "support/FakeUnarc.h"
 #include "support/ScriptedQuestions.h"
 #include "support/ZipFixtureWriter.h"
+#include "support/ZoneScope.h"
 #include "support/TestFiles.h"
 #include "support/IsolatedSettingsAtStart.h"
 #include "support/QuestionHelpers.h"
@@ -35,7 +36,6 @@
 #include <QTextCodec>
 
 #include <atomic>
-#include <ctime>
 #include <functional>
 
 namespace {
@@ -868,32 +868,6 @@ quint32 DosDateTime(int year, int month, int day, int hour, int minute)
            | (quint32(minute) << 5);
 }
 
-// Sets the zone local time is read in for the life of the object.
-class CZoneForTest
-{
-public:
-    explicit CZoneForTest(const QByteArray& zone)
-        : m_Had(qEnvironmentVariableIsSet("TZ"))
-        , m_Old(qgetenv("TZ"))
-    {
-        if (!zone.isEmpty())
-            qputenv("TZ", zone);
-        tzset();
-    }
-    ~CZoneForTest()
-    {
-        if (m_Had)
-            qputenv("TZ", m_Old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_Had;
-    QByteArray m_Old;
-};
-
 } // namespace
 
 // A ZIP archive that is only listed is read from its own directory, without
@@ -964,7 +938,7 @@ TEST_F(Unarc7ZTest, AListingOnlyZipListsAsAFullOpenWithOrWithoutThePlugIn)
                 {"times.zip", true},     {"described.zip", true}, {"ntfs.zip", false},      {"prefixed.zip", false},
                 {"cut.zip", false}};
     for (const QByteArray zone : {QByteArray(), QByteArray("Australia/Sydney"), QByteArray("Europe/Berlin")}) {
-        const CZoneForTest inZone(zone);
+        const CZoneScope inZone(zone);
         for (const auto& row : rows) {
             SCOPED_TRACE(QString("%1 in %2").arg(row.archive, QString(zone)).toStdString());
             QSharedPointer<CUnarc7Z> full(new CUnarc7Z);

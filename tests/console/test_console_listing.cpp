@@ -4,11 +4,10 @@
 
 #include <QDateTime>
 
-#include <ctime>
-
 #include "console/ConsoleListing.h"
 #include "console/ConsoleTerminal.h"
 #include "engine/AFS.h"
+#include "support/ZoneScope.h"
 
 namespace
 {
@@ -148,34 +147,6 @@ TEST(ConsoleListing, ArchiveHeader)
 
 namespace
 {
-// Sets TZ for the life of the object and puts the previous value back.
-class CZoneScope
-{
-public:
-    explicit CZoneScope(const char* zone)
-        : m_had(qEnvironmentVariableIsSet("TZ"))
-        , m_old(qgetenv("TZ"))
-    {
-        if (zone)
-            qputenv("TZ", zone);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    ~CZoneScope()
-    {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_had;
-    QByteArray m_old;
-};
-
 QString DateColumn(const QDateTime& modified)
 {
     CItemDescr item;

@@ -6,7 +6,6 @@
 
 #include <QDesktopServices>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -33,16 +32,7 @@ namespace
 {
 bool WaitUntil(const std::function<bool()>& done, int ms = 20000)
 {
-    ms = CeilingMs(ms);
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QTest::qWait(5);
-    }
-    return true;
+    return PumpUntil(done, CeilingMs(ms));
 }
 
 // Every modal dialog shown while it lives: recorded, handed to `inspect`

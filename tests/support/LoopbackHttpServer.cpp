@@ -2,11 +2,8 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/TestTimeouts.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpSocket>
-#include <QThread>
 
 #include <memory>
 
@@ -113,29 +110,13 @@ QByteArray LoopbackHttpServer::Chunked(int status, const QByteArray& body, int c
     return answer + "0\r\n\r\n";
 }
 
-namespace
-{
-bool PumpFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
-} // namespace
-
 bool PumpEventsUntil(const std::function<bool()>& done, int ms)
 {
-    return PumpFor(done, CeilingMs(ms));
+    return PumpUntil(done, CeilingMs(ms));
 }
 
 void PumpEvents(int ms)
 {
-    PumpFor([] { return false; }, ms);
+    PumpUntil([] { return false; }, ms);
 }
 #endif

@@ -18,7 +18,6 @@
 #include <QTcpSocket>
 #include <QRegularExpression>
 #include <QTest>
-#include <QThread>
 #include <QUrl>
 #include <QWebFrame>
 #include <QWebSettings>
@@ -43,16 +42,7 @@ namespace
 {
 bool WaitUntil(const std::function<bool()>& done, int ms = 10000)
 {
-    ms = CeilingMs(ms);
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
+    return PumpUntil(done, CeilingMs(ms));
 }
 
 void Settle(int ms)

@@ -12,4 +12,7 @@ endfunction()
 
 function(zq_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(ZQ_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()

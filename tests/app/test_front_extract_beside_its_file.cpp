@@ -126,7 +126,7 @@ TEST_F(FrontExtractBesideItsFile, AFileInTheWayIsShownAsAFileAndOnlyEverTrashed)
                                 ASSERT_NE(nullptr, exists);
                                 question = exists->ui.label_1->text() + " " + exists->ui.label_2->text();
                                 details = exists->ItemDetails() ? exists->ItemDetails()->text() : QString();
-                                folderIcon = exists->ui.lblArchiveTypeIcon->pixmap()->toImage() == folderPicture;
+                                folderIcon = exists->ui.lblArchiveTypeIcon->pixmap(Qt::ReturnByValue).toImage() == folderPicture;
                                 ModalDriver::ClickButton(dialog, answer);
                             }});
         window.ExtractToNewFolder({fx + "/notes.txt.bz2"});

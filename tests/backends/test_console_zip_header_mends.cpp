@@ -282,8 +282,9 @@ TEST_P(ZipHeaderMends, EveryEntryIsWrittenWholeAndTheArchiveCountsAsDamaged)
         QStringList opened = o.opened, named = o.namedWithReason;
         opened.sort();
         named.sort();
-        if (reader.reader)
+        if (reader.reader) {
             EXPECT_EQ(named, opened);
+        }
         for (const QString& entry : opened)
             EXPECT_TRUE(named.contains(entry)) << qPrintable(entry);
     }

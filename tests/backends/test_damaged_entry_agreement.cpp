@@ -244,8 +244,9 @@ TEST_P(DamagedEntryAgreement, OpeningNamesTheDamagedEntryTheTestAndTheExtraction
     // What the damage did not reach is written whole.
     const QMap<QString, QByteArray> tree = ZipTestKit::Tree(out);
     for (int i = 0; i < kFiles.size(); ++i)
-        if (kFiles.at(i) != entry)
+        if (kFiles.at(i) != entry) {
             EXPECT_EQ(Content(i), tree.value(kFiles.at(i))) << qPrintable(kFiles.at(i));
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DamagedEntryAgreement, ::testing::Range(0, int(sizeof(kCases) / sizeof(kCases[0]))));

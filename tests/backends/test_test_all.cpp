@@ -423,8 +423,9 @@ TEST_F(TestOfArchive, ADeclaredSizeTheArchiveCannotHoldIsDamageNotAWantOfRoom)
         ResetFakeSkipAnswers();
         ASSERT_EQ(1, named.size()) << "result " << rc;
         EXPECT_EQ(c.failed, named.first().name);
-        if (!c.file.endsWith(".gz"))
+        if (!c.file.endsWith(".gz")) {
             EXPECT_EQ(QByteArray("first entry"), TestFiles::Read(out + "/a.txt"));
+        }
         if (c.damaged.isEmpty()) {
             EXPECT_EQ(QStringList(), Names(failures));
             EXPECT_EQ(Rc::kNoFreeSpace, named.first().failure);

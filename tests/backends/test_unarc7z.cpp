@@ -937,7 +937,7 @@ TEST_F(Unarc7ZTest, AListingOnlyZipListsAsAFullOpenWithOrWithoutThePlugIn)
                 {"zip64.zip", true},     {"nodirs.zip", true},    {"utf8.zip", true},       {"codepage.zip", true},
                 {"times.zip", true},     {"described.zip", true}, {"ntfs.zip", false},      {"prefixed.zip", false},
                 {"cut.zip", false}};
-    for (const QByteArray zone : {QByteArray(), QByteArray("Australia/Sydney"), QByteArray("Europe/Berlin")}) {
+    for (const QByteArray& zone : {QByteArray(), QByteArray("Australia/Sydney"), QByteArray("Europe/Berlin")}) {
         const CZoneScope inZone(zone);
         for (const auto& row : rows) {
             SCOPED_TRACE(QString("%1 in %2").arg(row.archive, QString(zone)).toStdString());

@@ -765,8 +765,9 @@ TEST_F(ZqArchive, AParentIdThatLeadsToNoEarlierFolderIsDamage)
             written.sort();
             EXPECT_EQ(row.written, written);
             for (const NamedItem& item : row.items)
-                if (!item.dir)
+                if (!item.dir) {
                     EXPECT_TRUE(written.contains(item.name) || written.contains("d/" + item.name)) << qPrintable(item.name);
+                }
         }
     }
 }

@@ -598,9 +598,10 @@ TEST_F(ConsoleCliDamagedArchives, DamageInAnyTarHeaderCostsNoEntryThatTarKeeps)
                 const QMap<QString, QByteArray> out = Tree(Path("out"));
                 int left = 0;
                 for (auto it = sources.constBegin(); it != sources.constEnd(); ++it) {
-                    if (peer.value(it.key()) == it.value())
+                    if (peer.value(it.key()) == it.value()) {
                         EXPECT_EQ(out.value(it.key()), it.value()) << qPrintable(it.key()) << " tar keeps it\n"
                                                                    << qPrintable(x.out);
+                    }
                     if (!out.contains(it.key())) {
                         ++left;
                         // A checksum leaves the name readable: the entry is

@@ -14,6 +14,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "support/SkippedPart.h"
 #include "support/TestFiles.h"
 
 using namespace cli;
@@ -238,10 +239,14 @@ TEST_F(ExitStatuses, EveryStatusComesWithItsLine)
                         "Can't create target directory. \"" + Path("rodisk/out") + "\": Read-only file system"});
         rows.push_back({"an archive on a read-only disk, a", {"a", "-f", "rodisk/new.zq", "src"}, {}, 5,
                         "Can't create archive file. \"" + Path("rodisk/new.zq") + "\": Read-only file system"});
+    } else {
+        TestSupport::SkipPart("read-only disk rows", "no read-only tmpfs can be mounted here (the suite is not root)");
     }
     if (smallDisk) {
         rows.push_back({"a full disk, x", {"x", "-f", "noise.zq", "smalldisk/out"}, {}, 5,
                         "\"" + Path("smalldisk/out/noise/noise.bin") + "\": Not enough free space on target disk."});
+    } else {
+        TestSupport::SkipPart("full disk row", "no small tmpfs can be mounted here (the suite is not root)");
     }
     for (const StatusRow& row : rows) {
         SCOPED_TRACE(qPrintable(row.label + ": zq " + row.args.join(' ')));
@@ -269,7 +274,7 @@ TEST_F(ExitStatuses, EveryStatusComesWithItsLine)
     EXPECT_FALSE(QFileInfo::exists(Path("z.zip")));
     // The work whose report was lost is whole all the same, and the files
     // the run kept took in none of its messages.
-    for (const QString& out : {"o13", "o14", "o15", "again", "gone/deeper/o18", "o19\nend"})
+    for (const char* out : {"o13", "o14", "o15", "again", "gone/deeper/o18", "o19\nend"})
         EXPECT_EQ(Tree(Path(out)), Tree(Path("out0"))) << qPrintable(out);
     EXPECT_EQ(Zq(m_dir, {"x", "-f", "full.zq", "o16"}).status, 0);
     EXPECT_EQ(Tree(Path("o16/src")), Tree(Path("src")));

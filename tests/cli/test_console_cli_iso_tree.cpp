@@ -239,9 +239,10 @@ TEST_F(ConsoleCliIsoTree, FoldersLedToFromTwoPlacesAreReadOnce)
             // bound (the deepest first); every folder left out is named.
             const QString deepestB = deepest.left(deepest.size() - 1) + "b";
             for (const QString& b : {QString("b"), QString("a/b"), deepestB}) {
-                if (tableToo || kDepth < 64 || b == deepestB)
+                if (tableToo || kDepth < 64 || b == deepestB) {
                     EXPECT_TRUE(x.out.contains("\"" + b + "\": " + kDamaged + " (self-linked directory)"))
                         << qPrintable(b);
+                }
                 EXPECT_EQ(out.value(b), tableToo ? QByteArray() : QByteArray("<dir>")) << qPrintable(b);
             }
             const Result listing = Zq(m_dir, {"l", "m.iso"});

@@ -54,8 +54,9 @@ TEST_F(ConsoleCliLastLine, DamagedDataEndsWithTheArchiveNamedAsDamaged)
             ASSERT_EQ(Zq(m_dir, c.args).status, 0);
         else
             ASSERT_TRUE(Tool(m_dir, c.program, c.args));
-        if (QString(c.archive) == "g.gz")
+        if (QString(c.archive) == "g.gz") {
             ASSERT_TRUE(QFile::rename(Path("items/big.bin.gz"), Path(c.archive)));
+        }
 
         const Result whole = Zq(m_dir, {"x", "-f", c.archive, "whole"});
         EXPECT_EQ(whole.status, 0) << qPrintable(whole.out);

@@ -333,8 +333,9 @@ TEST_F(ConsoleCliZipSplitSets, EntriesOnThePartsAtHandAreWrittenWhateverPartIsMi
         const QString dir = Path("case " + what);
         ASSERT_TRUE(QDir().mkpath(dir));
         for (const QString& part : QDir(m_dir).entryList({QString(c.set) + ".z*"}, QDir::Files))
-            if (!c.missing.contains(part))
+            if (!c.missing.contains(part)) {
                 ASSERT_TRUE(QFile::copy(Path(part), dir + "/" + part));
+            }
         const QString archive = QString(c.set) + ".zip";
         const QList<SplitFile>& files = sets[c.set];
         // No entry begins on the last part (its header would then be found
@@ -388,8 +389,9 @@ TEST_F(ConsoleCliZipSplitSets, ASetWithoutThePartWhereItsDirectoryStartsWritesWh
     const QString dir = Path("without z08");
     ASSERT_TRUE(QDir().mkpath(dir));
     for (const QString& part : QDir(m_dir).entryList({"across.z*"}, QDir::Files))
-        if (part != "across.z08")
+        if (part != "across.z08") {
             ASSERT_TRUE(QFile::copy(Path(part), dir + "/" + part));
+        }
     const Result x = Zq(dir, {"x", "-f", "across.zip", "out"});
     EXPECT_EQ(x.status, 5) << qPrintable(x.out);
     EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
@@ -400,9 +402,10 @@ TEST_F(ConsoleCliZipSplitSets, ASetWithoutThePartWhereItsDirectoryStartsWritesWh
     // all at hand; what else is written is written whole.
     EXPECT_EQ(TestFiles::Read(dir + "/out/" + files.at(6).name), TestFiles::Read(Path("across/" + files.at(6).name)));
     for (const SplitFile& file : files)
-        if (QFileInfo::exists(dir + "/out/" + file.name))
+        if (QFileInfo::exists(dir + "/out/" + file.name)) {
             EXPECT_EQ(TestFiles::Read(dir + "/out/" + file.name), TestFiles::Read(Path("across/" + file.name)))
                 << qPrintable(file.name);
+        }
     EXPECT_FALSE(QFileInfo::exists(dir + "/out/" + files.at(7).name));
     EXPECT_FALSE(QFileInfo::exists(dir + "/out/" + files.at(8).name));
 }

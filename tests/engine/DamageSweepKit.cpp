@@ -17,6 +17,7 @@
 #include "backends/zq/ArcZq.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
+#include "support/SkippedPart.h"
 #include "support/RarFixtureWriter.h"
 #include "support/TestFiles.h"
 #include "support/ZipTestKit.h"
@@ -769,6 +770,8 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
             joined.bytes.first() += last;
             MapZip(joined, {0, sizes.first()});
             out << LastPartFirst(joined, names, sizes);
+        } else {
+            TestSupport::SkipPart("split-z01", "the zip tool here does not write split sets (zip -s failed)");
         }
     } else if (family == "zip") {
         if (!Tool(dir, "zip", QStringList{"-q", "-0", "zip-stored.zip"} + paths)

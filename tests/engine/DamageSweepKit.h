@@ -18,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace DamageSweep
 {
 // A file the fixture holds: its path below the extraction folder, its
@@ -76,6 +78,12 @@ struct DamagePlace
 // A damaged copy: one byte flipped, or the part cut at `offset`.
 struct Position
 {
+    Position() = default;
+    Position(int part, qint64 offset, bool cut, QString kind, QList<int> touched = {})
+        : part(part), offset(offset), cut(cut), kind(std::move(kind)), touched(std::move(touched))
+    {
+    }
+
     int part = 0;
     qint64 offset = 0;
     bool cut = false;

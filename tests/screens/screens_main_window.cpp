@@ -113,7 +113,8 @@ ZqARC* DamagedArchiveWindow()
     }
     Init7Z();
     ZqARC* window = Window(tar);
-    QTest::qWaitFor([&] { return window->windowTitle() == QStringLiteral("Zq - mail.tar"); }, 10000);
+    // A picture of a window that has not shown the archive yet still shows what it has.
+    (void)QTest::qWaitFor([&] { return window->windowTitle() == QStringLiteral("Zq - mail.tar"); }, 10000);
     return window;
 }
 

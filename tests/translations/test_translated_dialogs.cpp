@@ -220,7 +220,8 @@ TEST(TranslationsDialogs, EveryCaptionBoxAndButtonShowsItsWordsWhole)
                 SCOPED_TRACE(smallest ? "smallest" : "as opened");
                 if (smallest)
                     dialog->resize(dialog->minimumSize().expandedTo(dialog->minimumSizeHint()));
-                QTest::qWaitFor([&] { return problems().isEmpty(); }, CeilingMs(2000));
+                // The expectation below names what is still wrong after the wait.
+                (void)QTest::qWaitFor([&] { return problems().isEmpty(); }, CeilingMs(2000));
                 EXPECT_EQ("", problems().join('\n').toStdString());
             }
         }

@@ -1741,10 +1741,12 @@ TEST(ZqPack, TheCatalogIsCodedOnlyAFewTimes)
             ASSERT_EQ(0, PackEntries(dir.path() + "/x.zq", entries, o));
             EXPECT_GE(codings, 1);
             EXPECT_LE(codings, c.most);
-            if (c.volumeSize > 0)
+            if (c.volumeSize > 0) {
                 EXPECT_GT(volumes, 1);
-            if (c.early && c.pieceCap == 0 && c.volumeSize == 0 && !*c.password)
+            }
+            if (c.early && c.pieceCap == 0 && c.volumeSize == 0 && !*c.password) {
                 EXPECT_TRUE(used);
+            }
             const QString first = dir.path() + (c.volumeSize > 0 ? "/x.part0001.zq" : "/x.zq");
             EXPECT_TRUE(Expected(entries) == ReadEverything(first, c.password, 0));
         }

@@ -8,6 +8,7 @@
 
 #include "foundation/FileNameBytes.h"
 #include "backends/sevenzip/Init7Z.h"
+#include "backends/sevenzip/LzhHeaderCheck.h"
 #include "backends/sevenzip/Unarc7Z.h"
 #include "backends/ListingLines.h"
 #include "backends/SampleBytes.h"
@@ -1664,15 +1665,6 @@ namespace {
 // (each checked by a CRC-16 of itself, in an extension header of its own).
 QByteArray LzhStored(const QList<QPair<QByteArray, QByteArray>>& entries, int level)
 {
-    auto crc16 = [](const QByteArray& data) {
-        quint16 crc = 0;
-        for (const char c : data) {
-            crc ^= static_cast<unsigned char>(c);
-            for (int bit = 0; bit < 8; ++bit)
-                crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
-        }
-        return crc;
-    };
     auto le = [](quint32 value, int bytes) {
         QByteArray out;
         for (int i = 0; i < bytes; ++i)
@@ -1684,7 +1676,7 @@ QByteArray LzhStored(const QList<QPair<QByteArray, QByteArray>>& entries, int le
         const QByteArray fields = "-lh0-" + le(quint32(entry.second.size()), 4) + le(quint32(entry.second.size()), 4)
                                   + le(0x5A6B0000u, 4) + char(0x20) + char(level);
         if (level == 0) {
-            const QByteArray body = fields + char(entry.first.size()) + entry.first + le(crc16(entry.second), 2);
+            const QByteArray body = fields + char(entry.first.size()) + entry.first + le(LzhCrc16(entry.second), 2);
             int sum = 0;
             for (const char c : body)
                 sum += static_cast<unsigned char>(c);
@@ -1696,11 +1688,11 @@ QByteArray LzhStored(const QList<QPair<QByteArray, QByteArray>>& entries, int le
             // 0) and the name extension (type 1), each followed by the size
             // of the next.
             const int size = 34 + entry.first.size();
-            QByteArray header = le(quint32(size), 2) + fields + le(crc16(entry.second), 2) + 'U' + le(5, 2);
+            QByteArray header = le(quint32(size), 2) + fields + le(LzhCrc16(entry.second), 2) + 'U' + le(5, 2);
             const int crcAt = header.size() + 1;
             header += QByteArray(1, '\0') + le(0, 2) + le(quint32(entry.first.size() + 3), 2);
             header += char(1) + entry.first + le(0, 2);
-            header.replace(crcAt, 2, le(crc16(header), 2));
+            header.replace(crcAt, 2, le(LzhCrc16(header), 2));
             archive += header;
         }
         archive += entry.second;

@@ -1,5 +1,7 @@
 #include "support/LzhFixtureWriter.h"
 
+#include "backends/sevenzip/LzhHeaderCheck.h"
+
 namespace {
 QByteArray Le(quint32 value, int bytes)
 {
@@ -7,18 +9,6 @@ QByteArray Le(quint32 value, int bytes)
     for (int i = 0; i < bytes; ++i)
         out += char((value >> (8 * i)) & 0xFF);
     return out;
-}
-
-// The CRC-16 of lzh archives (reflected polynomial 0xA001, start 0).
-quint16 Crc16(const QByteArray& data)
-{
-    quint16 crc = 0;
-    for (const char c : data) {
-        crc ^= static_cast<unsigned char>(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
-    }
-    return crc;
 }
 
 QByteArray Utf16(const QString& text)
@@ -57,7 +47,7 @@ QByteArray CLzhFixtureWriter::Build(const QList<CLzhFixtureEntry>& entries)
 {
     QByteArray archive;
     for (const CLzhFixtureEntry& e : entries) {
-        const quint16 dataCrc = Crc16(e.data);
+        const quint16 dataCrc = LzhCrc16(e.data);
         if (e.level == 0) {
             QByteArray body = e.method + Le(quint32(e.data.size()), 4) + Le(quint32(e.data.size()), 4) + Le(kTime, 4)
                               + char(0x20) + char(0) + char(e.name.size()) + e.name + Le(dataCrc, 2);
@@ -101,7 +91,7 @@ QByteArray CLzhFixtureWriter::Build(const QList<CLzhFixtureEntry>& entries)
                             + Le(quint32(e.data.size()), 4) + Le(kTime, 4) + char(0x20) + char(2) + Le(dataCrc, 2)
                             + 'U' + Le(quint32(first), 2) + tail;
         // The CRC extension comes first: its two bytes follow its type.
-        header.replace(27, 2, Le(Crc16(header), 2));
+        header.replace(27, 2, Le(LzhCrc16(header), 2));
         archive += header + e.data;
     }
     return archive + char(0);

@@ -18,18 +18,6 @@ quint32 Le32(const QByteArray& b, int at)
     return ByteFields::Le32(b.constData() + at);
 }
 
-// The CRC-16 that lzh archives use (reflected polynomial 0xA001, start 0).
-quint16 Crc16(const QByteArray& data)
-{
-    quint16 crc = 0;
-    for (const char c : data) {
-        crc ^= static_cast<unsigned char>(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
-    }
-    return crc;
-}
-
 using ByteFields::ReadAt;
 
 // One header as read at its offset.
@@ -84,7 +72,7 @@ CHeader ReadHeader(QIODevice& device, qint64 at)
             const quint16 stored = Le16(zeroed, crcAt);
             zeroed[crcAt] = 0;
             zeroed[crcAt + 1] = 0;
-            h.sound = Crc16(zeroed) == stored;
+            h.sound = LzhCrc16(zeroed) == stored;
         } else {
             // A level 2 header without its CRC: nothing to check.
             h.sound = crcAt < 0;
@@ -158,6 +146,17 @@ bool Stored(const QByteArray& header)
     return method == "-lh0-" || method == "-lz4-" || method == "-lhd-";
 }
 } // namespace
+
+quint16 LzhCrc16(const QByteArray& data)
+{
+    quint16 crc = 0;
+    for (const char c : data) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
+    }
+    return crc;
+}
 
 CLzhHeaderCheck CheckLzhHeaders(QIODevice& device)
 {

@@ -39,3 +39,6 @@ struct CLzhHeaderCheck
 };
 
 CLzhHeaderCheck CheckLzhHeaders(QIODevice& device);
+
+// The CRC-16 that lzh archives use (reflected polynomial 0xA001, start 0).
+quint16 LzhCrc16(const QByteArray& data);

@@ -64,13 +64,16 @@ int CZipItemNames::Name(z7::IInStream* stream, std::uint32_t item, QString& name
     const char* head = BytesAt(stream, at, kRecordHead);
     if (!head)
         return -1;
-    // The name and the extra field that follows it.
-    const int length = ZipRecordSize(head) - ByteFields::Le16(head + kCommentLengthAt);
-    const char* record = BytesAt(stream, at, length);
+    int size = 0;
+    ZipRecordNameBytes(head, size);
+    // The name, and the extra field after it where the stream holds it
+    // whole (a damaged length leaves the name as it is).
+    const int withExtra = ZipRecordSize(head) - int(ByteFields::Le16(head + kCommentLengthAt));
+    const char* whole = BytesAt(stream, at, withExtra);
+    const char* record = whole ? whole : BytesAt(stream, at, kRecordHead + size);
     if (!record)
         return -1;
     const int host = int(uchar(record[5]));
-    int size = 0;
     const char* bytes = ZipRecordNameBytes(record, size);
     const auto local = m_LocalNames.constFind(int(item));
     if (local != m_LocalNames.constEnd()) {
@@ -78,7 +81,8 @@ int CZipItemNames::Name(z7::IInStream* stream, std::uint32_t item, QString& name
         size = local.value().size();
     }
     QString unicodePath;
-    ZipRecordUnicodePath(record, record + length, bytes, size, unicodePath);
+    if (whole)
+        ZipRecordUnicodePath(record, record + withExtra, bytes, size, unicodePath);
     name = Decode(bytes, size, host, m_Rule, unicodePath);
     return 1;
 }

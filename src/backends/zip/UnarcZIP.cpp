@@ -254,13 +254,15 @@ QString CUnarcZIP::EntryName(zip_uint64_t index, const QByteArray& raw) const
     const QByteArray bytes = UpToNul(raw);
     // libzip hides the field and, where it checks out, gives its name in
     // place of the stored one: the field is read from the directory, and
-    // checked against the name the record stores.
+    // checked against the name the record stores, the record being the
+    // entry's (its name is libzip's, stored or taken from the field).
     QString unicodePath;
     if (m_Dir.IsLoaded() && index < zip_uint64_t(m_Dir.Records().size())) {
         const char* record = m_Dir.Record(int(index));
         int size = 0;
         const char* stored = ZipRecordNameBytes(record, size);
-        if (ZipRecordUnicodePath(record, m_Dir.End(), stored, size, unicodePath))
+        if (ZipRecordUnicodePath(record, m_Dir.End(), stored, size, unicodePath)
+            && (QByteArray::fromRawData(stored, size) == bytes || unicodePath.toUtf8() == bytes))
             return unicodePath;
     }
     if (!UserChoseCodePage() && IsUnixFileNameBytes(HostSystem(index), bytes.constData(), bytes.size()))

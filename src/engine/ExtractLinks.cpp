@@ -164,7 +164,11 @@ int CreateExtractedSymlink(const QString& target, const QByteArray& linkText)
     return Rc::kCannotCreateFile;
 }
 
-int CreateExtractedHardLink(const QString& target, const QString& source)
+namespace {
+
+// A hard link (`link`) or a copy at `target` of `source`, a file this
+// extraction wrote.
+int PlaceWrittenFile(const QString& target, const QString& source, bool link)
 {
     const CExtractTargetScope* scope = CExtractTargetScope::Current();
     if (target.isEmpty() || source == target || !scope || !scope->IsWrittenFile(source))
@@ -178,15 +182,17 @@ int CreateExtractedHardLink(const QString& target, const QString& source)
     MakeMissingFolder(target);
     for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
         const QByteArray temp = TempNameBeside(target);
-        // Flags 0: a link at `source` would be linked itself, never followed.
-        if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, temp.constData(), 0) == 0)
-            return PlacedFile(PlaceOver(temp, target), target);
-        if (errno == EEXIST)
-            continue;
-        // File systems without hard links (or across a mount inside the
-        // destination) get a copy.
-        if (errno != EXDEV && errno != EPERM && errno != EMLINK && errno != EOPNOTSUPP)
-            return Rc::kCannotCreateFile;
+        if (link) {
+            // Flags 0: a link at `source` would be linked itself, never followed.
+            if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, temp.constData(), 0) == 0)
+                return PlacedFile(PlaceOver(temp, target), target);
+            if (errno == EEXIST)
+                continue;
+            // File systems without hard links (or across a mount inside the
+            // destination) get a copy.
+            if (errno != EXDEV && errno != EPERM && errno != EMLINK && errno != EOPNOTSUPP)
+                return Rc::kCannotCreateFile;
+        }
         int error = 0;
         if (CopyToNew(from, temp, error))
             return PlacedFile(PlaceOver(temp, target), target);
@@ -194,4 +200,16 @@ int CreateExtractedHardLink(const QString& target, const QString& source)
             return Rc::kCannotCreateFile;
     }
     return Rc::kCannotCreateFile;
+}
+
+} // namespace
+
+int CreateExtractedHardLink(const QString& target, const QString& source)
+{
+    return PlaceWrittenFile(target, source, true);
+}
+
+int CreateExtractedCopy(const QString& target, const QString& source)
+{
+    return PlaceWrittenFile(target, source, false);
 }

@@ -40,3 +40,6 @@ int CreateExtractedSymlink(const QString& target, const QByteArray& linkText);
 // remembers it as a file this extraction wrote, and it is still a regular
 // file (not a link) now.
 int CreateExtractedHardLink(const QString& target, const QString& source);
+// The same for an entry that stands for a copy of an earlier file: a new
+// file with that file's bytes, permissions and time.
+int CreateExtractedCopy(const QString& target, const QString& source);

@@ -8,6 +8,7 @@
 
 #include "foundation/FileNameBytes.h"
 #include "backends/sevenzip/Init7Z.h"
+#include "backends/sevenzip/LzhHeaderCheck.h"
 #include "backends/sevenzip/Unarc7Z.h"
 #include "backends/ListingLines.h"
 #include "backends/SampleBytes.h"
@@ -18,6 +19,7 @@
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
 #include "support/ScriptedQuestions.h"
+#include "support/LzhFixtureWriter.h"
 #include "support/ZipFixtureWriter.h"
 #include "support/ZoneScope.h"
 #include "support/TestFiles.h"
@@ -1382,6 +1384,47 @@ TEST_F(Unarc7ZTest, Utf8ZipNamesAreReadAsUtf8AndNormalised)
     }
 }
 
+// An Info-ZIP Unicode Path field names its entry where its CRC is that of
+// the name stored beside it, whatever code page the stored names seem to be
+// in or the user chose; a field whose CRC no longer matches (the name was
+// changed by a writer that knew nothing of it) or of a version this does
+// not know leaves the stored name to the code page.
+TEST_F(Unarc7ZTest, AMatchingUnicodePathFieldNamesItsEntry)
+{
+    QTextCodec* cp437 = QTextCodec::codecForName("IBM437");
+    ASSERT_TRUE(cp437);
+    const QString umlaut = QString::fromUtf8("File 2 - \xc3\xb6.txt");
+    const QString folder = QString::fromUtf8("\xc3\x96rdner/");
+    const QString inside = QString::fromUtf8("\xc3\x96rdner/\xc3\xa9t\xc3\xa9.txt");
+    const auto entry = [cp437](const QString& name, const QByteArray& field) {
+        CZipFixtureEntry e = CZipFixtureWriter::Entry(cp437->fromUnicode(name), name.toUtf8());
+        e.extra = field;
+        return e;
+    };
+    const auto field = [cp437](const QString& name) {
+        return CZipFixtureWriter::UnicodePathField(cp437->fromUnicode(name), name);
+    };
+    const QByteArray stale = CZipFixtureWriter::UnicodePathField("File 3 - old.txt", "Stale.txt");
+    const QByteArray unknown = CZipFixtureWriter::UnicodePathField("File 4 - y.txt", "Other.txt", 2);
+    ASSERT_TRUE(CZipFixtureWriter::Write(Src("u.zip"), {entry(umlaut, field(umlaut)), entry(folder, field(folder)),
+                                                        entry(inside, field(inside)), entry("File 3 - x.txt", stale),
+                                                        entry("File 4 - y.txt", unknown)}));
+    const QStringList names = {umlaut, "File 3 - x.txt", "File 4 - y.txt", folder.chopped(1), inside};
+    for (const QByteArray& chosen : {QByteArray(), QByteArray("KOI8-R")}) {
+        SCOPED_TRACE(chosen.constData());
+        QSharedPointer<CUnarc7Z> reader(new CUnarc7Z);
+        reader->m_CodePage = chosen;
+        reader->m_Emiter->m_protectionAlertAnswer = true;
+        ASSERT_EQ(0, reader->OpenArc(Src("u.zip")));
+        ASSERT_EQ(0, reader->GenerateAFS());
+        EXPECT_EQ(names, OwnListed(*reader));
+        QDir(m_Dest).removeRecursively();
+        ASSERT_EQ(0, ExtractAll(reader));
+        EXPECT_EQ(names, Tree(m_Dest));
+        EXPECT_EQ(umlaut.toUtf8(), Read(D(umlaut)));
+    }
+}
+
 // The ZIP writer is offered for a ZIP file and for nothing else: not for a
 // ZIP archive inside a split set, not for other formats.
 TEST_F(Unarc7ZTest, OnlyAZipFileOffersTheZipWriter)
@@ -1622,15 +1665,6 @@ namespace {
 // (each checked by a CRC-16 of itself, in an extension header of its own).
 QByteArray LzhStored(const QList<QPair<QByteArray, QByteArray>>& entries, int level)
 {
-    auto crc16 = [](const QByteArray& data) {
-        quint16 crc = 0;
-        for (const char c : data) {
-            crc ^= static_cast<unsigned char>(c);
-            for (int bit = 0; bit < 8; ++bit)
-                crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
-        }
-        return crc;
-    };
     auto le = [](quint32 value, int bytes) {
         QByteArray out;
         for (int i = 0; i < bytes; ++i)
@@ -1642,7 +1676,7 @@ QByteArray LzhStored(const QList<QPair<QByteArray, QByteArray>>& entries, int le
         const QByteArray fields = "-lh0-" + le(quint32(entry.second.size()), 4) + le(quint32(entry.second.size()), 4)
                                   + le(0x5A6B0000u, 4) + char(0x20) + char(level);
         if (level == 0) {
-            const QByteArray body = fields + char(entry.first.size()) + entry.first + le(crc16(entry.second), 2);
+            const QByteArray body = fields + char(entry.first.size()) + entry.first + le(LzhCrc16(entry.second), 2);
             int sum = 0;
             for (const char c : body)
                 sum += static_cast<unsigned char>(c);
@@ -1654,11 +1688,11 @@ QByteArray LzhStored(const QList<QPair<QByteArray, QByteArray>>& entries, int le
             // 0) and the name extension (type 1), each followed by the size
             // of the next.
             const int size = 34 + entry.first.size();
-            QByteArray header = le(quint32(size), 2) + fields + le(crc16(entry.second), 2) + 'U' + le(5, 2);
+            QByteArray header = le(quint32(size), 2) + fields + le(LzhCrc16(entry.second), 2) + 'U' + le(5, 2);
             const int crcAt = header.size() + 1;
             header += QByteArray(1, '\0') + le(0, 2) + le(quint32(entry.first.size() + 3), 2);
             header += char(1) + entry.first + le(0, 2);
-            header.replace(crcAt, 2, le(crc16(header), 2));
+            header.replace(crcAt, 2, le(LzhCrc16(header), 2));
             archive += header;
         }
         archive += entry.second;
@@ -1761,6 +1795,63 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
             named << item.GetFullPath() + ": " + item.reason;
         EXPECT_EQ(row.named.join('\n').toStdString(), named.join('\n').toStdString());
     }
+}
+
+// lzh names as their headers mean them: a name in code page 932 whose
+// second byte is 0x5C is one character, not a folder; the UTF-16 names of
+// the extension headers are the names (the byte names beside them are what
+// other systems could make of them); a symbolic link of Unix archivers,
+// stored as a folder entry named "name|target" with its mode, is that link.
+TEST_F(Unarc7ZTest, LzhNamesAndLinksAreReadAsTheirHeadersSay)
+{
+    const QString hyou = QString::fromUtf8("\xe8\xa1\xa8"); // 0x95 0x5C in code page 932
+    const QString folder16 = QString::fromUtf8("\xe3\x83\x95\xe3\x82\xa9\xe3\x83\xab\xe3\x83\x80");
+    const QString nihongo = QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e.txt");
+    const QString chinese = QString::fromUtf8("\xe4\xb8\xad\xe6\x96\x87.txt");
+    const auto file = [](int level, const QByteArray& name, const QByteArray& data) {
+        CLzhFixtureEntry e;
+        e.level = level;
+        e.name = name;
+        e.data = data;
+        return e;
+    };
+    CLzhFixtureEntry wide = file(2, "___.txt", "wide");
+    wide.folder = "____\xFF";
+    wide.name16 = nihongo;
+    wide.folder16 = folder16 + QChar(0xFFFF);
+    CLzhFixtureEntry wide2 = file(2, "__.txt", "wide2");
+    wide2.name16 = chinese;
+    CLzhFixtureEntry deep = CLzhFixtureWriter::Link(2, "sl|../file1");
+    deep.folder = "d\xFF";
+    const QList<CLzhFixtureEntry> entries = {
+        file(1, "file1", "one"),
+        file(0, "\x95\x5C\\\x95\x5C.txt", "cp932"),
+        file(2, "dir\\\x95\x5C.txt", "level2"),
+        wide,
+        wide2,
+        CLzhFixtureWriter::Link(1, "symlink1|file1"),
+        CLzhFixtureWriter::Link(0, "sym0|file1"),
+        deep,
+    };
+    Put("n.lzh", CLzhFixtureWriter::Build(entries));
+    QSharedPointer<CUnarc7Z> reader = Open("n.lzh");
+    ASSERT_TRUE(reader);
+    EXPECT_FALSE(reader->FoundDamage());
+    const QStringList files = {"d/sl", "dir/" + hyou + ".txt", "file1", "sym0", "symlink1", chinese,
+                               hyou + "/" + hyou + ".txt", folder16 + "/" + nihongo};
+    QStringList sorted = files;
+    sorted.sort();
+    EXPECT_EQ(sorted, OwnListed(*reader));
+    ASSERT_EQ(0, ExtractAll(reader));
+    QStringList tree = sorted + QStringList{"d", "dir", hyou, folder16};
+    tree.sort();
+    EXPECT_EQ(tree, Tree(m_Dest));
+    EXPECT_EQ("cp932", Read(D(hyou + "/" + hyou + ".txt")));
+    EXPECT_EQ("wide", Read(D(folder16 + "/" + nihongo)));
+    EXPECT_EQ("wide2", Read(D(chinese)));
+    EXPECT_EQ(QByteArray("file1"), TestFiles::LinkText(D("symlink1")));
+    EXPECT_EQ(QByteArray("file1"), TestFiles::LinkText(D("sym0")));
+    EXPECT_EQ(QByteArray("../file1"), TestFiles::LinkText(D("d/sl")));
 }
 
 // A ZIP archive split into numbered parts is read, damaged, as the same

@@ -695,6 +695,138 @@ TEST_F(UnarcRarTest, AnEntryWhoseNameTheLibraryRefusesCostsNoOtherEntry)
     }
 }
 
+namespace
+{
+// An entry made on the system `host` (its number in the archive's version).
+CRarFixtureEntry OnHost(CRarFixtureEntry e, int host)
+{
+    e.hostOs = host;
+    return e;
+}
+
+CRarFixtureEntry Versioned(const QString& name, const QByteArray& data, int version)
+{
+    CRarFixtureEntry e = File(name, data);
+    e.fileVersion = version;
+    return e;
+}
+
+CRarFixtureEntry Timed(const QString& name, const QDateTime& time, CRarFixtureEntry::Time5 form)
+{
+    CRarFixtureEntry e = File(name, name.toUtf8());
+    e.modified = time;
+    e.time5 = form;
+    return e;
+}
+
+// A link made on Windows: no POSIX mode, the record alone says link.
+CRarFixtureEntry WindowsLink(const QString& name, int redirection, const QString& to)
+{
+    CRarFixtureEntry e = Link(name, redirection, to);
+    e.hostOs = 0;
+    e.attributes = 0x20;
+    return e;
+}
+} // namespace
+
+// Forms that other writers give sound archives: each entry is listed and
+// written under the name, with the time and as the kind of entry that its
+// headers give. Up to version 4 a backslash separates folders whatever
+// system made the entry; version 5 keeps an older version of a file beside
+// it (";" and its number), keeps times in a time record (Unix seconds or
+// Windows ticks) and links as Windows symbolic links, junctions and copies.
+TEST_F(UnarcRarTest, SoundFormsOfOtherWritersAreReadAsTheirHeadersSay)
+{
+    using Time5 = CRarFixtureEntry::Time5;
+    const QDateTime stored(QDate(2018, 9, 26), QTime(12, 34, 56), Qt::LocalTime);
+    const QDateTime older(QDate(1999, 12, 31), QTime(23, 59, 58), Qt::LocalTime);
+    const QString kanji = QString::fromUtf8("\xe8\xa1\xa8\xe3\x81\xa0\xe3\x82\x88");
+    const struct
+    {
+        const char* name;
+        int version;
+        QList<CRarFixtureEntry> entries;
+        QStringList listed;                  // the items' paths, in archive order
+        QStringList tree;                    // what the extraction leaves
+        QList<QPair<QString, QByteArray>> data;  // file contents, or link texts where `links` says
+        QStringList links;                   // paths that are symbolic links
+        QList<QPair<QString, QDateTime>> times;  // listed and written times
+    } rows[] = {
+        {"rar4 folders of every host",
+         4,
+         {Folder("testdir"), OnHost(File("testdir\\test.txt", "unix"), 3), File("w/x.txt", "windows"),
+          OnHost(File(kanji + "\\" + kanji + ".txt", "os2"), 1)},
+         {"testdir", "testdir/test.txt", "w/x.txt", kanji + "/" + kanji + ".txt"},
+         {"testdir", "testdir/test.txt", "w", "w/x.txt", kanji, kanji + "/" + kanji + ".txt"},
+         {{"testdir/test.txt", "unix"}, {"w/x.txt", "windows"}, {kanji + "/" + kanji + ".txt", "os2"}},
+         {},
+         {}},
+        {"rar5 file versions",
+         5,
+         {File("bin/2to3", "third"), Versioned("bin/2to3", "second", 2), Versioned("bin/2to3", "first", 1)},
+         {"bin/2to3", "bin/2to3;2", "bin/2to3;1"},
+         {"bin", "bin/2to3", "bin/2to3;1", "bin/2to3;2"},
+         {{"bin/2to3", "third"}, {"bin/2to3;2", "second"}, {"bin/2to3;1", "first"}},
+         {},
+         {}},
+        {"rar5 time records",
+         5,
+         {Timed("helloworld.txt", stored, Time5::UnixRecord), Timed("ticks.txt", older, Time5::WindowsRecord),
+          Timed("field.txt", stored, Time5::Header)},
+         {"helloworld.txt", "ticks.txt", "field.txt"},
+         {"field.txt", "helloworld.txt", "ticks.txt"},
+         {{"helloworld.txt", "helloworld.txt"}},
+         {},
+         {{"helloworld.txt", stored}, {"ticks.txt", older}, {"field.txt", stored}}},
+        {"rar5 windows links",
+         5,
+         {OnHost(File("d/a.txt", "alpha"), 0), WindowsLink("sl", RAR_REDIR_WINDOWS_SYMLINK, "d\\a.txt"),
+          WindowsLink("e/up", RAR_REDIR_WINDOWS_SYMLINK, "..\\d"), WindowsLink("j", RAR_REDIR_JUNCTION, "d"),
+          WindowsLink("copy", RAR_REDIR_FILE_COPY, "d/a.txt")},
+         {"d/a.txt", "sl", "e/up", "j", "copy"},
+         {"copy", "d", "d/a.txt", "e", "e/up", "j", "sl"},
+         {{"sl", "d/a.txt"}, {"e/up", "../d"}, {"j", "d"}, {"copy", "alpha"}},
+         {"sl", "e/up", "j"},
+         {}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(QDir(m_Dest).removeRecursively());
+        ResetFakeSkipAnswers();
+        const QStringList parts = Make(row.entries, row.version, 0, QString(row.name).replace(' ', '_') + ".rar");
+        const auto reader = Open(parts.first());
+        ASSERT_TRUE(reader);
+        QStringList listed;
+        for (const CTreeItemPtr& node : qAsConst(reader->m_ItemList))
+        {
+            if (!(node->m_Item->m_Attr & ITEM_ATTR_IMPLICIT_DIR))
+                listed << node->m_Item->m_Path.FullPath();
+        }
+        EXPECT_EQ(listed, row.listed);
+        EXPECT_EQ(ExtractAll(reader), 0);
+        EXPECT_EQ(FakeSkipQuestionsAsked(), 0);
+        EXPECT_EQ(Tree(m_Dest), row.tree);
+        for (const auto& item : row.data)
+        {
+            const QString path = m_Dest + "/" + item.first;
+            if (row.links.contains(item.first))
+                EXPECT_EQ(TestFiles::LinkText(path), item.second) << qPrintable(item.first);
+            else
+                EXPECT_EQ(Read(path), item.second) << qPrintable(item.first);
+            EXPECT_EQ(QFileInfo(path).isSymLink(), row.links.contains(item.first)) << qPrintable(item.first);
+        }
+        for (const auto& time : row.times)
+        {
+            EXPECT_EQ(reader->m_ItemList.at(row.listed.indexOf(time.first))->m_Item->m_Modified, time.second)
+                << qPrintable(time.first);
+            EXPECT_EQ(QFileInfo(m_Dest + "/" + time.first).lastModified(), time.second) << qPrintable(time.first);
+        }
+    }
+    // A copy is a file of its own, never a second name of the first.
+    EXPECT_FALSE(TestFiles::SameFile(m_Dest + "/d/a.txt", m_Dest + "/copy"));
+}
+
 TEST(UnarcRarNames, FirstPartPaths)
 {
     const struct

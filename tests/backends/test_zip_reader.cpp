@@ -264,6 +264,34 @@ TEST_F(ZipReader, LegacyCodePageIsDetectedAndAChosenOneWins)
     EXPECT_LT(reader.GetListID(names.at(2)), 0);
 }
 
+// An Info-ZIP Unicode Path field names its entry where its CRC is that of
+// the stored name, also against a code page the user chose; one whose CRC
+// no longer matches leaves the stored name to the code page.
+TEST_F(ZipReader, AMatchingUnicodePathFieldNamesItsEntry)
+{
+    QTextCodec* cp437 = QTextCodec::codecForName("IBM437");
+    ASSERT_TRUE(cp437);
+    const QString umlaut = QString::fromUtf8("Ordner/File 2 - \xc3\xb6.txt");
+    CZipFixtureEntry named = CZipFixtureWriter::Entry(cp437->fromUnicode(umlaut), "data");
+    named.extra = CZipFixtureWriter::UnicodePathField(named.name, umlaut);
+    CZipFixtureEntry stale = CZipFixtureWriter::Entry("File 3 - x.txt", "x");
+    stale.extra = CZipFixtureWriter::UnicodePathField("File 3 - old.txt", "Stale.txt");
+    const QString archive = Path("u.zip");
+    ASSERT_TRUE(CZipFixtureWriter::Write(archive, {named, stale}));
+    for (const QByteArray& chosen : {QByteArray(), QByteArray("KOI8-R")}) {
+        SCOPED_TRACE(chosen.constData());
+        CUnarcZIP reader;
+        reader.m_CodePage = chosen;
+        Open(reader, archive);
+        EXPECT_GE(reader.GetListID(umlaut), 0);
+        EXPECT_GE(reader.GetListID("File 3 - x.txt"), 0);
+        const QString out = Path("out" + chosen);
+        EXPECT_EQ(0, ExtractAll(reader, out));
+        EXPECT_EQ(QByteArray("data"), ZipTestKit::ReadFile(out + "/" + umlaut));
+        EXPECT_EQ(QByteArray("x"), ZipTestKit::ReadFile(out + "/File 3 - x.txt"));
+    }
+}
+
 // A name made on Unix that is not UTF-8 is a file name's own bytes: it is
 // listed and extracted as those bytes, and leaves the code page of the other
 // names to the detector; a code page the user chooses covers it too.

@@ -327,6 +327,31 @@ QByteArray Rar5Part(const QList<CRarFixtureEntry>& entries, const QList<Piece>& 
             extra += rec;
         }
 
+        const QDateTime t = e.modified.isNull() ? CRarFixtureWriter::DefaultTime() : e.modified;
+        if (e.time5 != CRarFixtureEntry::Time5::Header)
+        {
+            const bool unixForm = e.time5 == CRarFixtureEntry::Time5::UnixRecord;
+            QByteArray rec;
+            PutVint(rec, 3);                        // file time record
+            PutVint(rec, unixForm ? 0x03 : 0x02);   // modification time, Unix form or not
+            if (unixForm)
+                PutLe(rec, quint64(t.toSecsSinceEpoch()), 4);
+            else
+                PutLe(rec, quint64(t.toSecsSinceEpoch() + 11644473600LL) * 10000000u + 1234567u, 8);
+            PutVint(extra, quint64(rec.size()));
+            extra += rec;
+        }
+
+        if (e.fileVersion)
+        {
+            QByteArray rec;
+            PutVint(rec, 4);  // file version record
+            PutVint(rec, 0);  // flags
+            PutVint(rec, quint64(e.fileVersion));
+            PutVint(extra, quint64(rec.size()));
+            extra += rec;
+        }
+
         quint64 headerFlags = 0x0002; // data area present (possibly empty)
         if (!extra.isEmpty())
             headerFlags |= 0x0001;
@@ -335,7 +360,7 @@ QByteArray Rar5Part(const QList<CRarFixtureEntry>& entries, const QList<Piece>& 
         if (p.splitAfter)
             headerFlags |= 0x0010;
 
-        quint64 fileFlags = 0x0002; // modification time present
+        quint64 fileFlags = e.time5 == CRarFixtureEntry::Time5::Header ? 0x0002 : 0; // modification time present
         if (e.directory)
             fileFlags |= 0x0001;
         else
@@ -350,8 +375,8 @@ QByteArray Rar5Part(const QList<CRarFixtureEntry>& entries, const QList<Piece>& 
         PutVint(h, fileFlags);
         PutVint(h, quint64(e.directory ? 0 : e.data.size()));
         PutVint(h, attributes);
-        const QDateTime t = e.modified.isNull() ? CRarFixtureWriter::DefaultTime() : e.modified;
-        PutLe(h, quint64(t.toSecsSinceEpoch()), 4);
+        if (fileFlags & 0x0002)
+            PutLe(h, quint64(t.toSecsSinceEpoch()), 4);
         if (fileFlags & 0x0004)
             PutLe(h, p.splitAfter ? Crc32(chunk) : Crc32(e.data), 4);
         PutVint(h, 0); // compression: version 0, not solid, method 0 (store), smallest dictionary

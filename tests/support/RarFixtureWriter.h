@@ -7,7 +7,8 @@
 // encrypted flag (the "encrypted" data is written as it is, padded to whole
 // 16-byte blocks), encrypted headers (only the start of such an archive
 // is meaningful; the rest is filler, since nothing can read it without the
-// key anyway) and, in version 5, links as file-system redirection records.
+// key anyway) and, in version 5, links as file-system redirection records,
+// file versions and times in time records.
 //
 // Contract: pure byte work plus writing the files; any thread; never throws.
 #include <QByteArray>
@@ -26,9 +27,21 @@ struct CRarFixtureEntry
     quint32 attributes = 0;   // 0: 0x20 for files, 0x10 for folders (Windows hosts)
     int hostOs = -1;          // -1: Windows (2 in version 4, 0 in version 5)
     // Version 5 only: a file-system redirection record of this kind (1: Unix
-    // symbolic link, 4: hard link) naming `redirectionTarget`; 0: none.
+    // symbolic link, 2: Windows symbolic link, 3: junction, 4: hard link,
+    // 5: file copy) naming `redirectionTarget`; 0: none.
     int redirection = 0;
     QString redirectionTarget;
+    // Version 5 only: a file version record with this number (an older
+    // version of the file of the same name); 0: none.
+    int fileVersion = 0;
+    // Version 5 only: where the modification time is kept.
+    enum class Time5
+    {
+        Header,       // the file header's own field
+        UnixRecord,   // a time record, seconds since 1970
+        WindowsRecord // a time record, 100-ns ticks since 1601
+    };
+    Time5 time5 = Time5::Header;
 };
 
 struct CRarFixtureOptions

@@ -33,6 +33,22 @@ CZipFixtureEntry CZipFixtureWriter::Entry(const QByteArray& name, const QByteArr
     return e;
 }
 
+QByteArray CZipFixtureWriter::UnicodePathField(const QByteArray& storedName, const QString& name, int version)
+{
+    const QByteArray utf8 = name.toUtf8();
+    const quint32 crc = quint32(crc32(0L, reinterpret_cast<const Bytef*>(storedName.constData()), uInt(storedName.size())));
+    const int length = 5 + utf8.size();
+    QByteArray out;
+    for (const quint32 v : {quint32(0x7075), quint32(length)}) {
+        out += char(v & 0xFF);
+        out += char((v >> 8) & 0xFF);
+    }
+    out += char(version);
+    for (int i = 0; i < 4; ++i)
+        out += char((crc >> (8 * i)) & 0xFF);
+    return out + utf8;
+}
+
 QByteArray CZipFixtureWriter::Build(const QList<CZipFixtureEntry>& entries)
 {
     QByteArray out;

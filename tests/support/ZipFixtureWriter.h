@@ -36,4 +36,7 @@ public:
     static bool Write(const QString& path, const QList<CZipFixtureEntry>& entries);
     // A file entry (and a DOS folder entry when the name ends in "/").
     static CZipFixtureEntry Entry(const QByteArray& name, const QByteArray& data = QByteArray());
+    // An Info-ZIP Unicode Path extra field (id 0x7075) that gives `name`
+    // to the entry stored as `storedName` (its CRC-32 is that name's).
+    static QByteArray UnicodePathField(const QByteArray& storedName, const QString& name, int version = 1);
 };

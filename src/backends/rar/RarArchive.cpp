@@ -233,14 +233,21 @@ bool CRarArchive::IsLinkEntry(const CRarHeader& header)
 {
     if (header.flags & RAR_HDR_DIRECTORY)
         return false;
-    return header.redirection == RAR_REDIR_UNIX_SYMLINK
+    return IsLinkRecord(header)
            || (header.redirection == RAR_REDIR_NONE && header.hostOs == RAR_HOST_UNIX
                && IsSymlinkMode(header.attributes));
 }
 
+bool CRarArchive::IsLinkRecord(const CRarHeader& header)
+{
+    return header.redirection == RAR_REDIR_UNIX_SYMLINK || header.redirection == RAR_REDIR_WINDOWS_SYMLINK
+           || header.redirection == RAR_REDIR_JUNCTION;
+}
+
 bool CRarArchive::IsHardLinkEntry(const CRarHeader& header)
 {
-    return !(header.flags & RAR_HDR_DIRECTORY) && header.redirection == RAR_REDIR_HARD_LINK;
+    return !(header.flags & RAR_HDR_DIRECTORY)
+           && (header.redirection == RAR_REDIR_HARD_LINK || header.redirection == RAR_REDIR_FILE_COPY);
 }
 
 int CRarArchive::ReadLinkText(QByteArray& text)
@@ -254,10 +261,14 @@ int CRarArchive::ReadLinkText(QByteArray& text)
     const CRarEntry& entry = *taken;
     if (RefuseEncrypted(entry))
         return RAR_ENCRYPTED;
-    if (entry.header.redirection == RAR_REDIR_UNIX_SYMLINK)
+    if (IsLinkRecord(entry.header))
     {
-        // RAR 5 keeps the text in the header: no data to unpack.
-        text = entry.header.redirectionTarget.toUtf8();
+        // RAR 5 keeps the text in the header: no data to unpack. A Windows
+        // link's text separates its folders with backslashes.
+        QString link = entry.header.redirectionTarget;
+        if (entry.header.redirection != RAR_REDIR_UNIX_SYMLINK)
+            link.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        text = link.toUtf8();
         if (!text.isEmpty() && text.size() <= kMaxSymlinkText)
             return RAR_OK;
         text.clear();

@@ -57,12 +57,12 @@ public:
     // folder entry); RAR_ENCRYPTED; RAR_BAD_DATA (damaged data).
     int TestEntry();
     // Whether an entry stands for a symbolic link (a Unix entry whose mode
-    // says link, or a RAR 5 symbolic-link record); such an entry is read with
-    // ReadLinkText, not extracted.
+    // says link, or a RAR 5 symbolic-link or junction record, Unix or
+    // Windows); such an entry is read with ReadLinkText, not extracted.
     static bool IsLinkEntry(const CRarHeader& header);
-    // Whether an entry is a RAR 5 hard link to the earlier entry named by
-    // its redirectionTarget; it has no data of its own (pass it with
-    // SkipEntry).
+    // Whether an entry is a RAR 5 hard link to, or copy of, the earlier
+    // entry named by its redirectionTarget; it has no data of its own (pass
+    // it with SkipEntry).
     static bool IsHardLinkEntry(const CRarHeader& header);
     // Reads the link text of the entry of the last ReadHeader: RAR_OK;
     // RAR_ENCRYPTED; RAR_BAD_DATA (damaged, empty or longer than a link can
@@ -77,6 +77,9 @@ public:
     const CRarScanner& Scanner() const { return m_Scanner; }
 
 private:
+    // A RAR 5 record of a link whose text the header holds.
+    static bool IsLinkRecord(const CRarHeader& header);
+
     CRarArchive(const CRarArchive&) = delete;
     CRarArchive& operator=(const CRarArchive&) = delete;
 

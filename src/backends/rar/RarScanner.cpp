@@ -60,7 +60,15 @@ constexpr quint64 kTime5 = 0x0002;
 constexpr quint64 kCrc5 = 0x0004;
 constexpr quint64 kUnknownSize5 = 0x0008;
 constexpr quint64 kEncryptionRecord5 = 1;
+constexpr quint64 kTimeRecord5 = 3;
+constexpr quint64 kVersionRecord5 = 4;
 constexpr quint64 kRedirectionRecord5 = 5;
+// Flags of the time record.
+constexpr quint64 kTimeUnix5 = 0x0001;      // seconds since 1970 in 4 bytes, else Windows ticks in 8
+constexpr quint64 kTimeModified5 = 0x0002;  // the modification time comes first
+
+// Seconds from 1601-01-01 (where Windows time counts from) to 1970-01-01.
+constexpr qint64 kWindowsEpochSeconds = 11644473600LL;
 
 quint32 Crc(const char* data, qint64 size)
 {
@@ -498,8 +506,10 @@ int CRarScanner::Block4(int part, CRetryFile& file, qint64& pos, CWalk& walk)
             CRarHeader entry;
             entry.hostOs = quint8(h[15]);
             entry.name = DecodeName4(head.mid(nameAt, nameSize), flags & kFileUnicode);
-            if (entry.hostOs != RAR_HOST_UNIX)
-                entry.name.replace('\\', '/');
+            // Up to version 4 a backslash separates folders in every name,
+            // whatever system made it: archives made on Unix hosts keep the
+            // folders of names given with either separator.
+            entry.name.replace('\\', '/');
             entry.packSize = qint64(pack);
             entry.unpSize = qint64(qMin<quint64>(unp, quint64(std::numeric_limits<qint64>::max())));
             entry.crc = Le32(h + 16);
@@ -657,6 +667,30 @@ int CRarScanner::Block5(int part, CRetryFile& file, qint64& pos, CWalk& walk)
                 const quint64 recordType = rec.Vint();
                 if (recordType == kEncryptionRecord5 && rec.ok)
                     entry.flags |= RAR_HDR_ENCRYPTED;
+                if (recordType == kTimeRecord5 && rec.ok)
+                {
+                    // Archivers keep the time here rather than in the
+                    // header's own field, most often in Windows ticks.
+                    const quint64 timeFlags = rec.Vint();
+                    if (rec.ok && (timeFlags & kTimeModified5))
+                    {
+                        const uchar* at = rec.Take((timeFlags & kTimeUnix5) ? 4 : 8);
+                        if (at && (timeFlags & kTimeUnix5))
+                            entry.dosTime = DosTimeFromUnix(qint64(Le32(reinterpret_cast<const char*>(at))));
+                        else if (at)
+                            entry.dosTime = DosTimeFromUnix(qint64(ByteFields::Le64(reinterpret_cast<const char*>(at))
+                                                                   / 10000000u) - kWindowsEpochSeconds);
+                    }
+                }
+                if (recordType == kVersionRecord5 && rec.ok)
+                {
+                    // An older version of a file is stored beside the file
+                    // under its name and ";" with its number.
+                    rec.Vint(); // flags
+                    const quint64 version = rec.Vint();
+                    if (rec.ok)
+                        entry.name += QLatin1Char(';') + QString::number(version);
+                }
                 if (recordType == kRedirectionRecord5 && rec.ok)
                 {
                     const quint64 kind = rec.Vint();

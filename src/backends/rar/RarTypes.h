@@ -41,7 +41,10 @@ constexpr int RAR_HOST_UNIX = 3;
 // Kinds of a RAR 5 file-system redirection record (CRarHeader::redirection).
 constexpr int RAR_REDIR_NONE = 0;
 constexpr int RAR_REDIR_UNIX_SYMLINK = 1;
+constexpr int RAR_REDIR_WINDOWS_SYMLINK = 2;  // its text separates folders with "\"
+constexpr int RAR_REDIR_JUNCTION = 3;         // a Windows folder link, its text as a symbolic link's
 constexpr int RAR_REDIR_HARD_LINK = 4;
+constexpr int RAR_REDIR_FILE_COPY = 5;        // a copy of the earlier entry it names
 
 // One archive entry. An entry stored across several parts is one record:
 // its packed size is the sum of its pieces.
@@ -57,7 +60,8 @@ struct CRarHeader
     quint32 attributes = 0;  // host attributes (DOS bits, or a POSIX mode on Unix hosts)
     // RAR 5 only: the entry stands for a link (RAR_REDIR_*; other kinds are
     // kept as their number) to `redirectionTarget`, a link text for a
-    // symbolic link, the in-archive path of an earlier entry for a hard link.
+    // symbolic link or junction, the in-archive path of an earlier entry for
+    // a hard link or a file copy.
     int redirection = RAR_REDIR_NONE;
     QString redirectionTarget;
 };

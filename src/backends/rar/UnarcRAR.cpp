@@ -389,7 +389,8 @@ int CUnarcRAR::WriteHardLink(const QString& target, const CRarHeader& header)
                             .arg(header.redirectionTarget));
         return Rc::kCannotCreateFile;
     }
-    return CreateExtractedHardLink(target, source);
+    return header.redirection == RAR_REDIR_FILE_COPY ? CreateExtractedCopy(target, source)
+                                                     : CreateExtractedHardLink(target, source);
 }
 
 bool CUnarcRAR::AskInvalidHeader()
@@ -677,9 +678,11 @@ int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const
     {
         if (directory)
             NoteFolderMode(target, RarPosixMode(header));
+        // What a later hard link or copy of the archive may name.
+        if (hardLink)
+            m_WrittenByName.insert(header.name, target);
         if (!link && !directory)
         {
-            // What a later hard link of the archive may name.
             m_WrittenByName.insert(header.name, target);
             NoteExtractedFile(target);
         }

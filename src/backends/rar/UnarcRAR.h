@@ -144,9 +144,9 @@ private:
     // Makes the current entry, a symbolic-link entry, a link at `target`
     // (its text is only data). RAR_OK, a layer code, or -23.
     int WriteLink(const QString& target);
-    // Makes the current entry, a hard-link entry, a hard link to the file
-    // that this extraction wrote for the entry it names; -23 when there is
-    // none.
+    // Makes the current entry, a hard-link or file-copy entry, a hard link
+    // to (or a copy of) the file that this extraction wrote for the entry
+    // it names; -23 when there is none.
     int WriteHardLink(const QString& target, const CRarHeader& header);
     // Notes every folder on the way to `folder` that does not exist yet.
     void NoteFolders(const QString& folder);

@@ -455,6 +455,8 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::GetProperty(std::uint32_t index, PROPID pr
         return E_FAIL;
     const HRESULT hr = archive->GetProperty(index, propId, value.Receive());
     m_slot->RethrowIfAny();
+    if (hr == S_OK && m_propertyAmend)
+        m_propertyAmend(index, propId, value);
     return hr;
 }
 

@@ -78,6 +78,14 @@ public:
     // plug-in's path stands, -1 where the host cannot read it (GetItemPath
     // then fails).
     void SetItemPathSource(std::function<int(std::uint32_t, QString&)> source) { m_pathSource = std::move(source); }
+    // What the host knows of an item's kind better than the handler (an
+    // lzh symbolic link, which the handler takes for a folder): called with
+    // each item property the handler gave (GetProperty), on the thread that
+    // asks for it, and may change it.
+    void SetItemPropertyAmend(std::function<void(std::uint32_t, PROPID, CPropVariant&)> amend)
+    {
+        m_propertyAmend = std::move(amend);
+    }
 
     // The stream that the last archive was opened from; null when nothing is
     // open. Reading it moves the position that the plug-in left there: put
@@ -185,6 +193,7 @@ private:
     bool m_numberedFile = false;
     bool m_innerUnopened = false;
     std::function<int(std::uint32_t, QString&)> m_pathSource;
+    std::function<void(std::uint32_t, PROPID, CPropVariant&)> m_propertyAmend;
     std::shared_ptr<CExceptionSlot> m_slot;
 };
 

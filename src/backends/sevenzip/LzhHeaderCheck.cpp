@@ -1,5 +1,6 @@
 #include "backends/sevenzip/LzhHeaderCheck.h"
 
+#include "backends/sevenzip/LzhNames.h"
 #include "foundation/ByteFields.h"
 
 namespace {
@@ -15,18 +16,6 @@ quint16 Le16(const QByteArray& b, int at)
 quint32 Le32(const QByteArray& b, int at)
 {
     return ByteFields::Le32(b.constData() + at);
-}
-
-// The CRC-16 that lzh archives use (reflected polynomial 0xA001, start 0).
-quint16 Crc16(const QByteArray& data)
-{
-    quint16 crc = 0;
-    for (const char c : data) {
-        crc ^= static_cast<unsigned char>(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
-    }
-    return crc;
 }
 
 using ByteFields::ReadAt;
@@ -83,7 +72,7 @@ CHeader ReadHeader(QIODevice& device, qint64 at)
             const quint16 stored = Le16(zeroed, crcAt);
             zeroed[crcAt] = 0;
             zeroed[crcAt + 1] = 0;
-            h.sound = Crc16(zeroed) == stored;
+            h.sound = LzhCrc16(zeroed) == stored;
         } else {
             // A level 2 header without its CRC: nothing to check.
             h.sound = crcAt < 0;
@@ -112,6 +101,43 @@ bool GoesOnAt(QIODevice& device, qint64 at, qint64 end)
     return h.read && h.sound;
 }
 
+// Each extension header: its type and data, then the size of the next one
+// (0 after the last). `size` is the first one's, `take` gets each one
+// without that size; the walk stays within [at, end).
+template <class Read>
+void WalkExtensions(qint64 at, qint64 end, int size, const Read& read, CLzhNameFields& fields)
+{
+    QByteArray extension;
+    while (size >= 3 && at + size <= end && read(at, size, extension)) {
+        fields.AddExtension(extension.left(size - 2));
+        at += size;
+        size = Le16(extension, size - 2);
+    }
+}
+
+// The name of the header at `at`: at level 1 its extension headers follow
+// it, counted in its packed size; at level 2 they are part of it.
+CLzhName NameOf(QIODevice& device, qint64 at, const CHeader& h)
+{
+    CLzhNameFields fields;
+    if (h.level == 2) {
+        const auto inHeader = [&h](qint64 from, int size, QByteArray& out) {
+            out = h.bytes.mid(int(from), size);
+            return true;
+        };
+        WalkExtensions(26, h.size, Le16(h.bytes, 24), inHeader, fields);
+    } else {
+        fields.SetBase(h.bytes, h.level);
+        if (h.level == 1 && h.size >= 2) {
+            const auto inFile = [&device](qint64 from, int size, QByteArray& out) {
+                return ReadAt(device, from, size, out);
+            };
+            WalkExtensions(at + h.size, h.next, Le16(h.bytes, h.size - 2), inFile, fields);
+        }
+    }
+    return fields.Name();
+}
+
 // Methods that store the data as it is: their packed size is the
 // original size.
 bool Stored(const QByteArray& header)
@@ -120,6 +146,17 @@ bool Stored(const QByteArray& header)
     return method == "-lh0-" || method == "-lz4-" || method == "-lhd-";
 }
 } // namespace
+
+quint16 LzhCrc16(const QByteArray& data)
+{
+    quint16 crc = 0;
+    for (const char c : data) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
+    }
+    return crc;
+}
 
 CLzhHeaderCheck CheckLzhHeaders(QIODevice& device)
 {
@@ -141,6 +178,7 @@ CLzhHeaderCheck CheckLzhHeaders(QIODevice& device)
         check.sound << (h.read && h.sound);
         if (!h.read)
             break;
+        check.names << NameOf(device, at, h);
         qint64 next = h.next;
         // A damaged packed size sends the walk (and the plug-in) into the
         // entry's data, and every entry after it is lost. Where the entry

@@ -8,12 +8,15 @@
 // which of them fail their check. Where a header that fails its check is
 // of a stored entry whose packed size leads nowhere while its original size
 // leads to the next sound header (or the archive's end), the walk goes on
-// there, and the packed size is given for the plug-in to read instead.
+// there, and the packed size is given for the plug-in to read instead. It
+// also reads each entry's name as the header means it.
 //
 // Contract: plain function on the reader's thread; nothing thrown (a failed
 // read of the device ends the walk). `device` is a readable random-access
 // device over the archive; its position is left wherever the reads end.
 // Bounded: each header is read once, at most kMaxLzhHeaderSize bytes of it.
+#include "backends/sevenzip/LzhNames.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QList>
@@ -26,6 +29,9 @@ struct CLzhHeaderCheck
 {
     // Whether each header found, in order, passed its check.
     QVector<bool> sound;
+    // The name each header that could be read gives its entry, in order
+    // (LzhNames.h).
+    QVector<CLzhName> names;
     // The walk reached the zero byte that ends the archive.
     bool ended = false;
     // Packed sizes mended: where the four bytes lie, and the bytes.
@@ -33,3 +39,6 @@ struct CLzhHeaderCheck
 };
 
 CLzhHeaderCheck CheckLzhHeaders(QIODevice& device);
+
+// The CRC-16 that lzh archives use (reflected polynomial 0xA001, start 0).
+quint16 LzhCrc16(const QByteArray& data);

@@ -338,7 +338,46 @@ CUnarc7Z::CUnarc7Z()
                 return 1;
             }
         }
+        if (index < std::uint32_t(m_LzhNames.size()) && !m_LzhNames.at(int(index)).path.isEmpty()) {
+            path = m_LzhNames.at(int(index)).path;
+            return 1;
+        }
         return m_ZipNames.IsSet() ? m_ZipNames.Name(m_Link.GetStream(), index, path) : 0;
+    });
+    // An lzh symbolic link is stored as a folder entry: it is the link its
+    // header says.
+    m_Link.SetItemPropertyAmend([this](std::uint32_t index, z7::PROPID propId, z7::CPropVariant& value) {
+        if (index >= std::uint32_t(m_LzhNames.size()) || !m_LzhNames.at(int(index)).link)
+            return;
+        const CLzhName& name = m_LzhNames.at(int(index));
+        std::uint64_t attributes = 0;
+        z7::PROPVARIANT* v = nullptr;
+        switch (propId) {
+        case z7::kpidIsDir:
+            v = value.Receive();
+            v->vt = z7::VT_BOOL;
+            v->boolVal = 0;
+            break;
+        case z7::kpidSymLink:
+            v = value.Receive();
+            v->bstrVal = z7::AllocBstr(name.linkText);
+            v->vt = v->bstrVal ? z7::VT_BSTR : z7::VT_EMPTY;
+            break;
+        case z7::kpidPosixAttrib:
+            v = value.Receive();
+            v->vt = z7::VT_UI4;
+            v->ulVal = name.mode;
+            break;
+        case z7::kpidAttrib:
+            if (value.ToUInt64(attributes)) {
+                v = value.Receive();
+                v->vt = z7::VT_UI4;
+                v->ulVal = std::uint32_t(attributes & ~std::uint64_t(kAttribDirectory));
+            }
+            break;
+        default:
+            break;
+        }
     });
 }
 
@@ -970,6 +1009,8 @@ int CUnarc7Z::CheckLzhHeaders(const QString& path)
     }
     std::uint32_t count = 0;
     const bool matched = m_Link.GetNumberOfItems(count) == z7::S_OK && int(count) == check.sound.size();
+    if (matched && check.names.size() == check.sound.size())
+        m_LzhNames = check.names;
     for (int i = 0; i < check.sound.size(); ++i) {
         if (check.sound.at(i))
             continue;
@@ -1691,6 +1732,7 @@ int CUnarc7Z::CloseArcImpl()
     m_UnreadFrom = -1;
     m_UdfDamageAt = -1;
     m_HeaderDamage.clear();
+    m_LzhNames.clear();
     m_EntryDamage.clear();
     m_TarDamage.clear();
     m_VerifyItem = 0xFFFFFFFFu;

@@ -35,6 +35,7 @@
 // through the skip question, each with its reason.
 #include "backends/sevenzip/ArchiveLink.h"
 #include "backends/sevenzip/Codecs.h"
+#include "backends/sevenzip/LzhNames.h"
 #include "backends/sevenzip/TarResync.h"
 #include "backends/sevenzip/ZipItemNames.h"
 #include "backends/sevenzip/ZipSideInfo.h"
@@ -335,6 +336,9 @@ private:
     qint64 m_UdfDamageAt = -1;
     // Items whose own header failed its check, with the reason they are named.
     QHash<std::uint32_t, QString> m_HeaderDamage;
+    // An lzh archive's names and links as its headers give them, item by
+    // item (LzhNames.h); empty for other formats.
+    QVector<CLzhName> m_LzhNames;
     // Each damaged item the open found (FindEntryDamage), with the reason
     // it is named by; `written`: its data is still written (else it is
     // left out).

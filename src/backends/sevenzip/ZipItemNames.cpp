@@ -3,6 +3,7 @@
 #include "backends/sevenzip/InStreamDevice.h"
 #include "backends/zip/ZipLayout.h"
 #include "backends/zip/ZipWTools.h"
+#include "foundation/ByteFields.h"
 #include "foundation/FileNameBytes.h"
 
 #include <QTextCodec>
@@ -10,17 +11,22 @@
 namespace {
 // A central record's fixed part, which its name follows.
 constexpr int kRecordHead = 46;
+// Where a central record keeps the length of its comment, which follows
+// the name and the extra field.
+constexpr int kCommentLengthAt = 32;
 // What one read of the stream takes: records lie one after another, so a
 // window holds hundreds of them.
 constexpr int kWindow = 1 << 16;
 } // namespace
 
-QString CZipItemNames::Decode(const char* bytes, int size, int host, const CRule& rule)
+QString CZipItemNames::Decode(const char* bytes, int size, int host, const CRule& rule, const QString& unicodePath)
 {
     // The whole name, a NUL in it included: a name cut at its NUL would be
-    // another item's name, and the extraction refuses the NUL.
+    // another item's name, and the extraction refuses the NUL. A Unicode
+    // Path field that still matches the stored name says what it is.
     const bool fileBytes = !rule.userChose && IsUnixFileNameBytes(host, bytes, size);
-    QString name = fileBytes                              ? FileNameBytes::Decode(bytes, size)
+    QString name = !unicodePath.isNull()                  ? unicodePath
+                   : fileBytes                            ? FileNameBytes::Decode(bytes, size)
                    : rule.codec && !rule.plainAscii ? rule.codec->toUnicode(bytes, size).normalized(QString::NormalizationForm_C)
                                                     : QString::fromLatin1(bytes, size);
     // A folder entry's name ends in "/"; its path does not.
@@ -60,7 +66,11 @@ int CZipItemNames::Name(z7::IInStream* stream, std::uint32_t item, QString& name
         return -1;
     int size = 0;
     ZipRecordNameBytes(head, size);
-    const char* record = BytesAt(stream, at, kRecordHead + size);
+    // The name, and the extra field after it where the stream holds it
+    // whole (a damaged length leaves the name as it is).
+    const int withExtra = ZipRecordSize(head) - int(ByteFields::Le16(head + kCommentLengthAt));
+    const char* whole = BytesAt(stream, at, withExtra);
+    const char* record = whole ? whole : BytesAt(stream, at, kRecordHead + size);
     if (!record)
         return -1;
     const int host = int(uchar(record[5]));
@@ -70,7 +80,10 @@ int CZipItemNames::Name(z7::IInStream* stream, std::uint32_t item, QString& name
         bytes = local.value().constData();
         size = local.value().size();
     }
-    name = Decode(bytes, size, host, m_Rule);
+    QString unicodePath;
+    if (whole)
+        ZipRecordUnicodePath(record, record + withExtra, bytes, size, unicodePath);
+    name = Decode(bytes, size, host, m_Rule, unicodePath);
     return 1;
 }
 

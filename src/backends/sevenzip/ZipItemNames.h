@@ -39,9 +39,12 @@ public:
         bool userChose = false;
     };
     // The name of one entry, from its raw bytes and the system that made
-    // it (the high byte of "version made by"): a folder's trailing "/"
-    // dropped, never a null string.
-    static QString Decode(const char* bytes, int size, int host, const CRule& rule);
+    // it (the high byte of "version made by"), or `unicodePath` where it is
+    // not null (the name of a Unicode Path field that matches the bytes,
+    // ZipRecordUnicodePath): a folder's trailing "/" dropped, never a null
+    // string.
+    static QString Decode(const char* bytes, int size, int host, const CRule& rule,
+                          const QString& unicodePath = QString());
 
     static constexpr quint32 kNone = 0xFFFFFFFFu;
     // `recordAt`: for each item, where its central record starts after

@@ -249,8 +249,22 @@ bool CUnarcZIP::UserChoseCodePage() const
 
 QString CUnarcZIP::EntryName(zip_uint64_t index, const QByteArray& raw) const
 {
-    // The user's code page wins also for the names that are file names' own bytes.
+    // The user's code page wins also for the names that are file names' own
+    // bytes; a Unicode Path field that still matches the name says what it is.
     const QByteArray bytes = UpToNul(raw);
+    // libzip hides the field and, where it checks out, gives its name in
+    // place of the stored one: the field is read from the directory, and
+    // checked against the name the record stores, the record being the
+    // entry's (its name is libzip's, stored or taken from the field).
+    QString unicodePath;
+    if (m_Dir.IsLoaded() && index < zip_uint64_t(m_Dir.Records().size())) {
+        const char* record = m_Dir.Record(int(index));
+        int size = 0;
+        const char* stored = ZipRecordNameBytes(record, size);
+        if (ZipRecordUnicodePath(record, m_Dir.End(), stored, size, unicodePath)
+            && (QByteArray::fromRawData(stored, size) == bytes || unicodePath.toUtf8() == bytes))
+            return unicodePath;
+    }
     if (!UserChoseCodePage() && IsUnixFileNameBytes(HostSystem(index), bytes.constData(), bytes.size()))
         return FileNameBytes::Decode(bytes);
     return DecodeName(raw);

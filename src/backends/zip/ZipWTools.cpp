@@ -2,6 +2,7 @@
 
 #include "backends/zip/ZipLayout.h"
 
+#include <QTextCodec>
 #include <QVector>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 
 #include <cryptopp/pwdbased.h>
 #include <cryptopp/sha.h>
+
+#include <zlib.h>
 
 #include "foundation/FileNameBytes.h"
 #include "foundation/ResultCodes.h"
@@ -27,6 +30,7 @@ constexpr int kZip64LocatorSize = 20;
 constexpr int kZip64EndSize = 56;
 constexpr quint16 kZip64FieldId = 0x0001;
 constexpr quint16 kAesFieldId = 0x9901;
+constexpr quint16 kUnicodePathFieldId = 0x7075;
 constexpr int kMethodAes = 99;
 constexpr int kPbkdf2Rounds = 1000;
 
@@ -148,6 +152,32 @@ QByteArray ZipRecordName(const char* record)
 int ZipRecordSize(const char* record)
 {
     return kCentralHeaderSize + NameLength(record) + ExtraLength(record) + Le16(record + 32);
+}
+
+bool ZipUnicodePath(const char* field, int length, const char* stored, int storedSize, QString& name)
+{
+    // Version (1), CRC-32 of the stored name (4), the name in UTF-8.
+    if (!field || length <= 5 || uchar(field[0]) != 1 || storedSize < 0)
+        return false;
+    const quint32 crc = quint32(crc32(0L, reinterpret_cast<const Bytef*>(stored), uInt(storedSize)));
+    if (Le32(field + 1) != crc)
+        return false;
+    QTextCodec::ConverterState state;
+    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(field + 5, length - 5, &state);
+    if (state.invalidChars != 0 || state.remainingChars != 0)
+        return false;
+    name = text;
+    return true;
+}
+
+bool ZipRecordUnicodePath(const char* record, const char* end, const char* stored, int storedSize, QString& name)
+{
+    const char* extra = ExtraField(record, end);
+    if (!extra)
+        return false;
+    int length = 0;
+    const char* field = FindExtraBlock(extra, ExtraLength(record), kUnicodePathFieldId, length);
+    return ZipUnicodePath(field, length, stored, storedSize, name);
 }
 
 // --- CZipCentralDir -------------------------------------------------------------------

@@ -213,6 +213,17 @@ const char* ZipRecordNameBytes(const char* record, int& size);
 // Size of the whole header with name, extra field and comment.
 int ZipRecordSize(const char* record);
 
+// The name that an Info-ZIP Unicode Path field (0x7075) gives its entry:
+// true, with `name` set, for a field of version 1 whose CRC-32 is that of
+// the name bytes stored beside it (`stored`, `storedSize`) and whose name
+// is UTF-8 text. A writer that changed the stored name without knowing the
+// field leaves a CRC that no longer matches: that field is not taken.
+// `field` is the field's data (after its id and length).
+bool ZipUnicodePath(const char* field, int length, const char* stored, int storedSize, QString& name);
+// The same for the field in the extra field of a central record (whole
+// before `end`), checked against `stored`.
+bool ZipRecordUnicodePath(const char* record, const char* end, const char* stored, int storedSize, QString& name);
+
 // 0 when the names match: the lengths are equal (prefix: the stored name is
 // at least as long), "/" equals "\", every other byte is identical. Else the
 // length difference or the difference of the first differing bytes.

@@ -73,14 +73,6 @@ QString UnknownFileTypeReason(int type)
     return QCoreApplication::translate("ItemFailure", "unknown file type %1, not extracted").arg(flag);
 }
 
-// Bytes after the end of a gzip or bzip2 stream whose data decoded whole
-// and checked: the stream is written, and what follows it is named. They
-// may be a later member or stream whose header is damaged, so the run does
-// not end as done.
-QString BytesAfterStreamReason()
-{
-    return QCoreApplication::translate("ItemFailure", "bytes that are no part of it follow its data, and were not read");
-}
 const std::uint64_t kModeTypeMask = 0170000;
 const std::uint64_t kModeRegular = 0100000;
 // What a new file keeps in memory for the writer thread; past it the data
@@ -762,9 +754,13 @@ HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
         return S_OK;
     }
     HRESULT hr = S_OK;
+    // Bytes after the end of a gzip or bzip2 stream whose data decoded whole
+    // and checked: the stream is written, and what follows it is named. They
+    // may be a later member or stream whose header is damaged, so the run
+    // does not end as done.
     if (m_singleStream && opResult == kOpResDataAfterEnd) {
         opResult = kOpResOK;
-        m_item.damagedName = BytesAfterStreamReason();
+        m_item.damagedName = OperationFailureReason(kOpResDataAfterEnd);
     }
     const int writeFailure = m_item.newFile ? m_item.newFile->Failure()
                              : m_item.writeFailure ? *m_item.writeFailure

@@ -409,27 +409,32 @@ QVector<z7::CStreamPiece> RealignedSparseEntry(QIODevice& device, qint64 at, qin
     // joined, each as the pieces of its bytes.
     QVector<QPair<qint64, qint64>> map; // offset, length
     QVector<z7::CStreamPiece> data;
-    qint64 mapped = 0; // where the last widened chunk ends in the file
-    const auto zeros = [&data](qint64 length) {
-        if (length > 0)
-            data.append({0, std::uint64_t(length), QByteArray(int(length), '\0')});
+    qint64 given = 0; // where the bytes given so far end in the file
+    const auto zeros = [&data, &given](qint64 to) {
+        if (to > given)
+            data.append({0, std::uint64_t(to - given), QByteArray(int(to - given), '\0')});
+        given = qMax(given, to);
     };
+    const auto mapEnd = [&map]() { return map.last().first + map.last().second; };
     for (const CSparseChunk& chunk : qAsConst(chunks)) {
         if (chunk.length == 0)
             continue;
         const qint64 start = chunk.offset / kBlock * kBlock;
         const qint64 stop = qMin(realSize, (chunk.offset + chunk.length + kBlock - 1) / kBlock * kBlock);
-        if (!map.isEmpty() && start <= mapped) {
-            zeros(chunk.offset - mapped);
-            map.last().second = stop - map.last().first;
+        if (!map.isEmpty() && start <= mapEnd()) {
+            map.last().second = qMax(mapEnd(), stop) - map.last().first;
         } else {
-            zeros(chunk.offset - start);
+            if (!map.isEmpty())
+                zeros(mapEnd());
             map.append({start, stop - start});
+            given = start;
         }
+        zeros(chunk.offset);
         data.append({std::uint64_t(chunk.stored), std::uint64_t(chunk.length), QByteArray()});
-        zeros(stop - chunk.offset - chunk.length);
-        mapped = stop;
+        given = chunk.offset + chunk.length;
     }
+    if (!map.isEmpty())
+        zeros(mapEnd());
     // GNU tar ends the map with an empty chunk at the file's end.
     map.append({realSize, 0});
     qint64 total = 0;

@@ -745,4 +745,15 @@ TEST_F(ConsoleCliDamagedArchives, AHeaderZeroedAmidATarCostsOnlyItsEntry)
             }
         }
     }
+    // The only header of a tar zeroed: no entry is left to read, and the
+    // block's place is named.
+    ASSERT_TRUE(Tool(Path("zs"), "tar", {"--format=ustar", "-cf", "../one.tar", "z1"}));
+    QByteArray one = Read(Path("one.tar"));
+    one.replace(0, 512, QByteArray(512, '\0'));
+    TestFiles::Write(Path("one.tar"), one);
+    for (const QStringList& args : {QStringList{"x", "-f", "one.tar", "out1"}, QStringList{"l", "one.tar"}}) {
+        const Result r = Zq(m_dir, args);
+        EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains(kDamaged + " \"" + Path("one.tar") + "\": damaged header at byte 0")) << qPrintable(r.out);
+    }
 }

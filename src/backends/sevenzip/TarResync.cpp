@@ -771,11 +771,8 @@ CTarScan ScanTar(QIODevice& device)
         }
         leaveOut(from, resume);
     }
-    if (!soundEntry) {
-        // Whatever was read, the file holds no entry we could read.
-        scan.damage.clear();
-        return scan;
-    }
+    if (!soundEntry)
+        return scan; // no entry that could be read: no tar of ours
     scan.isTar = true;
     if (scan.damage.isEmpty() && !bytesReplaced)
         return scan;

@@ -60,6 +60,9 @@ struct CTarScan
     // records the plug-in cannot take; empty when the walk found nothing to
     // change (or no sound header at all).
     QVector<z7::CStreamPiece> pieces;
+    // What the walk found damaged; also where no sound header of an entry
+    // follows, for a caller that knows the file for a tar (one whose only
+    // header was overwritten with zeros).
     QVector<CTarDamage> damage;
     // The first block is a header, sound or damaged, and a sound one of an
     // entry follows somewhere: the file is a tar.

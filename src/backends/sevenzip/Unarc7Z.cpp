@@ -929,8 +929,11 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
     m_Link.Slot()->RethrowIfAny();
     if (scan.pieces.isEmpty()) {
         // Where the plug-in found damage or records it could not take, the
-        // archive stays damaged; bytes after a sound tar's end are none.
-        m_Damaged = m_Damaged || TarPaxRecordsUnread();
+        // archive stays damaged; bytes after a sound tar's end are none,
+        // but a header overwritten with zeros, with no sound one after it,
+        // is.
+        m_TarDamage = scan.damage;
+        m_Damaged = m_Damaged || TarPaxRecordsUnread() || !m_TarDamage.isEmpty();
         return 0;
     }
     // The same file again, as the plug-in would read it without the damaged

@@ -1720,6 +1720,10 @@ Are you sure you want to move this file?</source>
         <source>unexpected end of archive</source>
         <translation>نهاية غير متوقعة للأرشيف</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>نوع ملف غير معروف %1، لم يُستخرج</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

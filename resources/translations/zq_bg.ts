@@ -1704,6 +1704,10 @@ Are you sure you want to move this file?</source>
         <source>unexpected end of archive</source>
         <translation>неочакван край на архива</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>неизвестен тип файл %1, не е извлечен</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1708,6 +1708,10 @@ Opravdu chcete tento soubor přesunout?</translation>
         <source>unexpected end of archive</source>
         <translation>neočekávaný konec archivu</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>neznámý typ souboru %1, nerozbaleno</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

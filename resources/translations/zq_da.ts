@@ -1704,6 +1704,10 @@ Er du sikker på, at du vil flytte denne fil?</translation>
         <source>unexpected end of archive</source>
         <translation>uventet slutning på arkivet</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>ukendt filtype %1, ikke udpakket</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1704,6 +1704,10 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
         <source>unexpected end of archive</source>
         <translation>unerwartetes Ende des Archivs</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>unbekannter Dateityp %1, nicht entpackt</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

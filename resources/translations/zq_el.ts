@@ -1704,6 +1704,10 @@ Are you sure you want to move this file?</source>
         <source>unexpected end of archive</source>
         <translation>απροσδόκητο τέλος αρχειοθήκης</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>άγνωστος τύπος αρχείου %1, δεν εξήχθη</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1704,6 +1704,10 @@ Are you sure you want to move this file?</source>
         <source>unexpected end of archive</source>
         <translation>fin inesperado del archivo comprimido</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>tipo de archivo desconocido %1, no extraído</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1704,6 +1704,10 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
         <source>unexpected end of archive</source>
         <translation>arhiivi ootamatu lõpp</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>tundmatu failitüüp %1, lahti pakkimata</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1700,6 +1700,10 @@ Are you sure you want to move this file?</source>
         <source>unexpected end of archive</source>
         <translation>پایان غیرمنتظرهٔ بایگانی</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>نوع فایل ناشناخته %1، استخراج نشد</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

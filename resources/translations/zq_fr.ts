@@ -1704,6 +1704,10 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
         <source>unexpected end of archive</source>
         <translation>fin inattendue de l&apos;archive</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>type de fichier inconnu %1, non extrait</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

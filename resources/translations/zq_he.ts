@@ -1704,6 +1704,10 @@ Are you sure you want to move this file?</source>
         <source>unexpected end of archive</source>
         <translation>סוף בלתי צפוי של הארכיון</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>סוג קובץ לא ידוע %1, לא חולץ</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

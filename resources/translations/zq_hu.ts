@@ -1700,6 +1700,10 @@ Biztosan áthelyezi ezt a fájlt?</translation>
         <source>unexpected end of archive</source>
         <translation>az archívum váratlanul véget ért</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>ismeretlen fájltípus: %1, nincs kibontva</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

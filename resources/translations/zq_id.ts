@@ -1700,6 +1700,10 @@ Yakin ingin memindahkan berkas ini?</translation>
         <source>unexpected end of archive</source>
         <translation>akhir arsip yang tidak terduga</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>jenis berkas tidak dikenal %1, tidak diekstrak</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

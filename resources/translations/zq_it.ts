@@ -1704,6 +1704,10 @@ Spostare comunque questo file?</translation>
         <source>unexpected end of archive</source>
         <translation>fine inattesa dell&apos;archivio</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>tipo di file sconosciuto %1, non estratto</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

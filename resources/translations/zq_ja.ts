@@ -1700,6 +1700,10 @@ Are you sure you want to move this file?</source>
         <source>unexpected end of archive</source>
         <translation>アーカイブが予期せず終了しました</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>不明なファイルの種類 %1 のため展開されません</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1704,6 +1704,10 @@ Are you sure you want to move this file?</source>
         <source>unexpected end of archive</source>
         <translation>არქივის მოულოდნელი დასასრული</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>ფაილის უცნობი ტიპი %1, არ ამოიღება</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1700,6 +1700,10 @@ Are you sure you want to move this file?</source>
         <source>unexpected end of archive</source>
         <translation>아카이브가 예기치 않게 끝남</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>알 수 없는 파일 형식 %1, 압축을 풀지 않음</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

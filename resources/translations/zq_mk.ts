@@ -1708,6 +1708,10 @@ Are you sure you want to move this file?</source>
         <source>unexpected end of archive</source>
         <translation>неочекуван крај на архивата</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>непознат тип датотека %1, не е распакувана</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1700,6 +1700,10 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
         <source>unexpected end of archive</source>
         <translation>penghujung arkib yang tidak dijangka</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>jenis fail tidak diketahui %1, tidak diekstrak</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1704,6 +1704,10 @@ Er du sikker på at du vil flytte denne filen?</translation>
         <source>unexpected end of archive</source>
         <translation>uventet slutt på arkivet</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>ukjent filtype %1, ikke pakket ut</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

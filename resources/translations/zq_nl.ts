@@ -1704,6 +1704,10 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
         <source>unexpected end of archive</source>
         <translation>onverwacht einde van het archief</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>onbekend bestandstype %1, niet uitgepakt</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1708,6 +1708,10 @@ Czy na pewno chcesz przenieść ten plik?</translation>
         <source>unexpected end of archive</source>
         <translation>nieoczekiwany koniec archiwum</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>nieznany typ pliku %1, nie wypakowano</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1704,6 +1704,10 @@ Tem certeza de que deseja mover este arquivo?</translation>
         <source>unexpected end of archive</source>
         <translation>fim inesperado do arquivo</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>tipo de arquivo desconhecido %1, não extraído</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1704,6 +1704,10 @@ Tem a certeza de que pretende mover este ficheiro?</translation>
         <source>unexpected end of archive</source>
         <translation>fim inesperado do arquivo</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>tipo de ficheiro desconhecido %1, não extraído</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

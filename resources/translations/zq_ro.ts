@@ -1708,6 +1708,10 @@ Sigur doriți să mutați acest fișier?</translation>
         <source>unexpected end of archive</source>
         <translation>sfârșit neașteptat al arhivei</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>tip de fișier necunoscut %1, nu a fost extras</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1708,6 +1708,10 @@ Are you sure you want to move this file?</source>
         <source>unexpected end of archive</source>
         <translation>неожиданный конец архива</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>неизвестный тип файла %1, не извлечён</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

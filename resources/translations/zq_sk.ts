@@ -1708,6 +1708,10 @@ Naozaj chcete tento súbor presunúť?</translation>
         <source>unexpected end of archive</source>
         <translation>neočakávaný koniec archívu</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>neznámy typ súboru %1, nerozbalené</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1708,6 +1708,10 @@ Are you sure you want to move this file?</source>
         <source>unexpected end of archive</source>
         <translation>неочекиван крај архиве</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>непознат тип датотеке %1, није распакована</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

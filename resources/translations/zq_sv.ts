@@ -1704,6 +1704,10 @@ Vill du verkligen flytta filen?</translation>
         <source>unexpected end of archive</source>
         <translation>oväntat slut på arkivet</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>okänd filtyp %1, inte uppackad</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

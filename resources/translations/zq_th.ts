@@ -1700,6 +1700,10 @@ Are you sure you want to move this file?</source>
         <source>unexpected end of archive</source>
         <translation>ไฟล์บีบอัดสิ้นสุดโดยไม่คาดคิด</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>ไม่รู้จักชนิดแฟ้ม %1 จึงไม่ได้แตกออก</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1700,6 +1700,10 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
         <source>unexpected end of archive</source>
         <translation>beklenmeyen arşiv sonu</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>bilinmeyen dosya türü %1, çıkarılmadı</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1708,6 +1708,10 @@ Are you sure you want to move this file?</source>
         <source>unexpected end of archive</source>
         <translation>неочікуваний кінець архіву</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>невідомий тип файлу %1, не видобуто</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

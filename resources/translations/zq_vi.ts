@@ -1700,6 +1700,10 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
         <source>unexpected end of archive</source>
         <translation>kho lưu trữ kết thúc bất ngờ</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>kiểu tệp không xác định %1, không giải nén</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

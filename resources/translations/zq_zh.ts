@@ -1700,6 +1700,10 @@ Are you sure you want to move this file?</source>
         <source>unexpected end of archive</source>
         <translation>压缩包意外结束</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>未知文件类型 %1，未解压</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

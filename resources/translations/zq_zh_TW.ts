@@ -1700,6 +1700,10 @@ Are you sure you want to move this file?</source>
         <source>unexpected end of archive</source>
         <translation>壓縮檔意外結束</translation>
     </message>
+    <message>
+        <source>unknown file type %1, not extracted</source>
+        <translation>未知的檔案類型 %1，未解壓縮</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

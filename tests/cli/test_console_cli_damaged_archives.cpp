@@ -664,3 +664,97 @@ TEST_F(ConsoleCliDamagedArchives, ATarCutAtAnEntryBoundaryIsNamedAsCut)
         CheckWhole("m.tar");
     }
 }
+
+// A tar ends with two zero blocks: a header overwritten with zeros amid the
+// archive (one zero block with more after it) is damage, as any other
+// damaged header. Each header block of a ustar, a pax and a GNU tar (the
+// extended headers of pax records and long names among them) is zeroed in
+// turn: every entry but the one the block framed is written whole, nothing
+// is written under another name, the lost entry is named (by its name
+// where a sound extended header still gives it, else by the block's
+// place), and the run and the listing end as damaged. GNU tar, reading past
+// the zero block (-i), keeps no entry that zq loses.
+TEST_F(ConsoleCliDamagedArchives, AHeaderZeroedAmidATarCostsOnlyItsEntry)
+{
+    QStringList names;
+    for (int i = 1; i <= 5; ++i) {
+        names << QString("z%1").arg(i);
+        Write(Path("zs/" + names.last()), Noise(3000 + 100 * i, quint32(90 + i)));
+    }
+    const QString longName = "long_" + QString(110, QLatin1Char('L'));
+    Write(Path("zs/" + longName), Noise(2000, 99));
+    const struct
+    {
+        const char* archive;
+        const char* format;
+        QStringList names;
+    } forms[] = {
+        {"ustar.tar", "--format=ustar", names},
+        {"pax.tar", "--format=posix", names + QStringList{longName}},
+        {"gnu.tar", "--format=gnu", names + QStringList{longName}},
+    };
+    for (const auto& form : forms) {
+        ASSERT_TRUE(Tool(Path("zs"), "tar", QStringList{form.format, "-cf", "../" + QString(form.archive)} + form.names));
+        const QByteArray tar = Read(Path(form.archive));
+        // Each header block, and the entry it frames: the one whose plain
+        // header is that block or comes next.
+        const QList<int> headers = TarHeaders(tar);
+        QList<int> framed;
+        int entry = 0;
+        for (int at : headers) {
+            framed << entry;
+            if (tar.at(at + 156) == '0')
+                ++entry;
+        }
+        ASSERT_EQ(entry, form.names.size()) << form.archive;
+        for (int i = 0; i < headers.size(); ++i) {
+            const QString lost = form.names.at(framed.at(i));
+            SCOPED_TRACE(QString("%1, header at %2 (type %3) zeroed").arg(form.archive).arg(headers.at(i))
+                                 .arg(tar.at(headers.at(i) + 156)).toStdString());
+            QByteArray bytes = tar;
+            bytes.replace(headers.at(i), 512, QByteArray(512, '\0'));
+            TestFiles::Write(Path("m.tar"), bytes);
+            QDir(Path("out")).removeRecursively();
+            const Result x = Zq(m_dir, {"x", "-f", "m.tar", "out"});
+            EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+            EXPECT_TRUE(x.out.contains(kDamaged)) << qPrintable(x.out);
+            EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+            const QMap<QString, QByteArray> out = Tree(Path("out"));
+            for (const QString& name : form.names) {
+                if (name != lost) {
+                    EXPECT_EQ(out.value(name), Read(Path("zs/" + name))) << qPrintable(name) << "\n" << qPrintable(x.out);
+                }
+            }
+            for (auto it = out.constBegin(); it != out.constEnd(); ++it)
+                EXPECT_EQ(it.value(), Read(Path("zs/" + it.key()))) << qPrintable(it.key()) << " is no source";
+            if (!out.contains(lost)) {
+                EXPECT_TRUE(x.out.contains("\"" + lost + "\": ")
+                            || x.out.contains(QString("damaged header at byte %1").arg(headers.at(i))))
+                    << qPrintable(x.out);
+            }
+            const Result listing = Zq(m_dir, {"l", "m.tar"});
+            EXPECT_EQ(listing.status, 5) << qPrintable(listing.out);
+
+            QDir(Path("peer")).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(Path("peer")));
+            Tool(Path("peer"), "tar", {"-i", "-xf", "../m.tar"});
+            const QMap<QString, QByteArray> peer = Tree(Path("peer"));
+            for (const QString& name : form.names) {
+                if (peer.value(name) == Read(Path("zs/" + name)) && name != lost) {
+                    EXPECT_TRUE(out.contains(name)) << qPrintable(name) << " GNU tar keeps it";
+                }
+            }
+        }
+    }
+    // The only header of a tar zeroed: no entry is left to read, and the
+    // block's place is named.
+    ASSERT_TRUE(Tool(Path("zs"), "tar", {"--format=ustar", "-cf", "../one.tar", "z1"}));
+    QByteArray one = Read(Path("one.tar"));
+    one.replace(0, 512, QByteArray(512, '\0'));
+    TestFiles::Write(Path("one.tar"), one);
+    for (const QStringList& args : {QStringList{"x", "-f", "one.tar", "out1"}, QStringList{"l", "one.tar"}}) {
+        const Result r = Zq(m_dir, args);
+        EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains(kDamaged + " \"" + Path("one.tar") + "\": damaged header at byte 0")) << qPrintable(r.out);
+    }
+}

@@ -152,7 +152,9 @@ enum : PROPID {
     kpidPhySize = 44,
     // A text of words; a tar item whose extended (pax) header could not be
     // read carries the word kCharactsPaxError and is given under its plain
-    // header's name instead of its own.
+    // header's name instead of its own. The first word of a tar item's is
+    // its header's type flag: the character, or its code in hex between
+    // brackets ("[00]") where it is no printable one.
     kpidCharacts = 47,
     kpidPosixAttrib = 53,
     kpidSymLink = 54,

@@ -55,6 +55,24 @@ QString PaxSparseFileReason()
 {
     return QCoreApplication::translate("ItemFailure", "a sparse file of a pax archive is not extracted");
 }
+// Whether a tar header's type flag stands for what is extracted: a file
+// (the old NUL, '0', '7' contiguous, GNU 'S' sparse), a link ('1', '2'), a
+// device or FIFO ('3', '4', '6', left out by their own rule) or a folder
+// ('5', GNU 'D'). Any other (a Solaris ACL 'A', a GNU volume label 'V' or
+// continuation 'M', a vendor's own type) is no file: written as one, its
+// data would stand in the place of the file it describes. -1: not known.
+bool IsTarEntryType(int type)
+{
+    return type < 0 || type == 0 || (type >= '0' && type <= '7') || type == 'S' || type == 'D';
+}
+
+QString UnknownFileTypeReason(int type)
+{
+    const QString flag = type > 0x20 && type < 0x7F ? QStringLiteral("'%1'").arg(QChar(type))
+                                                    : QStringLiteral("0x%1").arg(type, 2, 16, QLatin1Char('0'));
+    return QCoreApplication::translate("ItemFailure", "unknown file type %1, not extracted").arg(flag);
+}
+
 const std::uint64_t kModeTypeMask = 0170000;
 const std::uint64_t kModeRegular = 0100000;
 // What a new file keeps in memory for the writer thread; past it the data
@@ -110,6 +128,7 @@ CArchiveExtractCallback::CArchiveExtractCallback(const CArchiveLink& link, IExtr
     , m_stripFolder(stripFolder)
     , m_requested(requested)
     , m_paxHeaders(link.GetFormatName() == QLatin1String("tar"))
+    , m_singleStream(link.IsSingleStream())
 {
     while (m_stripFolder.endsWith(QLatin1Char('/')))
         m_stripFolder.chop(1);
@@ -409,6 +428,12 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     const bool link = m_item.symlink || m_item.hardLink;
     if (!m_item.isDir && !link && SkippedEntry::IsSpecialFileEntry(m_item.posixMode, m_item.size))
         return FailCurrent(kCannotCreate, QString(), 0, SkippedEntry::SpecialFileReason());
+    if (m_paxHeaders) {
+        const int type = m_link.TarTypeFlag(index);
+        if (!IsTarEntryType(type))
+            return FailCurrent(m_item.isDir ? Rc::kCannotCreateFolder : kCannotCreate, QString(), 0,
+                               UnknownFileTypeReason(type));
+    }
     if (m_paxHeaders && m_link.PaxHeaderUnread(index))
         return FailCurrent(m_item.isDir ? Rc::kCannotCreateFolder : kCannotCreate, QString(), 0, OwnNameUnreadReason());
     if (m_paxHeaders && !m_item.isDir && !link && IsPaxSparseFile(m_link, index))
@@ -729,6 +754,14 @@ HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
         return S_OK;
     }
     HRESULT hr = S_OK;
+    // Bytes after the end of a gzip or bzip2 stream whose data decoded whole
+    // and checked: the stream is written, and what follows it is named. They
+    // may be a later member or stream whose header is damaged, so the run
+    // does not end as done.
+    if (m_singleStream && opResult == kOpResDataAfterEnd) {
+        opResult = kOpResOK;
+        m_item.damagedName = OperationFailureReason(kOpResDataAfterEnd);
+    }
     const int writeFailure = m_item.newFile ? m_item.newFile->Failure()
                              : m_item.writeFailure ? *m_item.writeFailure
                                                    : 0;

@@ -294,6 +294,9 @@ private:
     // other formats are not asked for the properties that tell of them (a
     // ZIP item's characteristics cost the plug-in a text built per item).
     bool m_paxHeaders = false;
+    // One compressed stream (gzip, bzip2): bytes after its end are no part
+    // of it.
+    bool m_singleStream = false;
     bool m_skipExisting = false;
     qint64 m_retryIndex = -1;
     qint64 m_untimedMs = 0;

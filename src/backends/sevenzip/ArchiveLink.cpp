@@ -448,6 +448,12 @@ Z7_FOREIGN_CALL qint64 CArchiveLink::DataAfterEnd() const
     return found;
 }
 
+bool CArchiveLink::IsSingleStream() const
+{
+    const QString format = GetFormatName();
+    return Count() == 1 && (format == QLatin1String("gzip") || format == QLatin1String("bzip2"));
+}
+
 Z7_FOREIGN_CALL HRESULT CArchiveLink::GetProperty(std::uint32_t index, PROPID propId, CPropVariant& value) const
 {
     IInArchive* archive = GetArchive();
@@ -465,6 +471,21 @@ bool CArchiveLink::PaxHeaderUnread(std::uint32_t index) const
     CPropVariant characts;
     return GetProperty(index, kpidCharacts, characts) == S_OK
            && characts.ToQString().split(QLatin1Char(' ')).contains(QLatin1String(kCharactsPaxError));
+}
+
+int CArchiveLink::TarTypeFlag(std::uint32_t index) const
+{
+    CPropVariant characts;
+    if (GetProperty(index, kpidCharacts, characts) != S_OK)
+        return -1;
+    const QString word = characts.ToQString().section(QLatin1Char(' '), 0, 0);
+    if (word.size() == 1 && word.at(0).unicode() < 0x80)
+        return word.at(0).unicode();
+    bool ok = false;
+    const int code = word.size() == 4 && word.startsWith(QLatin1Char('[')) && word.endsWith(QLatin1Char(']'))
+                             ? word.mid(1, 2).toInt(&ok, 16)
+                             : -1;
+    return ok ? code : -1;
 }
 
 std::uint64_t CArchiveLink::GetPosixMode(std::uint32_t index) const

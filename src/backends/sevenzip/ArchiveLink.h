@@ -125,6 +125,10 @@ public:
     // file of its own, and the set is damaged.
     bool InnerArchiveUnopened() const { return m_innerUnopened; }
 
+    // The file is one compressed stream (gzip, bzip2) opened alone, not an
+    // archive of entries.
+    bool IsSingleStream() const;
+
     // The last archive's item count and item properties.
     HRESULT GetNumberOfItems(std::uint32_t& count) const;
     HRESULT GetProperty(std::uint32_t index, PROPID propId, CPropVariant& value) const;
@@ -132,6 +136,9 @@ public:
     // plug-in could not read: it comes under its plain header's name, which
     // is not its own.
     bool PaxHeaderUnread(std::uint32_t index) const;
+    // The type flag of the header of item `index` of a tar archive (0 to
+    // 255); -1 where the plug-in does not tell it.
+    int TarTypeFlag(std::uint32_t index) const;
     // The POSIX mode of item `index`: its mode property, or, where the
     // format keeps the mode in the attributes instead (7z archives made on
     // Unix: flag 0x8000, the mode in the high 16 bits), taken from there;

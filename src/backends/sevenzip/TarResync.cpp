@@ -22,8 +22,16 @@ const int kMagicOffset = 257;
 // says that one more block of the sparse map follows.
 const int kGnuSparseExtendedOffset = 482;
 const int kGnuSparseBlockExtendedOffset = 504;
+// The map's entries (an offset and a length, 12 bytes each): 4 in the
+// header, 21 in each extension block.
+const int kGnuSparseMapOffset = 386;
+const int kGnuSparseHeaderEntries = 4;
+const int kGnuSparseBlockEntries = 21;
+const int kSparseFieldSize = 12;
+const int kGnuSparseRealSizeOffset = 483;
 const int kNameOffset = 0;
 const int kNameSize = 100;
+const int kLinkNameOffset = 157;
 const int kPrefixOffset = 345;
 const int kPrefixSize = 155;
 // The most bytes of an extended header read for the name it holds: a name
@@ -121,7 +129,19 @@ struct CExtended
     // whether such a record is there but not sound.
     QByteArray soundRecords;
     bool unsoundRecord = false;
+    // The records as the plug-in is given them: without those whose value
+    // holds a NUL (binary extended attributes, SCHILY.xattr.*), which it
+    // takes for damage although the record's length frames them.
+    QByteArray forPlugin;
+    bool recordsLeftOut = false;
 };
+
+// Records whose value gives the entry's own name: one that holds a NUL is
+// no name, and stays for the plug-in to refuse.
+bool IsNameKey(const QByteArray& key)
+{
+    return key == "path" || key == "linkpath";
+}
 
 // Keys whose values are numbers: one that is not does not read.
 bool IsNumericKey(const QByteArray& key)
@@ -148,6 +168,7 @@ bool IsPaxNumber(const QByteArray& value)
 void ReadPaxRecords(const QByteArray& data, CExtended& extended)
 {
     int at = 0;
+    QByteArray kept;
     while (at < data.size() && data.at(at) != '\0') {
         const int space = data.indexOf(' ', at);
         if (space < 0)
@@ -167,10 +188,15 @@ void ReadPaxRecords(const QByteArray& data, CExtended& extended)
             extended.name = record.mid(equals + 1);
         if (key == "path" || key == "linkpath" || key == "size")
             extended.standsIn = true;
+        // A record is read by its length, whatever its value holds.
+        if (IsNameKey(key) || !record.mid(equals + 1).contains('\0'))
+            kept += data.mid(at, length);
         at += length;
     }
     extended.readable = true;
     extended.recordsEnd = at;
+    extended.forPlugin = kept;
+    extended.recordsLeftOut = kept.size() != at;
 }
 
 // What an extended header of `type` says whose data is the `size` bytes at
@@ -233,6 +259,17 @@ CExtended ReadRecordsLeniently(QIODevice& device, qint64 from, qint64 size)
     return extended;
 }
 
+// Writes the checksum of the header block into its field.
+void PutChecksum(QByteArray& header)
+{
+    header.replace(kChecksumOffset, kChecksumSize, QByteArray(kChecksumSize, ' '));
+    int sum = 0;
+    for (const char c : qAsConst(header))
+        sum += static_cast<unsigned char>(c);
+    header.replace(kChecksumOffset, kChecksumSize,
+                   QByteArray::number(sum, 8).rightJustified(6, '0') + QByteArray("\0 ", 2));
+}
+
 // An extended header (type 'x') whose data is `records`, padded to whole
 // blocks.
 QByteArray PaxHeaderOf(const QByteArray& records)
@@ -245,11 +282,7 @@ QByteArray PaxHeaderOf(const QByteArray& records)
     put(kMTimeOffset, "00000000000");
     header[kTypeOffset] = 'x';
     put(kMagicOffset, QByteArray("ustar\0" "00", 8));
-    put(kChecksumOffset, QByteArray(kChecksumSize, ' '));
-    int sum = 0;
-    for (const char c : qAsConst(header))
-        sum += static_cast<unsigned char>(c);
-    put(kChecksumOffset, QByteArray::number(sum, 8).rightJustified(6, '0') + QByteArray("\0 ", 2));
+    PutChecksum(header);
     const int padded = int((records.size() + kBlock - 1) / kBlock * kBlock);
     return header + records + QByteArray(padded - records.size(), '\0');
 }
@@ -289,6 +322,190 @@ qint64 EntryEnd(QIODevice& device, qint64 at, const QByteArray& header)
     }
     next += (size + kBlock - 1) / kBlock * kBlock;
     return next <= device.size() ? next : -1;
+}
+
+// One chunk of a sparse file's data: where it lies in the file, how long it
+// is, and where its bytes lie in the archive (-1: zeros of our own).
+struct CSparseChunk
+{
+    qint64 offset = 0;
+    qint64 length = 0;
+    qint64 stored = -1;
+};
+
+// The 12-byte octal field of a sparse map, as tar writes it.
+QByteArray SparseField(qint64 value)
+{
+    return QByteArray::number(value, 8).rightJustified(11, '0') + '\0';
+}
+
+// An old GNU sparse entry (its map in the header, continued in extension
+// blocks) as the plug-in reads it: it takes only chunks that begin and end
+// on whole blocks of the file (but the last, which may end anywhere), with
+// their bytes one after another. GNU tar reads any map, and each chunk's
+// bytes in whole blocks of the archive: where every chunk but the last
+// fills whole blocks the two layouts agree, but writers before GNU tar 1.14
+// made chunks of any length and offset, each padded to whole blocks in the
+// archive (the size counts the padding). Such an entry is given to the
+// plug-in with its chunks widened to whole blocks of the file (the hole's
+// zeros they take in are our own) and its map written anew: the header,
+// its extension blocks and the data, as pieces in place of the entry's
+// blocks [at, end). Empty where the plug-in reads the entry as it is, or
+// where its map is no map (out of order, or not framing the size).
+QVector<z7::CStreamPiece> RealignedSparseEntry(QIODevice& device, qint64 at, qint64 end, const QByteArray& header)
+{
+    const qint64 size = NumberField(header.constData() + kSizeOffset, kSizeSize);
+    const qint64 realSize = NumberField(header.constData() + kGnuSparseRealSizeOffset, kSizeSize);
+    QVector<CSparseChunk> chunks;
+    bool ordered = true;
+    // Reads one map entry; false where the map ends there.
+    const auto entry = [&](const char* field) {
+        if (field[kSparseFieldSize] == '\0')
+            return false;
+        const qint64 offset = NumberField(field, kSparseFieldSize);
+        const qint64 length = NumberField(field + kSparseFieldSize, kSparseFieldSize);
+        ordered = ordered && offset >= 0 && length >= 0 && length <= size && offset + length <= realSize
+                  && (chunks.isEmpty() || offset >= chunks.last().offset + chunks.last().length);
+        if (ordered)
+            chunks.append({offset, length, -1});
+        return ordered;
+    };
+    for (int i = 0; i < kGnuSparseHeaderEntries && entry(header.constData() + kGnuSparseMapOffset + 2 * kSparseFieldSize * i); ++i) {
+    }
+    qint64 dataStart = at + kBlock;
+    if (header.at(kGnuSparseExtendedOffset) != '\0') {
+        QByteArray extension;
+        do {
+            if (!ReadBlock(device, dataStart, extension))
+                return {};
+            dataStart += kBlock;
+            for (int i = 0; i < kGnuSparseBlockEntries && entry(extension.constData() + 2 * kSparseFieldSize * i); ++i) {
+            }
+        } while (extension.at(kGnuSparseBlockExtendedOffset) != '\0');
+    }
+    if (!ordered || size < 0 || realSize < 0)
+        return {};
+    // Where each chunk's bytes lie: one after another, or each from a block
+    // of its own.
+    qint64 bytes = 0;
+    qint64 padded = 0;
+    bool taken = true; // as the plug-in takes it
+    for (int i = 0; i < chunks.size(); ++i) {
+        const CSparseChunk& chunk = chunks.at(i);
+        taken = taken && chunk.offset % kBlock == 0 && (i + 1 == chunks.size() || chunk.length % kBlock == 0);
+        bytes += chunk.length;
+        padded += (chunk.length + kBlock - 1) / kBlock * kBlock;
+    }
+    if (bytes != size && padded != size)
+        return {};
+    if (taken && bytes == size)
+        return {};
+    qint64 from = dataStart;
+    for (CSparseChunk& chunk : chunks) {
+        chunk.stored = from;
+        from += bytes == size ? chunk.length : (chunk.length + kBlock - 1) / kBlock * kBlock;
+    }
+    // The chunks widened to whole blocks of the file, those that then meet
+    // joined, each as the pieces of its bytes.
+    QVector<QPair<qint64, qint64>> map; // offset, length
+    QVector<z7::CStreamPiece> data;
+    qint64 given = 0; // where the bytes given so far end in the file
+    const auto zeros = [&data, &given](qint64 to) {
+        if (to > given)
+            data.append({0, std::uint64_t(to - given), QByteArray(int(to - given), '\0')});
+        given = qMax(given, to);
+    };
+    const auto mapEnd = [&map]() { return map.last().first + map.last().second; };
+    for (const CSparseChunk& chunk : qAsConst(chunks)) {
+        if (chunk.length == 0)
+            continue;
+        const qint64 start = chunk.offset / kBlock * kBlock;
+        const qint64 stop = qMin(realSize, (chunk.offset + chunk.length + kBlock - 1) / kBlock * kBlock);
+        if (!map.isEmpty() && start <= mapEnd()) {
+            map.last().second = qMax(mapEnd(), stop) - map.last().first;
+        } else {
+            if (!map.isEmpty())
+                zeros(mapEnd());
+            map.append({start, stop - start});
+            given = start;
+        }
+        zeros(chunk.offset);
+        data.append({std::uint64_t(chunk.stored), std::uint64_t(chunk.length), QByteArray()});
+        given = chunk.offset + chunk.length;
+    }
+    if (!map.isEmpty())
+        zeros(mapEnd());
+    // GNU tar ends the map with an empty chunk at the file's end.
+    map.append({realSize, 0});
+    qint64 total = 0;
+    for (const auto& chunk : qAsConst(map))
+        total += chunk.second;
+    // The header with the first entries of the map, extension blocks with
+    // the rest.
+    QByteArray head = header;
+    head.replace(kSizeOffset, kSizeSize, SparseField(total));
+    head.replace(kGnuSparseMapOffset, 2 * kSparseFieldSize * kGnuSparseHeaderEntries,
+                 QByteArray(2 * kSparseFieldSize * kGnuSparseHeaderEntries, '\0'));
+    QByteArray extensions;
+    for (int i = 0; i < map.size(); ++i) {
+        const QByteArray field = SparseField(map.at(i).first) + SparseField(map.at(i).second);
+        if (i < kGnuSparseHeaderEntries) {
+            head.replace(kGnuSparseMapOffset + field.size() * i, field.size(), field);
+            continue;
+        }
+        const int inBlock = (i - kGnuSparseHeaderEntries) % kGnuSparseBlockEntries;
+        if (inBlock == 0) {
+            if (!extensions.isEmpty())
+                extensions[int(extensions.size() - kBlock) + kGnuSparseBlockExtendedOffset] = 1;
+            extensions += QByteArray(int(kBlock), '\0');
+        }
+        extensions.replace(extensions.size() - kBlock + field.size() * inBlock, field.size(), field);
+    }
+    head[kGnuSparseExtendedOffset] = char(extensions.isEmpty() ? 0 : 1);
+    PutChecksum(head);
+    QVector<z7::CStreamPiece> pieces{{std::uint64_t(at), std::uint64_t(head.size() + extensions.size()), head + extensions}};
+    pieces += data;
+    const qint64 padding = (kBlock - total % kBlock) % kBlock;
+    if (padding > 0)
+        pieces.append({std::uint64_t(end), std::uint64_t(padding), QByteArray(int(padding), '\0')});
+    return pieces;
+}
+
+// Whether the zero block at `at` is a lone one amid the archive: a tar ends
+// with two zero blocks (one that ends the file is taken for the end too, as
+// tar takes it), so one followed by anything else is a header overwritten
+// with zeros.
+bool IsLoneZeroBlock(QIODevice& device, qint64 at)
+{
+    QByteArray next;
+    return ReadBlock(device, at + kBlock, next) && !IsZeroBlock(next);
+}
+
+// What a header overwritten with zeros was, from the `size` bytes at `from`
+// that lie between it and the next sound header (`following`): an extended
+// header where they read as one (pax records, or a GNU long name or link
+// name of which the plain header that follows keeps the first 100 bytes, as
+// the GNU format does), otherwise the header of an entry whose data they
+// are ('0').
+char ZeroedHeaderType(QIODevice& device, qint64 from, qint64 size, const QByteArray& following)
+{
+    if (size <= 0 || size > kMostExtendedBytes || !device.seek(from))
+        return '0';
+    const QByteArray data = device.read(size);
+    if (data.size() != size)
+        return '0';
+    CExtended records;
+    ReadPaxRecords(data, records);
+    if (records.readable && records.recordsEnd > 0)
+        return 'x';
+    const QByteArray text = FieldText(data.constData(), data.size());
+    if (text.size() > kNameSize && data.count('\0') == data.size() - text.size()) {
+        if (text.startsWith(QByteArray(following.constData() + kNameOffset, kNameSize)))
+            return 'L';
+        if (text.startsWith(QByteArray(following.constData() + kLinkNameOffset, kNameSize)))
+            return 'K';
+    }
+    return '0';
 }
 
 // The next block after `from` that is a sound header, with the block; -1
@@ -351,8 +568,10 @@ CTarScan ScanTar(QIODevice& device)
     CTarScan scan;
     const qint64 total = device.size();
     QByteArray block;
-    if (!ReadBlock(device, 0, block) || IsZeroBlock(block)
-        || (!TarHeaderChecksumIsRight(block.constData()) && !TarBlockLooksLikeHeader(block.constData())))
+    if (!ReadBlock(device, 0, block)
+        || (IsZeroBlock(block) ? !IsLoneZeroBlock(device, 0)
+                               : !TarHeaderChecksumIsRight(block.constData())
+                                         && !TarBlockLooksLikeHeader(block.constData())))
         return scan;
     bool soundEntry = false;
     QVector<z7::CStreamPiece> pieces;
@@ -388,9 +607,20 @@ CTarScan ScanTar(QIODevice& device)
         bytesReplaced = true;
     };
     bool lostTail = false; // no sound header follows the last damage
-    while (ReadBlock(device, at, block) && !IsZeroBlock(block)) {
-        const char type = block.at(kTypeOffset);
-        const bool sound = TarHeaderChecksumIsRight(block.constData());
+    while (ReadBlock(device, at, block)) {
+        // A zero block ends the archive unless it is a lone one: a header
+        // overwritten with zeros, damaged as any other (the entries after
+        // it are read, and it costs the entry it framed).
+        const bool zeroed = IsZeroBlock(block);
+        if (zeroed && !IsLoneZeroBlock(device, at))
+            break;
+        char type = block.at(kTypeOffset);
+        const bool sound = !zeroed && TarHeaderChecksumIsRight(block.constData());
+        if (zeroed) {
+            QByteArray following;
+            const qint64 owner = NextSoundHeader(device, at + kBlock, following);
+            type = owner < 0 ? '0' : ZeroedHeaderType(device, at + kBlock, owner - at - kBlock, following);
+        }
         // A sound header whose checksum field holds other white space than
         // spaces is read with spaces there, as the plug-in reads no other.
         const QByteArray plain = PlainChecksumField(block.constData());
@@ -417,8 +647,17 @@ CTarScan ScanTar(QIODevice& device)
             if (IsExtendedType(type)) {
                 if (extendedStart < 0)
                     extendedStart = at;
-                if (found.recordsEnd >= 0)
+                if (found.recordsLeftOut) {
+                    // The plug-in reads the header without those records.
+                    if (at > kept)
+                        pieces.append({std::uint64_t(kept), std::uint64_t(at - kept), QByteArray()});
+                    const QByteArray header = PaxHeaderOf(found.forPlugin);
+                    pieces.append({std::uint64_t(at), std::uint64_t(header.size()), header});
+                    kept = next;
+                    bytesReplaced = true;
+                } else if (found.recordsEnd >= 0) {
                     clearUnused(at + kBlock + found.recordsEnd, next);
+                }
                 if (!found.name.isEmpty())
                     extended.name = found.name;
                 extended.standsIn = extended.standsIn || found.standsIn;
@@ -426,6 +665,15 @@ CTarScan ScanTar(QIODevice& device)
                 soundEntry = true;
                 extendedStart = -1;
                 extended = CExtended();
+                const QVector<z7::CStreamPiece> sparse =
+                        type == 'S' ? RealignedSparseEntry(device, at, next, block) : QVector<z7::CStreamPiece>();
+                if (!sparse.isEmpty()) {
+                    if (at > kept)
+                        pieces.append({std::uint64_t(kept), std::uint64_t(at - kept), QByteArray()});
+                    pieces += sparse;
+                    kept = next;
+                    bytesReplaced = true;
+                }
             }
             at = next;
             continue;
@@ -523,11 +771,8 @@ CTarScan ScanTar(QIODevice& device)
         }
         leaveOut(from, resume);
     }
-    if (!soundEntry) {
-        // Whatever was read, the file holds no entry we could read.
-        scan.damage.clear();
-        return scan;
-    }
+    if (!soundEntry)
+        return scan; // no entry that could be read: no tar of ours
     scan.isTar = true;
     if (scan.damage.isEmpty() && !bytesReplaced)
         return scan;

@@ -22,6 +22,18 @@
 // record of a block are no record: they are read as zeros and cost nothing.
 // A damaged global header costs no entry.
 //
+// A tar ends with two zero blocks (one that ends the file is taken for the
+// end too, as tar takes it). A lone zero block followed by more is a header
+// overwritten with zeros, damaged as any other: what lies between it and
+// the next sound header tells what it was, an extended header where that
+// reads as one (pax records, or a GNU long name whose first 100 bytes the
+// next header keeps), otherwise the header of the entry whose data it is.
+//
+// Pax records are read by their lengths, whatever their values hold. The
+// plug-in takes a value holding a NUL (a binary extended attribute) for
+// damage: such records, which give no name, are left out of the header it
+// reads.
+//
 // Contract: plain functions on the reader's thread; nothing thrown (a failed
 // read ends the walk there). `device` is a readable random-access device
 // over the tar; its position is left wherever the reads end. Bounded by the
@@ -43,10 +55,14 @@ struct CTarDamage
 
 struct CTarScan
 {
-    // The pieces of the tar without the ranges left out, and with the
-    // unused bytes after pax records read as zeros; empty when the walk
-    // found nothing to change (or no sound header at all).
+    // The pieces of the tar without the ranges left out, with the unused
+    // bytes after pax records read as zeros and pax headers without the
+    // records the plug-in cannot take; empty when the walk found nothing to
+    // change (or no sound header at all).
     QVector<z7::CStreamPiece> pieces;
+    // What the walk found damaged; also where no sound header of an entry
+    // follows, for a caller that knows the file for a tar (one whose only
+    // header was overwritten with zeros).
     QVector<CTarDamage> damage;
     // The first block is a header, sound or damaged, and a sound one of an
     // entry follows somewhere: the file is a tar.

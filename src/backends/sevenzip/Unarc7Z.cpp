@@ -580,7 +580,9 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         return Rc::kMissingParts;
     }
     m_UnexpectedEnd = (flags & z7::kErrorFlagsUnexpectedEnd) != 0;
-    m_Damaged = tarMended || !m_ZipDirectoryPatches.isEmpty() || (flags & kDamageFlags) != 0
+    // A tar read mended is damaged where its walk found damage, not where
+    // it only laid out what the plug-in reads otherwise.
+    m_Damaged = (tarMended && !m_TarDamage.isEmpty()) || !m_ZipDirectoryPatches.isEmpty() || (flags & kDamageFlags) != 0
                 || m_Link.InnerArchiveUnopened();
     // Entries that follow one another with nothing that lists them (ar,
     // lzh, arj): the handler ends the archive at the first header it cannot
@@ -598,9 +600,13 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     }
     // An entry whose pax records the plug-in could not take is damage of
     // the archive as much as a damaged header is: the walk decides what is
-    // kept, so that listing, test and extraction see the same.
+    // kept, so that listing, test and extraction see the same. The plug-in
+    // ends a tar at its first zero block; where more follows, the walk
+    // tells a header overwritten with zeros from bytes after the end. It
+    // also lays out the chunks of old GNU sparse files as the plug-in reads
+    // them.
     const bool tar = m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("tar");
-    if (!tarMended && tar && (m_Damaged || TarPaxRecordsUnread())) {
+    if (!tarMended && tar && (m_Damaged || TarItemsAskWalk() || m_Link.DataAfterEnd() >= 0)) {
         const int reopened = ReopenTarPastDamagedHeaders(path);
         if (reopened != 0)
             return reopened;
@@ -961,9 +967,12 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
     }
     m_Link.Slot()->RethrowIfAny();
     if (scan.pieces.isEmpty()) {
-        // Called only where the plug-in found damage or records it could
-        // not take: the archive stays damaged.
-        m_Damaged = true;
+        // Where the plug-in found damage or records it could not take, the
+        // archive stays damaged; bytes after a sound tar's end are none,
+        // but a header overwritten with zeros, with no sound one after it,
+        // is.
+        m_TarDamage = scan.damage;
+        m_Damaged = m_Damaged || TarPaxRecordsUnread() || !m_TarDamage.isEmpty();
         return 0;
     }
     // The same file again, as the plug-in would read it without the damaged
@@ -1026,6 +1035,18 @@ int CUnarc7Z::CheckLzhHeaders(const QString& path)
         m_Damaged = true;
     }
     return 0;
+}
+
+bool CUnarc7Z::TarItemsAskWalk() const
+{
+    std::uint32_t count = 0;
+    if (m_Link.GetNumberOfItems(count) != z7::S_OK)
+        return false;
+    for (std::uint32_t index = 0; index < count; ++index) {
+        if (m_Link.PaxHeaderUnread(index) || m_Link.TarTypeFlag(index) == 'S')
+            return true;
+    }
+    return false;
 }
 
 bool CUnarc7Z::TarPaxRecordsUnread() const
@@ -2560,8 +2581,7 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipOverlapReasons(const QVector<std::uin
 
 bool CUnarc7Z::IsSingleStream() const
 {
-    const QString format = m_Link.GetFormatName();
-    return m_Link.Count() == 1 && (format == QLatin1String("gzip") || format == QLatin1String("bzip2"));
+    return m_Link.IsSingleStream();
 }
 
 qint64 CUnarc7Z::MostExpansion() const

@@ -175,16 +175,20 @@ private:
     // Whether the plug-in lists a tar entry whose pax records it could not
     // read (under its plain header's name).
     bool TarPaxRecordsUnread() const;
+    // The same, or an item is a GNU sparse file: the walk of the tar's
+    // headers (TarResync.h) is to read it.
+    bool TarItemsAskWalk() const;
     // Our check of an lzh archive's headers, which the plug-in reads
     // unchecked (LzhHeaderCheck.h): damage, and the items it reaches. The
     // archive at `path` is opened again with the packed sizes it mends;
     // 0, or the result code where that fails.
     int CheckLzhHeaders(const QString& path);
-    // A plain tar that the plug-in read only up to a damaged header is
-    // opened again without the blocks of each damaged header and its entry
-    // (TarResync.h), so that every entry with a sound header is listed; the
-    // damaged ones are kept in m_TarDamage. 0, or the failure of that open
-    // (the archive is then closed).
+    // A plain tar that the plug-in read only up to a damaged header (or a
+    // zero block with more after it, or with pax records it could not take)
+    // is opened again without the blocks of each damaged header and its
+    // entry (TarResync.h), so that every entry with a sound header is
+    // listed; the damaged ones are kept in m_TarDamage. 0, or the failure
+    // of that open (the archive is then closed).
     int ReopenTarPastDamagedHeaders(const QString& path);
     // Opens the file at `path`, which the plug-in took for no archive, as a
     // tar without its damaged headers (ScanTar: a damaged header before its

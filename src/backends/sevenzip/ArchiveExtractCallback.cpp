@@ -1,7 +1,9 @@
 #include "backends/sevenzip/ArchiveExtractCallback.h"
 
+#include "backends/sevenzip/ZisofsOutStream.h"
 #include "backends/DeflateBound.h"
 #include "backends/sevenzip/OutFileStream.h"
+#include "backends/sevenzip/ZisofsOutStream.h"
 #include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
 #include "engine/ExtractedModes.h"
@@ -378,6 +380,9 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         // link's text as the data of an item whose mode says link.
         m_item.hardLinkName = hardLink.ToFileName();
         m_item.linkText = symLink.ToFileName();
+        const CItemOverride* change = m_link.ItemOverride(index);
+        if (change && !change->linkText.isEmpty())
+            m_item.linkText = change->linkText;
         m_item.hardLink = !m_item.hardLinkName.isEmpty();
         m_item.symlink = !m_item.hardLink && (!m_item.linkText.isEmpty() || IsSymlinkMode(m_item.posixMode));
     }
@@ -552,7 +557,7 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
 
     if (!replacing) {
         m_item.tempPath = m_item.target;
-        stream = CPtr<ISequentialOutStream>(m_item.newFile.get());
+        stream = Decoded(CPtr<ISequentialOutStream>(m_item.newFile.get()));
         return S_OK;
     }
     // A file that replaces another is written under a temporary name and
@@ -563,8 +568,18 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         return FailCurrent(kCannotCreate, m_item.target, systemError);
     m_item.tempPath = m_item.file->fileName();
     m_item.writeFailure = std::make_shared<int>(0);
-    stream = CPtr<ISequentialOutStream>(new COutFileStream(m_item.file, m_item.writeFailure));
+    stream = Decoded(CPtr<ISequentialOutStream>(new COutFileStream(m_item.file, m_item.writeFailure)));
     return S_OK;
+}
+
+CPtr<ISequentialOutStream> CArchiveExtractCallback::Decoded(CPtr<ISequentialOutStream> stream)
+{
+    // Data that the image keeps in zisofs blocks is decoded on its way out.
+    const CItemOverride* change = m_link.ItemOverride(m_item.index);
+    if (!change || !change->zisofs)
+        return stream;
+    m_item.zisofs = new CZisofsOutStream(std::move(stream), change->size);
+    return CPtr<ISequentialOutStream>(m_item.zisofs.get());
 }
 
 HRESULT CArchiveExtractCallback::PrepareOperation(std::int32_t askMode)
@@ -728,6 +743,10 @@ HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
         m_item = CItem();
         return S_OK;
     }
+    // Stored bytes that do not decode are as damaged as a block that fails
+    // its check.
+    if (opResult == kOpResOK && m_item.zisofs && !m_item.zisofs->Finished())
+        opResult = kOpResDataError;
     HRESULT hr = S_OK;
     const int writeFailure = m_item.newFile ? m_item.newFile->Failure()
                              : m_item.writeFailure ? *m_item.writeFailure

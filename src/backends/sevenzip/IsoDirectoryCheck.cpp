@@ -593,14 +593,13 @@ bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool 
     return sound;
 }
 
-// Whether the tree at `root` uses the system use sharing protocol, as
-// Rock Ridge does: its own "." record's system use area opens with the
-// protocol's indicator ("SP", length 7, version 1, check bytes BE EF).
-bool UsesSystemUseSharing(QIODevice& device, int blockSize, const CDirectory& root)
+} // namespace
+
+bool UsesSystemUseSharing(QIODevice& device, int blockSize, quint32 rootExtent, quint32 rootSize)
 {
     const int kMaxRecordSize = 255;
     QByteArray r;
-    if (!ReadAt(device, qint64(root.extent) * blockSize, qMin<qint64>(kMaxRecordSize, qint64(root.size)), r)
+    if (!ReadAt(device, qint64(rootExtent) * blockSize, qMin<qint64>(kMaxRecordSize, qint64(rootSize)), r)
         || r.size() < kMinRecordSize)
         return false;
     const int length = qMin(int(static_cast<unsigned char>(r.at(0))), r.size());
@@ -609,8 +608,6 @@ bool UsesSystemUseSharing(QIODevice& device, int blockSize, const CDirectory& ro
     return at + 7 <= length && r.mid(at, 4) == QByteArray("SP\x07\x01", 4) && uchar(r.at(at + 4)) == 0xBE
            && uchar(r.at(at + 5)) == 0xEF;
 }
-
-} // namespace
 
 CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
 {
@@ -668,7 +665,7 @@ CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
         // the plug-in can read that.
         if (type == kPrimary) {
             primarySound = sound && !copiesDisagree;
-            primaryRockRidge = UsesSystemUseSharing(device, blockSize, top);
+            primaryRockRidge = UsesSystemUseSharing(device, blockSize, top.extent, top.size);
         } else if (joliet) {
             (sound ? soundJoliet : damagedJoliet) << at + kEscapeOffset;
         }

@@ -72,3 +72,9 @@ struct CIsoDirectoryCheck
 };
 
 CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device);
+
+// Whether the tree whose root directory lies at `rootExtent` (`rootSize`
+// bytes, in blocks of `blockSize`) uses the system use sharing protocol, as
+// Rock Ridge does: the root's own "." record's system use area opens with
+// the protocol's indicator ("SP", length 7, version 1, check bytes BE EF).
+bool UsesSystemUseSharing(QIODevice& device, int blockSize, quint32 rootExtent, quint32 rootSize);

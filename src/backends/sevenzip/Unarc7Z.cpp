@@ -12,6 +12,7 @@
 #include "backends/sevenzip/OpenCallbackZq.h"
 #include "backends/sevenzip/PasswordProbe.h"
 #include "backends/sevenzip/PaxSparseInfo.h"
+#include "backends/sevenzip/RockRidgeTree.h"
 #include "backends/sevenzip/TarResync.h"
 #include "backends/sevenzip/ZipListingWalk.h"
 #include "backends/zip/ArcZIP.h"
@@ -599,6 +600,10 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         if (udf != 0)
             return udf;
     }
+    // Rock Ridge names and links that run on past their record, and data
+    // kept in zisofs blocks, which the plug-in gives short or as stored.
+    if (m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Iso") && !TakeRockRidgeEntries(m_Link))
+        m_Damaged = true;
     // The plug-in stops reading an image's tree where it is nested deeper
     // than it follows, with no error flag and no entry to name: what lies
     // below is lost, and the image is damaged as far as a reader goes.

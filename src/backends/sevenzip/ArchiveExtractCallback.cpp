@@ -409,6 +409,11 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
             return FailCurrent(Rc::kDamaged, QString(), 0, leftOut.value());
         m_item.damagedName = m_paxHeaders && m_link.PaxHeaderUnread(index) ? OwnNameUnreadReason()
                                                                           : m_damagedNames.value(index);
+        // The plug-in reads stored bytes whole whatever they hold: zisofs
+        // blocks are decoded here, and what they decode to is dropped.
+        const CItemOverride* change = m_link.ItemOverride(index);
+        if (change && change->zisofs && !m_item.isDir)
+            stream = Decoded(CPtr<ISequentialOutStream>(new COutMemStream(0, true)));
         return S_OK;
     }
     const bool link = m_item.symlink || m_item.hardLink;

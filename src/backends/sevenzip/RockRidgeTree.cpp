@@ -20,6 +20,8 @@ const int kRootRecordOffset = 156;
 const int kBlockSizeOffset = 128;
 const int kMinRecordSize = 34;
 const unsigned char kDirectoryFlag = 0x02;
+// The largest directory read: its records.
+const quint32 kMaxDirectoryBytes = quint32(64) << 20;
 // A file kept in several extents: every record but its last has this flag.
 const unsigned char kNotFinalFlag = 0x80;
 // The extension record of CD-ROM XA images at the start of a system use area.
@@ -147,7 +149,7 @@ public:
     bool Directory(quint32 extent, quint32 size, const QString& folder, int level)
     {
         QByteArray data;
-        if (level > kMaxRockRidgeLevels || m_read.contains(extent)
+        if (level > kMaxRockRidgeLevels || m_read.contains(extent) || size > kMaxDirectoryBytes
             || !ReadAt(m_device, qint64(extent) * m_blockSize, size, data))
             return false;
         m_read.insert(extent);

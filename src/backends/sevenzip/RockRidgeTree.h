@@ -17,8 +17,9 @@
 // failed read of the device ends the walk: `whole` is then false).
 // `device` is a readable random-access device over the image; its position
 // is left wherever the reads end. Bounded: at most kMaxRockRidgeItems
-// items, kMaxRockRidgeLevels levels and kMaxContinuations continuation
-// areas for each record are read.
+// items, kMaxRockRidgeLevels levels, directories of at most 64 MiB and
+// kMaxContinuations continuation areas (each at most a block) for each
+// record are read.
 #include "backends/sevenzip/ArchiveLink.h"
 
 #include <QHash>

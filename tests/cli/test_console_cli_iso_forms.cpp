@@ -136,6 +136,21 @@ TEST_F(ConsoleCliIsoForms, ZisofsFilesAreDecoded)
         EXPECT_TRUE(bad.out.contains("\"text.txt\": " + kDamaged)) << qPrintable(bad.out);
         EXPECT_FALSE(QFile::exists(Path("out/text.txt")));
         EXPECT_EQ(TestFiles::Read(Path("out/zeros.bin")), sources.value("zeros.bin"));
+
+        // Every "ZF" entry naming a method other than zisofs' own: no file
+        // is written as its packed bytes, each is named.
+        QByteArray other = image;
+        for (int zf = other.indexOf("ZF\x10\x01pz"); zf >= 0; zf = other.indexOf("ZF\x10\x01pz", zf + 1))
+            other.replace(zf + 4, 2, "qz");
+        TestFiles::Write(Path("m.iso"), other);
+        QDir(Path("out")).removeRecursively();
+        const Result unknown = Zq(m_dir, {"x", "-f", "m.iso", "out"});
+        EXPECT_EQ(unknown.status, 5) << qPrintable(unknown.out);
+        EXPECT_TRUE(unknown.out.contains("\"text.txt\": ")) << qPrintable(unknown.out);
+        EXPECT_TRUE(unknown.out.contains("unsupported compression method")) << qPrintable(unknown.out);
+        EXPECT_FALSE(QFile::exists(Path("out/text.txt")));
+        EXPECT_FALSE(QFile::exists(Path("out/zeros.bin")));
+        EXPECT_EQ(TestFiles::Read(Path("out/sub/small.txt")), "small\n");
     }
 }
 

@@ -412,7 +412,7 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         // The plug-in reads stored bytes whole whatever they hold: zisofs
         // blocks are decoded here, and what they decode to is dropped.
         const CItemOverride* change = m_link.ItemOverride(index);
-        if (change && change->zisofs && !m_item.isDir)
+        if (change && (change->zisofs || change->otherMethod) && !m_item.isDir)
             stream = Decoded(CPtr<ISequentialOutStream>(new COutMemStream(0, true)));
         return S_OK;
     }
@@ -579,8 +579,13 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
 
 CPtr<ISequentialOutStream> CArchiveExtractCallback::Decoded(CPtr<ISequentialOutStream> stream)
 {
-    // Data that the image keeps in zisofs blocks is decoded on its way out.
+    // Data that the image keeps in zisofs blocks is decoded on its way out;
+    // data packed by another method is not written as if it were the file.
     const CItemOverride* change = m_link.ItemOverride(m_item.index);
+    if (change && change->otherMethod) {
+        m_item.otherMethod = true;
+        return CPtr<ISequentialOutStream>(new COutMemStream(0, true));
+    }
     if (!change || !change->zisofs)
         return stream;
     m_item.zisofs = new CZisofsOutStream(std::move(stream), change->size);
@@ -752,6 +757,8 @@ HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
     // its check.
     if (opResult == kOpResOK && m_item.zisofs && !m_item.zisofs->Finished())
         opResult = kOpResDataError;
+    if (opResult == kOpResOK && m_item.otherMethod)
+        opResult = kOpResUnsupportedMethod;
     HRESULT hr = S_OK;
     const int writeFailure = m_item.newFile ? m_item.newFile->Failure()
                              : m_item.writeFailure ? *m_item.writeFailure

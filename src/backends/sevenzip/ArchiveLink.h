@@ -36,14 +36,15 @@ namespace z7 {
 
 // What the host read of an item from the archive itself where the handler
 // gives it short or as stored: its whole path, its link text, and for data
-// stored in zisofs blocks, the size it decodes to. Empty fields: the
-// handler's.
+// stored in zisofs blocks, the size it decodes to; data packed by a method
+// that is not read here. Empty fields: the handler's.
 struct CItemOverride
 {
     QString path;
     QString linkText;
     bool zisofs = false;
     std::uint64_t size = 0;
+    bool otherMethod = false;
 };
 
 class CArchiveLink

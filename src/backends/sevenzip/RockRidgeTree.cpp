@@ -43,6 +43,7 @@ struct CEntries
     bool continued = false;
     bool zisofs = false;
     quint64 zisofsSize = 0;
+    bool otherMethod = false;
     bool systemUse = false; // the record holds entries at all
 };
 
@@ -113,6 +114,8 @@ bool ReadEntries(QIODevice& device, qint64 blockSize, QByteArray area, CEntries&
             } else if (signature == "ZF" && length >= 16 && entry.mid(4, 2) == "pz") {
                 out.zisofs = true;
                 out.zisofsSize = Le32(entry.constData() + 8);
+            } else if (signature == "ZF") {
+                out.otherMethod = true;
             }
             pos += length;
         }
@@ -194,7 +197,8 @@ public:
                 item.linkText = FileNameBytes::Decode(entries.link);
             item.zisofs = entries.zisofs && !item.isDir;
             item.zisofsSize = entries.zisofsSize;
-            m_tree.needed = m_tree.needed || item.continued || item.zisofs;
+            item.otherMethod = entries.otherMethod && !item.zisofs && !item.isDir;
+            m_tree.needed = m_tree.needed || item.continued || item.zisofs || item.otherMethod;
             m_tree.items.append(item);
             if (item.isDir && !Directory(Le32(r + 2), Le32(r + 10), item.path, level + 1))
                 return false;
@@ -259,7 +263,8 @@ QHash<std::uint32_t, z7::CItemOverride> RockRidgeOverrides(const CRockRidgeTree&
             change.linkText = item.linkText;
         change.zisofs = item.zisofs;
         change.size = item.zisofsSize;
-        if (!change.path.isEmpty() || !change.linkText.isEmpty() || change.zisofs)
+        change.otherMethod = item.otherMethod;
+        if (!change.path.isEmpty() || !change.linkText.isEmpty() || change.zisofs || change.otherMethod)
             overrides.insert(std::uint32_t(i), change);
     }
     matched = true;

@@ -43,6 +43,8 @@ struct CRockRidgeItem
     // A zisofs file: the size its data decodes to, as the "ZF" entry says.
     bool zisofs = false;
     quint64 zisofsSize = 0;
+    // A file whose "ZF" entry names a method of packing other than zisofs'.
+    bool otherMethod = false;
 };
 
 struct CRockRidgeTree
@@ -50,7 +52,7 @@ struct CRockRidgeTree
     // The primary tree uses Rock Ridge, and every record of it was read.
     bool whole = false;
     QVector<CRockRidgeItem> items;
-    // Some item's name or link ran on, or some file is zisofs: the plug-in
+    // Some item's name or link ran on, or some file is packed: the plug-in
     // gives those items other than the image holds.
     bool needed = false;
 };

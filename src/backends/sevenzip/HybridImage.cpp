@@ -17,9 +17,6 @@ const qint64 kFirstDescriptor = 16;
 const int kMaxDescriptors = 64;
 const int kIdentifierOffset = 1;
 const int kIdentifierSize = 5;
-// The bytes of a name that decode as no text come as U+DC80..U+DCFF.
-const ushort kRawFirst = 0xDC80;
-const ushort kRawLast = 0xDCFF;
 
 bool IsUdfIdentifier(const QByteArray& id)
 {

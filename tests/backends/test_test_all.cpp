@@ -437,3 +437,37 @@ TEST_F(TestOfArchive, ADeclaredSizeTheArchiveCannotHoldIsDamageNotAWantOfRoom)
         }
     }
 }
+
+// An image whose files are kept in zisofs blocks: the test decodes them as
+// an extraction does, so a block that no longer decodes is named, and a
+// sound image passes.
+TEST_F(TestOfArchive, ZisofsBlocksOfAnImageAreDecodedByTheTest)
+{
+    QByteArray text;
+    for (int i = 0; i < 20000; ++i)
+        text += "line " + QByteArray::number(i) + " of a text that packs well\n";
+    TestFiles::Write(m_Dir + "/plain/text.txt", text);
+    TestFiles::Write(m_Dir + "/plain/other.txt", text.left(90000));
+    ASSERT_EQ(0, ZipTestKit::RunTool("mkzftree", {"plain", "packed"}, m_Dir).exitCode);
+    ASSERT_EQ(0, ZipTestKit::RunTool("genisoimage", {"-quiet", "-R", "-z", "-o", "z.iso", "packed"}, m_Dir).exitCode);
+    QDir(m_Dir + "/plain").removeRecursively();
+    QDir(m_Dir + "/packed").removeRecursively();
+    const QString sound = m_Dir + "/z.iso";
+    QByteArray bytes = TestFiles::Read(sound);
+    // A byte of the text's stored blocks, well past its pointer table.
+    const QByteArray magic("\x37\xE4\x53\x96\xC9\xDB\xD6\x07", 8);
+    int at = bytes.indexOf(magic);
+    while (at >= 0 && qFromLittleEndian<quint32>(bytes.constData() + at + 8) != quint32(text.size()))
+        at = bytes.indexOf(magic, at + 1);
+    ASSERT_GE(at, 0);
+    bytes[at + 2000] = char(bytes.at(at + 2000) ^ 0x55);
+    const QString damaged = m_Dir + "/damaged.iso";
+    TestFiles::Write(damaged, bytes);
+    for (const QString& path : {sound, damaged}) {
+        SCOPED_TRACE(qPrintable(path));
+        const IUnarcPtr reader = Opened(new CUnarc7Z, path);
+        QList<IUnarc::CTestFailure> failures;
+        EXPECT_EQ(path == sound ? 0 : Rc::kDamaged, Test(reader, failures));
+        EXPECT_EQ(path == sound ? QStringList() : QStringList{"text.txt"}, Names(failures));
+    }
+}

@@ -253,11 +253,10 @@ TEST_F(ConsoleCliIsoTree, FoldersLedToFromTwoPlacesAreReadOnce)
 }
 
 // An image that holds a UDF tree beside its ISO 9660 tree is read by the
-// ISO 9660 tree while that is sound (its names in capitals), and by the
-// UDF tree, whose descriptors carry checks, where the ISO 9660 tree is
-// damaged: in names, which keep no check, as much as where our own look
-// at its records finds damage. Every file is then written under its own
-// name, and the run still ends as damaged.
+// UDF tree, whose descriptors carry checks, wherever the two trees differ:
+// a plain ISO 9660 tree keeps short names in capitals, and a damaged name
+// keeps no check. Every file is written under its own name; where our own
+// look at the records finds damage, the run ends as damaged.
 TEST_F(ConsoleCliIsoTree, AHybridImageWhoseIsoTreeIsDamagedIsReadByItsUdfTree)
 {
     const QMap<QString, QByteArray> sources = FilesBelow(Path("iso"));
@@ -291,32 +290,24 @@ TEST_F(ConsoleCliIsoTree, AHybridImageWhoseIsoTreeIsDamagedIsReadByItsUdfTree)
 
     for (const Mutant& m : mutants) {
         SCOPED_TRACE(qPrintable(m.label));
-        const bool sound = m.label == "sound";
+        // Names keep no check that our look could see.
+        const bool found = m.label != "sound" && !m.label.contains("name");
         TestFiles::Write(Path("m.iso"), m.bytes);
         QDir(Path("out")).removeRecursively();
         const Result x = Zq(m_dir, {"x", "-f", "m.iso", "out"});
-        EXPECT_EQ(x.status, sound ? 0 : 5) << qPrintable(x.out);
-        EXPECT_EQ(x.out.contains(kDamaged), !sound) << qPrintable(x.out);
-        QMap<QString, QByteArray> files = FilesBelow(Path("out"));
-        if (sound) {
-            // The ISO 9660 tree, which names its files in capitals.
-            EXPECT_TRUE(files.contains("SUB/DEEPER/DA.BIN")) << qPrintable(QStringList(files.keys()).join(", "));
-            QMap<QString, QByteArray> lower;
-            for (auto it = files.begin(); it != files.end(); ++it)
-                lower.insert(it.key().toLower(), it.value());
-            files = lower;
-        }
+        EXPECT_EQ(x.status, found ? 5 : 0) << qPrintable(x.out);
+        EXPECT_EQ(x.out.contains(kDamaged), found) << qPrintable(x.out);
+        const QMap<QString, QByteArray> files = FilesBelow(Path("out"));
         EXPECT_EQ(files.keys(), sources.keys()) << qPrintable(x.out);
         EXPECT_TRUE(files == sources) << "a file's content differs";
         const Result listing = Zq(m_dir, {"l", "m.iso"});
-        EXPECT_EQ(listing.status, sound ? 0 : 5) << qPrintable(listing.out);
-        if (!sound) {
-            EXPECT_TRUE(listing.out.contains("sub/deeper/db.bin")) << qPrintable(listing.out);
-        }
+        EXPECT_EQ(listing.status, found ? 5 : 0) << qPrintable(listing.out);
+        EXPECT_TRUE(listing.out.contains("sub/deeper/db.bin")) << qPrintable(listing.out);
     }
 
     // A writer that puts a code page's bytes in the ISO 9660 names gives the
-    // UDF tree the same names: a sound image, read by its ISO 9660 tree.
+    // UDF tree the same names as text: a sound image, whose files take the
+    // UDF tree's names.
     ASSERT_TRUE(Tool(m_dir, "sh", {"-c", "mkdir cp && printf 1 > cp/plain.txt && printf 2 > \"cp/$(printf 'caf\\351')\""}));
     ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-udf", "-iso-level", "4", "-input-charset", "iso8859-1", "-o",
                                             "cp.iso", "cp"}));
@@ -324,11 +315,63 @@ TEST_F(ConsoleCliIsoTree, AHybridImageWhoseIsoTreeIsDamagedIsReadByItsUdfTree)
     const Result x = Zq(m_dir, {"x", "-f", "cp.iso", "out"});
     EXPECT_EQ(x.status, 0) << qPrintable(x.out);
     EXPECT_EQ(TestFiles::Read(Path("out/plain.txt")), "1");
-    // Qt lists no name that is not UTF-8: the shell looks for it by its bytes.
-    EXPECT_TRUE(Tool(m_dir, "sh", {"-c", "test \"$(cat \"out/$(printf 'caf\\351')\")\" = 2"})) << qPrintable(x.out);
+    EXPECT_EQ(TestFiles::Read(Path(QString::fromUtf8("out/caf\xC3\xA9"))), "2") << qPrintable(x.out);
     EXPECT_EQ(Zq(m_dir, {"l", "cp.iso"}).status, 0);
-    // Nor does it remove one.
+    // Qt removes no name that is not UTF-8.
     Tool(m_dir, "rm", {"-rf", "cp", "out"});
+}
+
+// One bit of a file's or a folder's name in the tree the plug-in lists of
+// an image that also holds a UDF tree (plain ISO 9660 names, Joliet names,
+// Rock Ridge names), flipped: into a legal letter as much as into a byte no
+// writer puts there. The trees then differ, and the UDF tree, whose
+// descriptors carry checks, gives every file its own name and content.
+TEST_F(ConsoleCliIsoTree, AFlippedBitOfANameOfAHybridImageCostsNoName)
+{
+    const QMap<QString, QByteArray> sources = FilesBelow(Path("iso"));
+    ASSERT_EQ(sources.size(), 6);
+    const struct
+    {
+        const char* tree;
+        QStringList options;
+        QByteArray file;   // the bytes before and of the file's name
+        int nameAt;        // where its name starts in them
+        QByteArray folder; // the same for the folder "sub"
+        int folderAt;
+    } trees[] = {
+        {"iso9660", {}, QByteArray("\x07" "A.BIN;1"), 1, QByteArray("\x03" "SUB"), 1},
+        {"joliet", {"-J"}, QByteArray("\x0a\0a\0.\0b\0i\0n", 11), 1, QByteArray("\x06\0s\0u\0b", 7), 1},
+        {"rock ridge", {"-R"}, QByteArray("NM\x0a\x01\0a.bin", 10), 5, QByteArray("NM\x08\x01\0sub", 8), 5},
+    };
+    for (const auto& tree : trees) {
+        SCOPED_TRACE(tree.tree);
+        ASSERT_TRUE(Tool(m_dir, "genisoimage", QStringList{"-quiet", "-udf"} + tree.options
+                                                  + QStringList{"-o", "hybrid.iso", "iso"}));
+        const QByteArray iso = TestFiles::Read(Path("hybrid.iso"));
+        const int file = iso.indexOf(tree.file);
+        const int folder = iso.indexOf(tree.folder);
+        ASSERT_GT(file, 0);
+        ASSERT_GT(folder, 0);
+        // Every bit of the file's name, and of the first byte of the
+        // folder's.
+        QList<int> places;
+        for (int at = file + tree.nameAt; at < file + tree.file.size(); ++at)
+            places << at;
+        places << folder + tree.folderAt;
+        for (const int at : places) {
+            for (int bit = 0; bit < 8; ++bit) {
+                QByteArray bytes = iso;
+                bytes[at] = char(bytes.at(at) ^ (1 << bit));
+                SCOPED_TRACE(QString("byte %1 bit %2: %3").arg(at).arg(bit).arg(QString::fromLatin1(bytes.mid(at - 1, 4).toHex())).toStdString());
+                TestFiles::Write(Path("m.iso"), bytes);
+                QDir(Path("out")).removeRecursively();
+                const Result x = Zq(m_dir, {"x", "-f", "m.iso", "out"});
+                EXPECT_TRUE(x.status == 0 || x.status == 5) << qPrintable(x.out);
+                EXPECT_EQ(x.out.contains("Complete!"), x.status == 0) << qPrintable(x.out);
+                EXPECT_EQ(FilesBelow(Path("out")), sources) << qPrintable(x.out);
+            }
+        }
+    }
 }
 
 // A hybrid image whose ISO 9660 tree is sound while a UDF name is damaged:

@@ -1,7 +1,9 @@
 #include "backends/sevenzip/ArchiveExtractCallback.h"
 
+#include "backends/sevenzip/ZisofsOutStream.h"
 #include "backends/DeflateBound.h"
 #include "backends/sevenzip/OutFileStream.h"
+#include "backends/sevenzip/ZisofsOutStream.h"
 #include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
 #include "engine/ExtractedModes.h"
@@ -397,6 +399,9 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         // link's text as the data of an item whose mode says link.
         m_item.hardLinkName = hardLink.ToFileName();
         m_item.linkText = symLink.ToFileName();
+        const CItemOverride* change = m_link.ItemOverride(index);
+        if (change && !change->linkText.isEmpty())
+            m_item.linkText = change->linkText;
         m_item.hardLink = !m_item.hardLinkName.isEmpty();
         m_item.symlink = !m_item.hardLink && (!m_item.linkText.isEmpty() || IsSymlinkMode(m_item.posixMode));
     }
@@ -423,6 +428,11 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
             return FailCurrent(Rc::kDamaged, QString(), 0, leftOut.value());
         m_item.damagedName = m_paxHeaders && m_link.PaxHeaderUnread(index) ? OwnNameUnreadReason()
                                                                           : m_damagedNames.value(index);
+        // The plug-in reads stored bytes whole whatever they hold: zisofs
+        // blocks are decoded here, and what they decode to is dropped.
+        const CItemOverride* change = m_link.ItemOverride(index);
+        if (change && (change->zisofs || change->otherMethod) && !m_item.isDir)
+            stream = Decoded(CPtr<ISequentialOutStream>(new COutMemStream(0, true)));
         return S_OK;
     }
     const bool link = m_item.symlink || m_item.hardLink;
@@ -577,7 +587,7 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
 
     if (!replacing) {
         m_item.tempPath = m_item.target;
-        stream = CPtr<ISequentialOutStream>(m_item.newFile.get());
+        stream = Decoded(CPtr<ISequentialOutStream>(m_item.newFile.get()));
         return S_OK;
     }
     // A file that replaces another is written under a temporary name and
@@ -588,8 +598,23 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         return FailCurrent(kCannotCreate, m_item.target, systemError);
     m_item.tempPath = m_item.file->fileName();
     m_item.writeFailure = std::make_shared<int>(0);
-    stream = CPtr<ISequentialOutStream>(new COutFileStream(m_item.file, m_item.writeFailure));
+    stream = Decoded(CPtr<ISequentialOutStream>(new COutFileStream(m_item.file, m_item.writeFailure)));
     return S_OK;
+}
+
+CPtr<ISequentialOutStream> CArchiveExtractCallback::Decoded(CPtr<ISequentialOutStream> stream)
+{
+    // Data that the image keeps in zisofs blocks is decoded on its way out;
+    // data packed by another method is not written as if it were the file.
+    const CItemOverride* change = m_link.ItemOverride(m_item.index);
+    if (change && change->otherMethod) {
+        m_item.otherMethod = true;
+        return CPtr<ISequentialOutStream>(new COutMemStream(0, true));
+    }
+    if (!change || !change->zisofs)
+        return stream;
+    m_item.zisofs = new CZisofsOutStream(std::move(stream), change->size);
+    return CPtr<ISequentialOutStream>(m_item.zisofs.get());
 }
 
 HRESULT CArchiveExtractCallback::PrepareOperation(std::int32_t askMode)
@@ -753,6 +778,12 @@ HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
         m_item = CItem();
         return S_OK;
     }
+    // Stored bytes that do not decode are as damaged as a block that fails
+    // its check.
+    if (opResult == kOpResOK && m_item.zisofs && !m_item.zisofs->Finished())
+        opResult = kOpResDataError;
+    if (opResult == kOpResOK && m_item.otherMethod)
+        opResult = kOpResUnsupportedMethod;
     HRESULT hr = S_OK;
     // Bytes after the end of a gzip or bzip2 stream whose data decoded whole
     // and checked: the stream is written, and what follows it is named. They

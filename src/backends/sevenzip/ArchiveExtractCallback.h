@@ -62,6 +62,7 @@
 #include "backends/sevenzip/ExtractCallback.h"
 #include "backends/sevenzip/OutMemStream.h"
 #include "backends/sevenzip/OutNewFileStream.h"
+#include "backends/sevenzip/ZisofsOutStream.h"
 #include "engine/ExtractedFileWriter.h"
 #include "engine/ExtractTarget.h"
 #include "engine/FolderSet.h"
@@ -225,8 +226,15 @@ private:
         CPtr<COutMemStream> linkData;  // the link text as the item's data
         QString hardLinkName;          // the in-archive path it names
         QString damagedName;           // why the archive contradicts its name; empty: it does not
+        CPtr<CZisofsOutStream> zisofs; // decodes the data on its way to the file
+        bool otherMethod = false;      // packed by a method not read here
     };
 
+    // The stream that the current item's data goes through on its way to
+    // `stream`: a decoder where the host found it stored in zisofs blocks
+    // (CItemOverride), a stream that keeps nothing where it is packed by a
+    // method not read here, else `stream` itself.
+    CPtr<ISequentialOutStream> Decoded(CPtr<ISequentialOutStream> stream);
     // The item path below the stripped folders; false when it lies outside.
     bool StripPath(const QString& path, QString& rel) const;
     // The most bytes item `index`'s stored data can decode to, where its

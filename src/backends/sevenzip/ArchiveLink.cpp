@@ -89,6 +89,7 @@ Z7_FOREIGN_CALL void CArchiveLink::Close()
             level.archive->Close();
     }
     m_innerUnopened = false;
+    m_overrides.clear();
     m_slot->Clear();
 }
 
@@ -333,6 +334,11 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::GetItemPath(std::uint32_t index, QString& 
     IInArchive* archive = GetArchive();
     if (!archive)
         return E_FAIL;
+    const CItemOverride* change = ItemOverride(index);
+    if (change && !change->path.isEmpty()) {
+        path = change->path;
+        return S_OK;
+    }
     const int own = m_pathSource ? m_pathSource(index, path) : 0;
     if (own < 0)
         return E_FAIL;
@@ -459,6 +465,13 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::GetProperty(std::uint32_t index, PROPID pr
     IInArchive* archive = GetArchive();
     if (!archive)
         return E_FAIL;
+    const CItemOverride* change = ItemOverride(index);
+    if (change && change->zisofs && propId == kpidSize) {
+        PROPVARIANT* size = value.Receive();
+        size->vt = VT_UI8;
+        size->uhVal = change->size;
+        return S_OK;
+    }
     const HRESULT hr = archive->GetProperty(index, propId, value.Receive());
     m_slot->RethrowIfAny();
     if (hr == S_OK && m_propertyAmend)

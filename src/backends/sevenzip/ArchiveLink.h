@@ -34,6 +34,19 @@
 
 namespace z7 {
 
+// What the host read of an item from the archive itself where the handler
+// gives it short or as stored: its whole path, its link text, and for data
+// stored in zisofs blocks, the size it decodes to; data packed by a method
+// that is not read here. Empty fields: the handler's.
+struct CItemOverride
+{
+    QString path;
+    QString linkText;
+    bool zisofs = false;
+    std::uint64_t size = 0;
+    bool otherMethod = false;
+};
+
 class CArchiveLink
 {
 public:
@@ -85,6 +98,18 @@ public:
     void SetItemPropertyAmend(std::function<void(std::uint32_t, PROPID, CPropVariant&)> amend)
     {
         m_propertyAmend = std::move(amend);
+    }
+
+    // Items of the last archive whose path, link text or decoded size the
+    // host read itself (CItemOverride), by index: GetItemPath and the size
+    // property give them. Set on the thread that opened it, before items
+    // are read; forgotten when the chain is closed.
+    void SetItemOverrides(QHash<std::uint32_t, CItemOverride> overrides) { m_overrides = std::move(overrides); }
+    // Item `index`'s override; null where it has none.
+    const CItemOverride* ItemOverride(std::uint32_t index) const
+    {
+        const auto it = m_overrides.constFind(index);
+        return it == m_overrides.constEnd() ? nullptr : &it.value();
     }
 
     // The stream that the last archive was opened from; null when nothing is
@@ -201,6 +226,7 @@ private:
     bool m_innerUnopened = false;
     std::function<int(std::uint32_t, QString&)> m_pathSource;
     std::function<void(std::uint32_t, PROPID, CPropVariant&)> m_propertyAmend;
+    QHash<std::uint32_t, CItemOverride> m_overrides;
     std::shared_ptr<CExceptionSlot> m_slot;
 };
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include "backends/sevenzip/ArchiveLink.h"
 #include "foundation/ByteFields.h"
 
 namespace {
@@ -16,9 +17,6 @@ const qint64 kFirstDescriptor = 16;
 const int kMaxDescriptors = 64;
 const int kIdentifierOffset = 1;
 const int kIdentifierSize = 5;
-// The bytes of a name that decode as no text come as U+DC80..U+DCFF.
-const ushort kRawFirst = 0xDC80;
-const ushort kRawLast = 0xDCFF;
 
 bool IsUdfIdentifier(const QByteArray& id)
 {
@@ -49,40 +47,59 @@ bool HoldsUdfTree(QIODevice& device)
     return false;
 }
 
-bool UnlikelyIsoPath(const QString& path)
+namespace {
+// A name of the ISO 9660 tree without the ";1" version and the lone "."
+// that the format puts after a name without extension.
+QString WithoutVersion(QString name)
 {
-    for (const QChar c : path) {
-        const ushort u = c.unicode();
-        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || (u >= kRawFirst && u <= kRawLast) || u == QChar::ReplacementCharacter)
-            return true;
+    const int version = name.lastIndexOf(QLatin1Char(';'));
+    if (version >= 0) {
+        bool digits = version + 1 < name.size();
+        for (int i = version + 1; i < name.size(); ++i)
+            digits = digits && name.at(i).isDigit();
+        if (digits)
+            name.truncate(version);
     }
-    return false;
+    if (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    return name;
 }
 
-QString HybridPathKey(const QString& path)
+// Each item of the tree as a line: its path, and "/" for a folder or its
+// size; sorted. The boot images that only an ISO 9660 tree lists
+// ("[BOOT]/...") are left aside.
+QStringList TreeLines(const z7::CArchiveLink& link, bool iso)
 {
-    // A writer that put a code page's bytes in the ISO 9660 names gives the
-    // UDF tree the same names as text: the bytes are taken as Latin-1.
-    QString text = path;
-    for (QChar& c : text) {
-        const ushort u = c.unicode();
-        if (u >= kRawFirst && u <= kRawLast)
-            c = QChar(ushort(u - kRawFirst + 0x80));
-    }
-    QStringList names = text.toCaseFolded().split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (QString& name : names) {
-        const int version = name.lastIndexOf(QLatin1Char(';'));
-        if (version >= 0) {
-            bool digits = version + 1 < name.size();
-            for (int i = version + 1; i < name.size(); ++i)
-                digits = digits && name.at(i).isDigit();
-            if (digits)
-                name.truncate(version);
+    QStringList lines;
+    std::uint32_t count = 0;
+    if (link.GetNumberOfItems(count) != z7::S_OK)
+        return lines;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        QString path;
+        z7::CPropVariant isDir, size;
+        link.GetItemPath(i, path);
+        link.GetProperty(i, z7::kpidIsDir, isDir);
+        link.GetProperty(i, z7::kpidSize, size);
+        if (iso && path.startsWith(QLatin1String("[BOOT]/")))
+            continue;
+        if (iso) {
+            QStringList names = path.split(QLatin1Char('/'));
+            for (QString& name : names)
+                name = WithoutVersion(name);
+            path = names.join(QLatin1Char('/'));
         }
-        if (name.endsWith(QLatin1Char('.')))
-            name.chop(1);
+        std::uint64_t bytes = 0;
+        size.ToUInt64(bytes);
+        lines << path + QLatin1Char('\0') + (isDir.IsTrue() ? QStringLiteral("/") : QString::number(bytes));
     }
-    return names.join(QLatin1Char('/'));
+    lines.sort();
+    return lines;
+}
+} // namespace
+
+bool SameFilesInBothTrees(const z7::CArchiveLink& iso, const z7::CArchiveLink& udf)
+{
+    return TreeLines(iso, true) == TreeLines(udf, false);
 }
 
 namespace {

@@ -1,15 +1,17 @@
 #pragma once
 // An image that holds two trees over the same files: an ISO 9660 tree and a
-// UDF tree. The ISO 9660 tree is the one read, as for every image; its
-// records and names carry no check, while every UDF descriptor carries a
-// CRC of its own. These tell whether an image holds a UDF tree at all, and
-// which names of the ISO 9660 tree no sound tree gives, so that the reader
-// can hold them against the UDF tree's.
+// UDF tree. The ISO 9660 tree's records and names carry no check, while
+// every UDF descriptor carries a CRC of its own. These tell whether an
+// image holds a UDF tree at all, whether that tree is whole, and whether
+// the two trees give the same files, so that the reader can take the
+// checked tree wherever they differ.
 //
 // Contract: plain functions on the reader's thread; nothing thrown (a
 // failed read of the device means no UDF tree). `device` is a readable
 // random-access device over the image; its position is left wherever the
 // reads end.
+#include "backends/sevenzip/ArchiveLink.h"
+
 #include <QIODevice>
 #include <QList>
 #include <QPair>
@@ -20,18 +22,13 @@
 // UDF tree.
 bool HoldsUdfTree(QIODevice& device);
 
-// `path` (as the link gives it) holds what no name that a writer put in an
-// ISO 9660 tree holds: a control character, or a byte that decodes as no
-// text (a damaged byte in a name of plain ASCII is one). Such a name may
-// still be sound (some writer's own code page): only a UDF tree that names
-// no such file tells that it is damaged.
-bool UnlikelyIsoPath(const QString& path);
-
-// The key under which the two trees name the same file: the names folded
-// to one case, without the ";1" version and the lone "." that an ISO 9660
-// name ends with, and a name's bytes that decode as no text taken as
-// Latin-1 (as a writer's code page that the UDF tree gives as text).
-QString HybridPathKey(const QString& path);
+// Whether the two trees of an image, each opened by its own reader, give
+// the same files: the same paths (an ISO 9660 name without its ";1"
+// version and a lone trailing "."), the same folders, the same sizes. The
+// boot images that only the ISO 9660 tree lists are left aside. Where they
+// differ, one tree is damaged, or its writer kept short names in it; only
+// the UDF tree's names are checked. Reads the items each reader listed.
+bool SameFilesInBothTrees(const z7::CArchiveLink& iso, const z7::CArchiveLink& udf);
 
 // Where the UDF tree of the image holds a descriptor that fails its own
 // check (the tag's checksum, or the CRC over the descriptor that the tag

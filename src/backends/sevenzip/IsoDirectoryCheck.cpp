@@ -595,12 +595,28 @@ bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool 
 
 } // namespace
 
+bool UsesSystemUseSharing(QIODevice& device, int blockSize, quint32 rootExtent, quint32 rootSize)
+{
+    const int kMaxRecordSize = 255;
+    QByteArray r;
+    if (!ReadAt(device, qint64(rootExtent) * blockSize, qMin<qint64>(kMaxRecordSize, qint64(rootSize)), r)
+        || r.size() < kMinRecordSize)
+        return false;
+    const int length = qMin(int(static_cast<unsigned char>(r.at(0))), r.size());
+    const int used = RecordUsed(r.constData());
+    const int at = SystemUseStart(r.constData(), length, used);
+    return at + 7 <= length && r.mid(at, 4) == QByteArray("SP\x07\x01", 4) && uchar(r.at(at + 4)) == 0xBE
+           && uchar(r.at(at + 5)) == 0xEF;
+}
+
 CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
 {
     CIsoDirectoryCheck check;
     int blockSize = kSectorSize;
     bool primarySound = false;
+    bool primaryRockRidge = false;
     QList<qint64> damagedJoliet;
+    QList<qint64> soundJoliet;
     for (int i = 0; i < kMaxDescriptors; ++i) {
         QByteArray vd;
         const qint64 at = (kSystemAreaSectors + i) * kSectorSize;
@@ -647,12 +663,17 @@ CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
         check.sound = check.sound && sound && rootIsFolder;
         // A damaged Joliet tree is traded for the primary one only where
         // the plug-in can read that.
-        if (type == kPrimary)
+        if (type == kPrimary) {
             primarySound = sound && !copiesDisagree;
-        else if (!sound && vd.mid(kEscapeOffset, 2) == "%/")
-            damagedJoliet << at + kEscapeOffset;
+            primaryRockRidge = UsesSystemUseSharing(device, blockSize, top.extent, top.size);
+        } else if (joliet) {
+            (sound ? soundJoliet : damagedJoliet) << at + kEscapeOffset;
+        }
     }
+    // A sound primary tree with Rock Ridge entries is fuller than a Joliet
+    // tree beside it (links, modes, names of any length), which holds no
+    // such entries: it is the one read.
     if (primarySound)
-        check.jolietEscapes = damagedJoliet;
+        check.jolietEscapes = primaryRockRidge ? damagedJoliet + soundJoliet : damagedJoliet;
     return check;
 }

@@ -38,7 +38,10 @@ struct CIsoDirectoryCheck
     // Where the escape sequences of each Joliet descriptor whose tree is
     // damaged lie, when the primary tree is sound: with them blanked, the
     // plug-in reads the sound primary tree in place of the damaged one
-    // (which it would either list in part or not open at all).
+    // (which it would either list in part or not open at all). Where the
+    // sound primary tree carries Rock Ridge entries, every Joliet
+    // descriptor's: a Joliet tree keeps no links or modes, and the plug-in
+    // would read it in place of the primary one.
     QList<qint64> jolietEscapes;
     // Each descriptor's root record that lost its folder flag while the
     // tree below it is sound: where its flags byte lies, and that byte with
@@ -69,3 +72,9 @@ struct CIsoDirectoryCheck
 };
 
 CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device);
+
+// Whether the tree whose root directory lies at `rootExtent` (`rootSize`
+// bytes, in blocks of `blockSize`) uses the system use sharing protocol, as
+// Rock Ridge does: the root's own "." record's system use area opens with
+// the protocol's indicator ("SP", length 7, version 1, check bytes BE EF).
+bool UsesSystemUseSharing(QIODevice& device, int blockSize, quint32 rootExtent, quint32 rootSize);

@@ -12,6 +12,7 @@
 #include "backends/sevenzip/OpenCallbackZq.h"
 #include "backends/sevenzip/PasswordProbe.h"
 #include "backends/sevenzip/PaxSparseInfo.h"
+#include "backends/sevenzip/RockRidgeTree.h"
 #include "backends/sevenzip/TarResync.h"
 #include "backends/sevenzip/ZipListingWalk.h"
 #include "backends/zip/ArcZIP.h"
@@ -644,6 +645,10 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         if (udf != 0)
             return udf;
     }
+    // Rock Ridge names and links that run on past their record, and data
+    // kept in zisofs blocks, which the plug-in gives short or as stored.
+    if (m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Iso") && !TakeRockRidgeEntries(m_Link))
+        m_Damaged = true;
     // The plug-in stops reading an image's tree where it is nested deeper
     // than it follows, with no error flag and no entry to name: what lies
     // below is lost, and the image is damaged as far as a reader goes.
@@ -904,27 +909,13 @@ int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
     m_Link.Slot()->RethrowIfAny();
     if (!udfTree)
         return 0;
-    const bool udfDamaged = m_UdfDamageAt >= 0;
-    // Names that no writer gives hint at damage that the ISO 9660 tree
-    // cannot show: it keeps no check of them.
-    QSet<QString> unlikely;
-    std::uint32_t count = 0;
-    if (m_Link.GetNumberOfItems(count) == z7::S_OK) {
-        for (std::uint32_t i = 0; i < count; ++i) {
-            QString itemPath;
-            if (m_Link.GetItemPath(i, itemPath) == z7::S_OK && UnlikelyIsoPath(itemPath))
-                unlikely.insert(HybridPathKey(itemPath));
-        }
-    }
-    if (!m_Damaged && unlikely.isEmpty()) {
-        m_Damaged = udfDamaged;
-        return 0;
-    }
-    // The UDF tree is taken only where it is sound itself: its descriptors'
-    // checks passed and it lists the files.
-    // Nor where it leads to one folder twice: read by it, the plug-in
-    // would follow that folder once per way down.
-    if (udfDamaged || UdfFolderLedToTwice(path)) {
+    // Where the two trees differ, the one whose descriptors carry checks
+    // is taken, if it is whole itself: its descriptors' checks pass, it
+    // lists the files, and it leads to no folder twice (read by it, the
+    // plug-in would follow that folder once per way down). Where they give
+    // the same files, the ISO 9660 tree is read: its Rock Ridge entries
+    // keep links and modes that the UDF tree lacks.
+    if (m_UdfDamageAt >= 0 || UdfFolderLedToTwice(path)) {
         m_Damaged = true;
         return 0;
     }
@@ -934,23 +925,15 @@ int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
     if (udf.OpenAs(m_Codecs, path, &callback, QStringLiteral("Udf")) != z7::S_OK
         || (udf.ErrorFlags() & kDamageFlags) != 0 || udf.GetNumberOfItems(udfCount) != z7::S_OK || udfCount == 0)
         return 0;
-    if (!m_Damaged) {
-        // A name that the UDF tree gives as well is some writer's own.
-        for (std::uint32_t i = 0; i < udfCount && !unlikely.isEmpty(); ++i) {
-            QString itemPath;
-            if (udf.GetItemPath(i, itemPath) == z7::S_OK)
-                unlikely.remove(HybridPathKey(itemPath));
-        }
-        if (unlikely.isEmpty())
-            return 0;
-    }
+    if (!m_Damaged && SameFilesInBothTrees(m_Link, udf))
+        return 0;
     udf.Close();
     if (m_Link.OpenAs(m_Codecs, path, &callback, QStringLiteral("Udf")) != z7::S_OK) {
         CloseArcImpl();
         return Rc::kFailed;
     }
-    // The image stays damaged: its ISO 9660 tree is.
-    m_Damaged = true;
+    // An image whose ISO 9660 tree our look found damaged stays damaged;
+    // one whose trees only differ is read whole by the checked one.
     m_IsoLoopedFolders.clear();
     m_IsoNamelessFolders.clear();
     m_IsoCutFolders.clear();

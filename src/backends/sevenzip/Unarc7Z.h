@@ -225,10 +225,11 @@ private:
     // archive closed where that open fails.
     int OpenZipWithRecoveredDirectory(const QString& path);
     // An iso image opened by its ISO 9660 tree that also holds a UDF tree
-    // (HybridImage.h) is opened again by the UDF tree where the ISO 9660
-    // tree is damaged (FoundDamage, or a name that no writer gives and the
-    // UDF tree lacks) and the UDF tree opens sound; the image stays
-    // damaged. 0, or the failure of that open (the archive is then closed).
+    // (HybridImage.h) is opened again by the UDF tree where the UDF tree is
+    // whole (its descriptors' checks pass, it opens sound) and the ISO 9660
+    // tree is damaged (FoundDamage) or gives other files than the UDF tree
+    // (names, folders, sizes); an image found damaged stays damaged. 0, or
+    // the failure of that open (the archive is then closed).
     int ReadDamagedIsoByUdfTree(const QString& path);
     // Opens the ZIP archive of the split set at `path`, whose records the
     // plug-in does not all follow, again with the records read as their

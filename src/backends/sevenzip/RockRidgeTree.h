@@ -1,0 +1,76 @@
+#pragma once
+// The Rock Ridge entries of an iso image's primary tree, read whole. A
+// record's system use area holds what fits beside its name; the rest goes
+// to continuation areas (a "CE" entry names each), and a long name ("NM")
+// or link text ("SL") runs on there. The plug-in reads the record alone:
+// a name longer than the room beside it comes cut (three files whose names
+// differ past that point come as one), and a link whose text was continued
+// comes with none. A "ZF" entry marks a file whose data is stored
+// compressed in blocks (zisofs), which the plug-in hands out as stored.
+//
+// This walks the tree as the plug-in lists it (depth first, each folder's
+// records in their order, "." and ".." left out, the parts of a file kept
+// in several extents as one item), so that the n-th item here is the
+// plug-in's n-th.
+//
+// Contract: plain functions on the reader's thread; nothing thrown (a
+// failed read of the device ends the walk: `whole` is then false).
+// `device` is a readable random-access device over the image; its position
+// is left wherever the reads end. Bounded: at most kMaxRockRidgeItems
+// items, kMaxRockRidgeLevels levels, directories of at most 64 MiB and
+// kMaxContinuations continuation areas (each at most a block) for each
+// record are read.
+#include "backends/sevenzip/ArchiveLink.h"
+
+#include <QHash>
+#include <QIODevice>
+#include <QString>
+#include <QVector>
+
+constexpr int kMaxRockRidgeItems = 1 << 20;
+constexpr int kMaxRockRidgeLevels = 256;
+constexpr int kMaxContinuations = 32;
+
+struct CRockRidgeItem
+{
+    // The path ("/" between names) with every name read whole.
+    QString path;
+    bool isDir = false;
+    // A name or link text of this item ran on into a continuation area.
+    bool continued = false;
+    // The link text read whole; empty for no symbolic link.
+    QString linkText;
+    // A zisofs file: the size its data decodes to, as the "ZF" entry says.
+    bool zisofs = false;
+    quint64 zisofsSize = 0;
+    // A file whose "ZF" entry names a method of packing other than zisofs'.
+    bool otherMethod = false;
+};
+
+struct CRockRidgeTree
+{
+    // The primary tree uses Rock Ridge, and every record of it was read.
+    bool whole = false;
+    QVector<CRockRidgeItem> items;
+    // Some item's name or link ran on, or some file is packed: the plug-in
+    // gives those items other than the image holds.
+    bool needed = false;
+};
+
+CRockRidgeTree ReadRockRidgeTree(QIODevice& device);
+
+// What the plug-in's listing of the image in `link` takes from `tree`:
+// for each of its items whose name or link ran on, or whose data is zisofs,
+// the whole path, link text and decoded size. `matched` is false where the
+// listing is not the tree's walk (another count, or a name that is not the
+// start of the tree's): nothing is then taken.
+QHash<std::uint32_t, z7::CItemOverride> RockRidgeOverrides(const CRockRidgeTree& tree, const z7::CArchiveLink& link,
+                                                           bool& matched);
+
+// Reads the Rock Ridge tree of the iso image that `link` has open and gives
+// the link the overrides its listing takes (RockRidgeOverrides). False
+// where the tree holds names, links or zisofs data that the listing cannot
+// take (it is not the tree's walk): those items come as the plug-in gives
+// them, and the image is to be read as damaged. Rethrows what the file
+// layer threw while the image was read.
+bool TakeRockRidgeEntries(z7::CArchiveLink& link);

@@ -397,9 +397,12 @@ TEST_F(MainWindowRepack, AnEditedFileIsOfferedOncePerChangeAndSavedIntoItsFolder
     script.Add(SaveAnswer(QMessageBox::Yes));
     window.CheckFFA();
     EXPECT_EQ((QStringList{"CRepackDlg", "CRepackDlg"}), script.seen);
+    // Once saved, the record lets go of the edited copy; the window may arm
+    // it again at once for the fresh copy that its preview of the reselected
+    // entry extracts, so only the copy it names tells.
     ASSERT_TRUE(WaitFor([&] {
         return RebuildKit::Contents("zq", archive).value("docs/b.txt") == "bravo, edited twice" && !window.IsBusy() &&
-               !window.EditedFile().IsArmed();
+               window.EditedFile().FilePath() != file;
     })) << RebuildKit::Contents("zq", archive).keys().join(",").toStdString();
     const QMap<QString, QByteArray> contents = RebuildKit::Contents("zq", archive);
     EXPECT_EQ((QStringList{"a.txt", "docs", "docs/b.txt"}), contents.keys());

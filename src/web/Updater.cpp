@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include <memory>
+#include <utility>
 
 #include "foundation/ZqArcSettings.h"
 #include "web/UpdateAvailableDlg.h"
@@ -20,7 +21,15 @@ CUpdater& CUpdater::instance()
     return updater;
 }
 
-CUpdater::CUpdater() = default;
+CUpdater::CUpdater()
+{
+    // The check the user asked for while an automatic one ran is made as
+    // soon as that one has ended (queued: `finished` comes from the thread).
+    connect(this, &QThread::finished, this, [this] {
+        if (std::exchange(m_manualPending, false))
+            CheckForUpdate(true);
+    });
+}
 
 CUpdater::~CUpdater()
 {
@@ -30,6 +39,7 @@ CUpdater::~CUpdater()
 void CUpdater::stop()
 {
     m_exiting = true;
+    m_manualPending = false;
     quit();
     m_answered.release();
     wait();
@@ -37,8 +47,15 @@ void CUpdater::stop()
 
 void CUpdater::CheckForUpdate(bool manual)
 {
-    if (isRunning() || m_exiting)
+    if (m_exiting)
         return;
+    if (isRunning()) {
+        // A click on "Check for update" is never dropped without a word: an
+        // automatic check that shows nothing may be running.
+        if (manual && !m_manual)
+            m_manualPending = true;
+        return;
+    }
     m_manual = manual;
     start(QThread::InheritPriority);
 }

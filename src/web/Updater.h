@@ -11,7 +11,8 @@
 // with "download_update".
 //
 // Contract: created and used on the GUI thread; CheckForUpdate returns at
-// once and drops the request while a check runs. The updater thread waits
+// once. While a check runs a further request is dropped, except a manual one
+// during an automatic check: that one runs when the running check ends. The updater thread waits
 // for the GUI thread's answers on a semaphore that the destructor releases
 // too: destroying the updater with an answer or a reply pending ends the
 // thread at once, and what was pending is not recorded.
@@ -67,6 +68,7 @@ private:
     void CallOnGuiThread(std::function<void()> call);
 
     bool m_manual = false;
+    bool m_manualPending = false; // GUI thread only
     std::atomic<bool> m_exiting{false};
     std::atomic<bool> m_waiting{false};
     QSemaphore m_answered;

@@ -257,13 +257,17 @@ TEST_F(MainWindowPlacement, CheckForUpdateAsksTheEndpointOnceAndTellsTheAnswer)
     world.answer = [](QDialog&) { return 0; };
     ZqARC window(m_tmp.path());
     ASSERT_TRUE(WaitIdle(window));
+    // The passive check starts half a second after the window is built: on
+    // a slow machine it runs already, and the click is made after it.
     Action(window, "actionCheck_for_update")->trigger();
     ASSERT_TRUE(PumpEventsUntil([&] { return !world.dialogs.isEmpty(); }, 60000));
-    // The passive check that follows finds the check just made.
+    // A passive check that follows finds the check just made.
     QTest::qWait(CMainWindowGeometry::StoreDelayMs + 300);
     ASSERT_TRUE(PumpEventsUntil([] { return !CUpdater::instance().isRunning(); }, 60000));
-    ASSERT_EQ(1, server.requests.size());
-    EXPECT_TRUE(server.requests.first().target.startsWith("/check_version?")) << server.requests.first().line.data();
+    ASSERT_GE(server.requests.size(), 1);
+    ASSERT_LE(server.requests.size(), 2) << "one for the click, at most one passive check before it";
+    for (const LoopbackHttpRequest& request : server.requests)
+        EXPECT_TRUE(request.target.startsWith("/check_version?")) << request.line.data();
     EXPECT_EQ(QStringList{QStringLiteral("CUpdateUnavailableDlg")}, world.dialogs);
     EXPECT_TRUE(world.spawned.isEmpty());
 }

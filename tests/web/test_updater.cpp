@@ -248,6 +248,32 @@ TEST_F(Updater, AManualCheckThatCouldNotBeMadeSaysSoAndWhy)
     EXPECT_TRUE(texts[2].contains(QLatin1String("No update server"))) << texts[2].toStdString();
 }
 
+// A click on "Check for update" while the automatic check waits for the
+// server is made once that check has ended, and its answer is shown; a
+// second click meanwhile adds nothing.
+TEST_F(Updater, AManualCheckAskedDuringAnAutomaticOneIsMadeAfterIt)
+{
+    world.answer = [](QDialog&) { return 0; };
+    CZqArcSettings::instance().SetUserValue(QStringLiteral("UpdateStallTimeout"), 300);
+    server.silent = true;
+    {
+        CUpdater updater;
+        updater.CheckForUpdate(false);
+        ASSERT_TRUE(PumpEventsUntil([&] { return server.requests.size() == 1; }, 10000));
+        ASSERT_TRUE(updater.isRunning());
+        updater.CheckForUpdate(true);
+        updater.CheckForUpdate(true);
+        server.silent = false;
+        ASSERT_TRUE(PumpEventsUntil([&] { return !world.dialogs.isEmpty(); }, 10000));
+        ASSERT_TRUE(PumpEventsUntil([&] { return updater.isFinished(); }, 10000));
+        PumpEvents(50);
+        EXPECT_TRUE(updater.isFinished()) << "no third check";
+    }
+    CZqArcSettings::instance().SetUserValue(QStringLiteral("UpdateStallTimeout"), QVariant());
+    EXPECT_EQ(2, server.requests.size());
+    EXPECT_EQ(QStringList{QStringLiteral("CUpdateAvailableDlg")}, world.dialogs);
+}
+
 TEST_F(Updater, WithoutAnEndpointNothingIsSentInAnyFlow)
 {
     world.SetEndpoint(QString());

@@ -66,7 +66,7 @@ QStringList CNumberedSetFile::PiecesFrom(const QString& firstPath)
 
 bool CNumberedSetFile::open(OpenMode mode)
 {
-    if (isOpen() || (mode & ~(ReadOnly | Unbuffered)) != ReadOnly)
+    if (isOpen() || (mode & ~Unbuffered) != ReadOnly)
         return false;
     m_pieces.clear();
     m_size = 0;

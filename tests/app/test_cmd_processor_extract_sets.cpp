@@ -116,7 +116,8 @@ protected:
 } // namespace
 
 // Every row is extracted whole, with exit code 0 and no message, from the
-// first piece of a numbered set or from the file named.
+// first piece of a numbered set or from the file named, as the same archive
+// under its own name is.
 TEST_F(CmdProcessorExtractSets, NumberedSetsAndFilesWithoutArchiveNamesAreExtractedWhole)
 {
     for (const char* tool : {"tar", "gzip", "bzip2"})
@@ -140,7 +141,8 @@ TEST_F(CmdProcessorExtractSets, NumberedSetsAndFilesWithoutArchiveNamesAreExtrac
     CRarFixtureOptions rar4;
     CRarFixtureOptions rar5;
     rar5.version = 5;
-    WritePieces(P("t.tar"), TestFiles::Read(P("t.tar")), 25000);
+    const QByteArray tarBytes = TestFiles::Read(P("t.tar"));
+    WritePieces(P("t.tar"), tarBytes, 25000);
     WritePieces(P("t.tgz"), TestFiles::Read(P("t.tgz")), 25000);
     WritePieces(P("f1.bin.gz"), TestFiles::Read(P("f1.bin.gz")), 8000);
     WritePieces(P("f2.bin.bz2"), TestFiles::Read(P("f2.bin.bz2")), 8000);
@@ -151,7 +153,9 @@ TEST_F(CmdProcessorExtractSets, NumberedSetsAndFilesWithoutArchiveNamesAreExtrac
     for (const char* name : {"t.tar", "t.tgz", "f1.bin", "f2.bin", "f3.bin", "f1.bin.gz", "f2.bin.bz2"})
         ASSERT_TRUE(QFile::remove(P(name))) << name;
 
+    // A compressed tar gives its tar, as the same file in one piece does.
     const QMap<QString, QByteArray> three = m_files;
+    const QMap<QString, QByteArray> tarOnly{{"t.tar", tarBytes}};
     QMap<QString, QByteArray> threeInDocs;
     for (auto it = m_files.constBegin(); it != m_files.constEnd(); ++it)
         threeInDocs.insert("docs/" + it.key(), it.value());
@@ -161,7 +165,7 @@ TEST_F(CmdProcessorExtractSets, NumberedSetsAndFilesWithoutArchiveNamesAreExtrac
         QMap<QString, QByteArray> expected;
     } rows[] = {
         {"t.tar.001", three},
-        {"t.tgz.001", three},
+        {"t.tgz.001", tarOnly},
         {"f1.bin.gz.001", {{"f1.bin", m_files.value("f1.bin")}}},
         {"f2.bin.bz2.001", {{"f2.bin", m_files.value("f2.bin")}}},
         {"four.rar.001", threeInDocs},
@@ -204,9 +208,10 @@ TEST_F(CmdProcessorExtractSets, AFileThatIsNoArchiveIsNamedAndTheCommandFails)
         EXPECT_NE(processor.GetThrExitCode(), 0);
         ASSERT_EQ(m_shown.size(), 1);
         EXPECT_TRUE(m_shown.first().contains(P(given))) << m_shown.first().toStdString();
-        if (QFileInfo::exists(P(given)))
+        if (QFileInfo::exists(P(given))) {
             EXPECT_TRUE(m_shown.first().contains("File is not an archive or is broken."))
                     << m_shown.first().toStdString();
+        }
         EXPECT_FALSE(QFileInfo::exists(P("out")));
     }
 }

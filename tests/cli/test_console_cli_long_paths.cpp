@@ -19,14 +19,16 @@ namespace cli
 namespace
 {
 
-// "pNN/" and 2,038 times "d/" and "f.bin": 4,085 characters, a path the
-// system takes, but not once a destination is put in front.
+// "pNN/", 2,038 times "d/" and "fNN.b": 4,085 characters, a path the
+// system takes, but not once a destination is put in front. Fifteen files
+// share each chain of folders (fewer folders to make and remove), so that
+// both a new chain and one already made are reached.
 QString LongEntryPath(int n)
 {
-    QString path = QString("p%1/").arg(n, 2, 10, QLatin1Char('0'));
+    QString path = QString("p%1/").arg(n / 15, 2, 10, QLatin1Char('0'));
     for (int i = 0; i < 2038; ++i)
         path += "d/";
-    return path + "f.bin";
+    return path + QString("f%1.b").arg(n % 15, 2, 10, QLatin1Char('0'));
 }
 
 // A tar header block of `type` for `name` (cut to what the field holds)
@@ -112,9 +114,9 @@ protected:
 
 } // namespace
 
-// 45 files of ZIP and of tar archives, each at a path of 4,085 characters:
-// all written, whole, below a destination that makes each path too long to
-// name at once.
+// 45 files of ZIP and of tar archives, each at a path of 4,085 characters in
+// three chains of folders: all written, whole, below a destination that
+// makes each path too long to name at once.
 TEST_F(ConsoleCliLongPaths, PathsThatFitBelowTheDestinationAreAllWritten)
 {
     QList<QPair<QString, QByteArray>> files;

@@ -35,12 +35,18 @@ namespace
 {
 // ShowError throws for a missing password instead of showing it; the
 // command has ended either way.
-void ShowErrorOnce(int code, const QString& path)
+void ShowErrorOnce(int code, const QString& path, const QString& reason = QString())
 {
     try {
-        CErrorHandler::GetInstance().ShowError(code, path, false);
+        CErrorHandler::GetInstance().ShowError(code, path, false, reason);
     } catch (...) {
     }
+}
+
+// The test dialog's words for a file that no reader opens.
+QString NotAnArchiveText()
+{
+    return QCoreApplication::translate("CTestDlg", "File is not an archive or is broken.");
 }
 
 // The name that a "*" archive argument proposes: its last component, cut
@@ -158,7 +164,10 @@ QString CCmdProcessor::ChooseFolder(const QString& base, const QString& archive)
 int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& archives, bool namedFolders,
                               const QByteArray& codec, const QString& password)
 {
-    CUniqueArchivesCollector collector;
+    // The files were named on purpose: one whose name is no archive name
+    // (a numbered part of a tar, or "backup.dat") is still probed by its
+    // content, and fails by name when no reader takes it.
+    CUniqueArchivesCollector collector(CUniqueArchivesCollector::EOtherFiles::Keep);
     for (const QString& path : archives)
         collector.accumulate(path);
     const QStringList unique = collector.uniqueArchives();
@@ -171,7 +180,12 @@ int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& arc
         IUnarcPtr reader;
         const int rc = CUnarcMan::instance().TryOpen(reader, archive, codecName, password, false);
         if (rc != 0) {
-            ShowErrorOnce(rc, archive);
+            // A file that no reader took is named as no archive, not as a
+            // failure of some processing.
+            if (rc == Rc::kFailed && QFileInfo(archive).isFile())
+                ShowErrorOnce(rc, archive, NotAnArchiveText());
+            else
+                ShowErrorOnce(rc, archive);
             // An archive that does not open is a failure of the run, also
             // when the user declined its password.
             m_exitCode = rc;
@@ -264,6 +278,10 @@ int CCmdProcessor::Launch(CProgressDlgManager* manager, int closeSetting)
         // Nothing runs, so nothing may quit the application on its behalf.
         manager->m_quitOnDelete = false;
         delete manager;
+        // Nothing was done of what the command asked: never a success
+        // (a cancel stays as quiet as a cancelled question).
+        if (launched != Rc::kCancelled)
+            m_exitCode = launched;
     }
     return launched;
 }

@@ -9,6 +9,7 @@ QList<IUnarcPtr> ReaderPrototypes()
 {
     QList<IUnarcPtr> readers;
     readers.append(IUnarcPtr(new CUnarcZq));
+    readers.append(IUnarcPtr(new CUnarcRAR));
     try {
         IUnarcPtr sevenZip(new CUnarc7Z);
         sevenZip->m_AlterArc = IUnarcPtr(new CUnarcZIP);
@@ -16,7 +17,6 @@ QList<IUnarcPtr> ReaderPrototypes()
     } catch (...) {
         // Without the plug-in the other readers still serve.
     }
-    readers.append(IUnarcPtr(new CUnarcRAR));
     readers.append(IUnarcPtr(new CUnarcZIP));
     return readers;
 }

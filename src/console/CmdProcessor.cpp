@@ -152,23 +152,6 @@ int KeptFiles(const WorkersList& workers)
     return kept;
 }
 
-// A numbered part of a split set of a format whose name is no split-set
-// name of its own ("name.tar.001", "name.iso.002"): an archive name followed
-// by a numeric extension. Such a file is opened like any archive: a whole
-// archive under such a name is read, and the readers call a part that
-// cannot be read alone one part of a split set.
-bool IsNumberedPartName(const QString& path)
-{
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot <= path.lastIndexOf(QLatin1Char('/')) + 1 || dot == path.size() - 1)
-        return false;
-    for (int i = dot + 1; i < path.size(); ++i) {
-        if (!path.at(i).isDigit())
-            return false;
-    }
-    return IsArchiveName(path.left(dot));
-}
-
 // The path with the part of its file name from the first "." on in lower
 // case, so that ARCHIVE.ZIP or DATA.PART1.RAR are recognised as archive names.
 QString WithLowerSuffix(const QString& path)
@@ -487,6 +470,9 @@ bool CCmdProcessor::AllArchiveNames(const QStringList& paths)
 {
     for (const QString& path : paths) {
         const QString name = WithLowerSuffix(path);
+        // A numbered part ("name.tar.001") is opened like any archive: a
+        // whole archive under such a name is read, and the readers call a
+        // part that cannot be read alone one part of a split set.
         if (!IsArchiveName(name) && !IsNumberedPartName(name)) {
             ShowCannotOpen(path);
             return false;

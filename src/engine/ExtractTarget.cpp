@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <QVarLengthArray>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/FolderDescent.h"
 #include "foundation/FailureNote.h"
 #include "foundation/ResultCodes.h"
 
@@ -64,6 +67,42 @@ CExtractTargetScope::CExtractTargetScope()
 CExtractTargetScope::~CExtractTargetScope()
 {
     t_scope = m_outer;
+    for (const int fd : qAsConst(m_heldFolders))
+        ::close(fd);
+    if (m_destinationHandle >= 0)
+        ::close(m_destinationHandle);
+}
+
+bool CExtractTargetScope::HoldFolder(const QString& path, int fd)
+{
+    // Each held handle is a descriptor of the process: far fewer than it
+    // may have, whatever an archive holds.
+    const int kMostHeld = 256;
+    if (m_heldFolders.size() >= kMostHeld) {
+        ::close(fd);
+        return false;
+    }
+    const auto held = m_heldFolders.constFind(path);
+    if (held != m_heldFolders.constEnd()) {
+        ::close(fd);
+        return true;
+    }
+    m_heldFolders.insert(path, fd);
+    return true;
+}
+
+int CExtractTargetScope::DestinationHandle(const QString& destination)
+{
+    if (m_destinationHandle >= 0 && destination == m_handleDestination)
+        return m_destinationHandle;
+    if (m_destinationHandle >= 0)
+        ::close(m_destinationHandle);
+    m_handleDestination = destination;
+    // The destination is the caller's own choice: a link there is followed.
+    m_destinationHandle = ::open(QFile::encodeName(destination).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_destinationHandle < 0 && errno == ENOENT && QDir().mkpath(destination))
+        m_destinationHandle = ::open(QFile::encodeName(destination).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return m_destinationHandle;
 }
 
 CExtractTargetScope* CExtractTargetScope::Current()
@@ -226,6 +265,76 @@ QString SystemReason(int error)
     return FailureNote::SystemText(error);
 }
 
+// The path of `name` in the folder held open as `fd`.
+QString HandlePath(int fd, const QString& name)
+{
+    return QStringLiteral("/proc/self/fd/%1/").arg(fd) + name;
+}
+
+// The target of `path` (the destination `dest`, "/" and the cleaned names
+// ending at `ends`) reached through a handle of the folder that holds it;
+// see MakeExtractTarget.
+int HandleTarget(CExtractTargetScope& scope, const QString& dest, const QString& path,
+                 const QVarLengthArray<int, 32>& ends, bool examineLast, QString& target, QString* reason)
+{
+    const int folderEnd = ends.size() > 1 ? ends[ends.size() - 2] : dest.size();
+    const QString folder = path.left(folderEnd);
+    const QString name = path.mid(folderEnd + 1);
+    int fd = scope.HeldFolder(folder);
+    if (fd < 0) {
+        const int destFd = scope.DestinationHandle(dest);
+        if (destFd < 0)
+            return Refuse(reason, SystemReason(errno));
+        const FolderDescent::SOpenedFolder opened = FolderDescent::OpenFolderBelow(destFd, dest, folder);
+        switch (opened.status) {
+        case FolderDescent::kOpened:
+            break;
+        case FolderDescent::kLeadsOutside:
+            return Refuse(reason, ExtractRefusal::LinkLeadsOutside());
+        case FolderDescent::kDangling:
+            return Refuse(reason, ExtractRefusal::DanglingLink());
+        case FolderDescent::kFailed:
+            return Refuse(reason, SystemReason(opened.error));
+        }
+        if (opened.linkMet)
+            scope.NoteLinkMet();
+        fd = opened.fd;
+        if (!scope.HoldFolder(folder, fd))
+            return Refuse(reason, SystemReason(ENAMETOOLONG));
+    }
+    if (examineLast) {
+        // What holds the name is written through only when it is no link,
+        // or a link to something inside the destination.
+        const QByteArray last = QFile::encodeName(name);
+        struct stat st;
+        if (::fstatat(fd, last.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
+            const int followed = ::openat(fd, last.constData(), O_PATH | O_CLOEXEC);
+            if (followed < 0)
+                return Refuse(reason, errno == ENOENT ? ExtractRefusal::DanglingLink() : SystemReason(errno));
+            struct stat what;
+            bool inside = false;
+            if (::fstat(followed, &what) == 0 && S_ISDIR(what.st_mode)) {
+                inside = FolderDescent::IsFolderAtOrBelow(followed, scope.DestinationHandle(dest));
+            } else {
+                const QString resolved = RealPath(HandlePath(followed, QString()).chopped(1));
+                const int error = errno;
+                const QString realDest = RealPath(dest);
+                if (resolved.isEmpty() || realDest.isEmpty()) {
+                    ::close(followed);
+                    return Refuse(reason, SystemReason(resolved.isEmpty() ? error : errno));
+                }
+                inside = IsInside(realDest, resolved);
+            }
+            ::close(followed);
+            if (!inside)
+                return Refuse(reason, ExtractRefusal::LinkLeadsOutside());
+            scope.NoteLinkMet();
+        }
+    }
+    target = HandlePath(fd, name);
+    return 0;
+}
+
 int MakeTarget(const QString& destination, const QString& inArchivePath, bool examineLast, QString& target,
                QString* reason)
 {
@@ -283,8 +392,14 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
     // A path the system cannot take is refused before any of it is looked
     // at: looking at each of its folders would cost its length once per
     // folder.
-    if (IsPathTooLongToWrite(path))
-        return Refuse(reason, SystemReason(ENAMETOOLONG));
+    if (IsPathTooLongToWrite(path)) {
+        // What the system takes below the destination is written there
+        // through a handle of its folder.
+        const int below = destIsRoot ? dest.size() : dest.size() + 1;
+        if (!scope || destIsRoot || IsPathTooLongToWrite(QString::fromRawData(path.constData() + below, path.size() - below)))
+            return Refuse(reason, SystemReason(ENAMETOOLONG));
+        return HandleTarget(*scope, dest, path, ends, examineLast, target, reason);
+    }
 
     QString realDest;   // resolved lazily: only needed when a link is met
     const int examined = examineLast ? ends.size() : ends.size() - 1;

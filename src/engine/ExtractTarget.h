@@ -15,8 +15,17 @@
 //    trailing "/" (a folder entry) is allowed;
 //  - a ".." component, a NUL character, or a path with no component left is
 //    refused;
-//  - a target longer than the system takes (IsPathTooLongToWrite) is refused
-//    with the system's reason, "File name too long";
+//  - a target longer than the system takes (IsPathTooLongToWrite) whose
+//    path below the destination the system does take is reached by folder
+//    handles: within a CExtractTargetScope, the folder that holds it is
+//    opened one level at a time from the destination (FolderDescent::
+//    OpenFolderBelow, which makes the missing levels and holds links to
+//    the same rules as below), the scope keeps that handle open until it
+//    ends, and `target` names the item through it as
+//    "/proc/self/fd/N/name", a path every file call takes. Outside a scope,
+//    beyond the handles a scope may hold, and for a path that is too long
+//    below the destination too, it is refused with the system's reason,
+//    "File name too long";
 //  - an existing component below the destination that is a symbolic link is
 //    refused unless it resolves to a place inside the destination (a link
 //    whose target does not exist is refused: writing through it would create
@@ -47,6 +56,7 @@
 // link entry never takes the place of a folder, and no reader replaces a
 // folder by a file). The scope also remembers the files that the attempt
 // wrote completely, which are the only files a hard-link entry may name.
+#include <QHash>
 #include <QPair>
 #include <QSet>
 #include <QString>
@@ -161,6 +171,16 @@ public:
     // same).
     const QString& CleanedDestination(const QString& destination);
 
+    // The open handle of folder `path` (absolute, cleaned) that a target
+    // too long to name whole goes through; -1 when none is held.
+    int HeldFolder(const QString& path) const { return m_heldFolders.value(path, -1); }
+    // Holds `fd`, the handle of folder `path`, until the scope ends; false
+    // (the handle closed) when the scope holds as many as it may.
+    bool HoldFolder(const QString& path, int fd);
+    // The handle of `destination` (cleaned), opened on the first call; -1
+    // (errno set) when it cannot be opened.
+    int DestinationHandle(const QString& destination);
+
 private:
     CExtractTargetScope* m_outer;
     QString m_destination;         // the last destination asked about
@@ -179,6 +199,10 @@ private:
     bool m_indexed = false;
     QSet<QPair<quint64, quint64>> m_ids;
     QStringList m_unindexed;
+    // Folder handles of long targets; closed when the scope ends.
+    QHash<QString, int> m_heldFolders;
+    QString m_handleDestination;
+    int m_destinationHandle = -1;
 };
 
 // Notes a completely written file, and its size as it now lies at `path`

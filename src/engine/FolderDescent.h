@@ -33,4 +33,35 @@ enum Result {
 Result MakeFoldersBelow(const QString& base, const QString& folder,
                         const std::function<void(const QString&, bool)>& made);
 
+// What OpenFolderBelow found.
+enum Opened {
+    kOpened = 0,       // `fd` holds the folder
+    kLeadsOutside = 1, // a link on the way leads out of the base
+    kDangling = 2,     // a link on the way leads to nothing
+    kFailed = 3,       // the system refused; `error` says why
+};
+
+// Opens `folder` (`base`, "/" and names, as for MakeFoldersBelow, or `base`
+// itself) one level at a time, each level opened relative to the one above,
+// making the levels that are missing: for a folder whose path is too long
+// for the system to take whole. `baseFd` is an open handle of `base`. A
+// link on the way is followed only when the folder it leads to lies inside
+// the base (found by walking up from it, ".." after "..", to the base); a
+// file on the way fails with ENOTDIR. On kOpened `fd` is a new handle the
+// caller closes, and `linkMet` tells whether a link was followed; on
+// kFailed `error` is the system's error number.
+struct SOpenedFolder
+{
+    Opened status = kFailed;
+    int fd = -1;
+    int error = 0;
+    bool linkMet = false;
+};
+SOpenedFolder OpenFolderBelow(int baseFd, const QString& base, const QString& folder);
+
+// True when the open folder `fd` is the folder `ancestorFd` or lies below it
+// (walking up from `fd` by ".."; a folder that cannot be walked up from
+// counts as outside).
+bool IsFolderAtOrBelow(int fd, int ancestorFd);
+
 } // namespace FolderDescent

@@ -175,11 +175,13 @@ int IUnarc::ExtractWithPasswordLoop(const QString& destination, const std::funct
             }
             // An attempt that the password ends wrote nothing that stays.
             m_ExtractedSize = scope.WrittenBytes();
+            // Folders get their own modes last: one stored as 0500 would
+            // have refused what went into it. Within the scope, whose
+            // folder handles name the folders of the longest paths.
+            if (rc != Rc::kWrongPassword)
+                m_FolderModes.Apply();
         }
         if (rc != Rc::kWrongPassword) {
-            // Folders get their own modes last: one stored as 0500 would
-            // have refused what went into it.
-            m_FolderModes.Apply();
             ForgetPasswordIfItOpenedNone();
             return Finished(rc);
         }

@@ -28,8 +28,8 @@
 //   -9 (a question was declined or the operation cancelled), -2 (an
 //   unexpected exception), or -8, -10, -13, -14 as a reader returned them.
 // - No exception leaves the probe thread or a slot of the manager.
-// - The readers come in through SetPrototypes (probing order: Zq, 7-Zip,
-//   RAR, ZIP); each probe works on a clone made with createSame.
+// - The readers come in through SetPrototypes (probing order: Zq, RAR,
+//   7-Zip, ZIP); each probe works on a clone made with createSame.
 #include <QByteArray>
 #include <QList>
 #include <QMutex>

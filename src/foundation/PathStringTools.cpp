@@ -385,6 +385,26 @@ bool IsArchiveName(const QString& path, QString* base, int* type, bool* split)
     return true;
 }
 
+bool IsNumberedPartName(const QString& path, QString* setName, int* type)
+{
+    const QString name = GetName(path);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || dot == name.size() - 1)
+        return false;
+    for (int i = dot + 1; i < name.size(); ++i) {
+        if (!IsDecimalDigit(name.at(i)))
+            return false;
+    }
+    int found = -1;
+    if (!IsArchiveName(name.left(dot), nullptr, &found))
+        return false;
+    if (setName)
+        *setName = name.left(dot);
+    if (type)
+        *type = found;
+    return true;
+}
+
 int SplitPathZq(QString& base, QString& folder, int& digits, bool& multi, const QString& path)
 {
     multi = false;

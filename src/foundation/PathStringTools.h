@@ -85,6 +85,11 @@ int GetArcExtIdx(const QString& ext);
 // a.7z.001, a.zip.002. On false type is -1 and base is left unchanged.
 bool CheckSplitName(QString& base, int& type, const QString& name);
 bool IsArchiveName(const QString& path, QString* base = nullptr, int* type = nullptr, bool* split = nullptr);
+// A numbered part of a split set of a format whose name is no split-set name
+// of its own ("name.tar.001", "name.rar.002"): an archive name followed by a
+// numeric extension. With `setName` the file name without that number
+// ("name.tar"); with `type` the archive type index of that name.
+bool IsNumberedPartName(const QString& path, QString* setName = nullptr, int* type = nullptr);
 
 // --- Zq volumes -----------------------------------------------------------
 // Parses folder/base[.partN].zq; multi is set only for ".part" followed by

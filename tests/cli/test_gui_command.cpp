@@ -11,8 +11,10 @@
 #include <QTemporaryDir>
 
 #include "support/ManagerSessionTest.h"
+#include "support/RarFixtureWriter.h"
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
+#include "support/ZipFixtureWriter.h"
 
 namespace
 {
@@ -152,4 +154,58 @@ TEST_F(GuiCommand, TheOpenActionQuestionAtStartUpIsFollowed)
     // folder named after the archive.
     ASSERT_EQ(0, Run({Work("data.zip")}, false, "^data\\.zip$", "Tab Return")) << m_trace;
     EXPECT_EQ(QByteArray("epsilon\n"), TestFiles::Read(Work("data/e.txt")));
+}
+
+// Files without an archive name of their own, as the window's command line
+// gets them: a tar and a RAR cut into numbered pieces by split, extracted
+// from their first piece, and a ZIP named ".dat" are extracted whole with
+// status 0; a file that is no archive ends with a failure status (its
+// message answered), and nothing is made for it.
+TEST_F(GuiCommand, NumberedSetsAndFilesOfOtherNamesAreExtractedAndANonArchiveFails)
+{
+    if (QStandardPaths::findExecutable("tar").isEmpty())
+        GTEST_SKIP() << "tar is not installed";
+    QList<CRarFixtureEntry> rarEntries;
+    QList<CZipFixtureEntry> zipEntries;
+    for (int i = 1; i <= 3; ++i) {
+        const QString name = QString("f%1.bin").arg(i);
+        QByteArray data(20000, '\0');
+        for (int k = 0; k < data.size(); ++k)
+            data[k] = char((k * 31 + i * 7 + k / 97) & 0xff);
+        Write("work/" + name, data);
+        CRarFixtureEntry entry;
+        entry.name = name;
+        entry.data = data;
+        rarEntries << entry;
+        zipEntries << CZipFixtureWriter::Entry(name.toUtf8(), data);
+    }
+    QProcess tar;
+    tar.setWorkingDirectory(Path("work"));
+    tar.start("tar", {"-cf", "t.tar", "f1.bin", "f2.bin", "f3.bin"});
+    ASSERT_TRUE(tar.waitForFinished(CeilingMs(60000)) && tar.exitCode() == 0);
+    CRarFixtureOptions rar5;
+    rar5.version = 5;
+    const QList<QPair<QString, QByteArray>> sets = {
+        {"t.tar", TestFiles::Read(Work("t.tar"))},
+        {"n.rar", CRarFixtureWriter::Build(rarEntries, rar5).value(0)},
+    };
+    for (const auto& set : sets) {
+        for (int at = 0, n = 1; at < set.second.size(); at += 25000, ++n)
+            Write("work/" + set.first + QString(".%1").arg(n, 3, 10, QLatin1Char('0')), set.second.mid(at, 25000));
+    }
+    ASSERT_TRUE(CZipFixtureWriter::Write(Work("zip.dat"), zipEntries));
+
+    for (const char* given : {"t.tar.001", "n.rar.001", "zip.dat"}) {
+        SCOPED_TRACE(given);
+        const QString out = QString("out-") + given;
+        ASSERT_EQ(0, Run({"x", given, out})) << m_trace;
+        for (const CRarFixtureEntry& entry : rarEntries)
+            EXPECT_EQ(entry.data, TestFiles::Read(Work(out + "/" + entry.name))) << qPrintable(entry.name);
+    }
+
+    Write("work/notes.dat", "notes, not an archive\n");
+    const int status = Run({"x", "notes.dat", "out-notes"}, true);
+    EXPECT_NE(-1000, status) << m_trace;
+    EXPECT_NE(0, status) << m_trace;
+    EXPECT_FALSE(QFileInfo::exists(Work("out-notes")));
 }

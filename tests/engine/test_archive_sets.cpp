@@ -11,6 +11,7 @@
 #include "engine/ArchiveCache.h"
 #include "engine/FileTypeDetector.h"
 #include "engine/UniqueArchivesCollector.h"
+#include "foundation/PathStringTools.h"
 
 namespace {
 
@@ -124,6 +125,44 @@ TEST(UniqueArchivesCollector, VolumesOfOneSetFoldIntoTheFirstSeen)
     EXPECT_TRUE(collector.accumulate(QStringLiteral("/d/a.part2.rar"))); // archive name, not stored
     collector.clear();
     EXPECT_TRUE(collector.uniqueArchives().isEmpty());
+}
+
+// The command line's collector keeps what it is given: the numbered parts
+// of one archive name fold into its first, each other file is kept once,
+// in the order given (names are compared with their case, as archive names
+// are).
+TEST(UniqueArchivesCollector, KeepingOtherFilesFoldsNumberedPartsAndKeepsTheRest)
+{
+    CUniqueArchivesCollector collector(CUniqueArchivesCollector::EOtherFiles::Keep);
+    for (const char* p : {"/d/t.tar.001", "/d/t.tar.002", "/d/t.TAR.003", "/d/t.tgz.001", "/d/t.gz.001",
+                          "/e/t.tar.002", "/d/backup.dat", "/d/backup.dat", "/d/n.rar.001", "/d/n.rar.002",
+                          "/d/whole.001", "/d/whole.002", "/d/a.zip", "/d/a.zip.001"})
+        EXPECT_TRUE(collector.accumulate(QString::fromLatin1(p))) << p;
+    EXPECT_EQ(collector.uniqueArchives(),
+              QStringList({"/d/t.tar.001", "/d/t.TAR.003", "/d/t.tgz.001", "/d/t.gz.001", "/e/t.tar.002", "/d/backup.dat",
+                           "/d/n.rar.001", "/d/whole.001", "/d/whole.002", "/d/a.zip", "/d/a.zip.001"}));
+}
+
+TEST(PathRules, NumberedPartNames)
+{
+    const struct
+    {
+        const char* path;
+        bool numbered;
+        const char* setName;
+        int type;
+    } cases[] = {
+        {"/d/t.tar.001", true, "t.tar", 7},  {"t.TGZ.2", false, "", -1},     {"n.rar.010", true, "n.rar", 2},
+        {"x.iso.1", true, "x.iso", 11},      {"whole.001", false, "", -1},   {"t.tar.", false, "", -1},
+        {"t.tar.0x1", false, "", -1},        {"/a.b/.tar.001", false, "", -1}, {"t.tgz.001", true, "t.tgz", 5},
+    };
+    for (const auto& c : cases) {
+        QString setName;
+        int type = -1;
+        EXPECT_EQ(IsNumberedPartName(c.path, &setName, &type), c.numbered) << c.path;
+        EXPECT_EQ(setName, QString(c.setName)) << c.path;
+        EXPECT_EQ(type, c.type) << c.path;
+    }
 }
 
 TEST(FileTypeDetector, TypesOfNames)

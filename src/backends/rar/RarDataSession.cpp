@@ -243,7 +243,7 @@ int CRarDataSession::OpenCallback(archive* a, void* data)
     Node* node = static_cast<Node*>(data);
     try
     {
-        node->file = CFileFactory::GetInstance().GetNewFile(node->path);
+        node->file = CRarScanner::PartFile(node->path);
         if (!node->file->open(QIODevice::ReadOnly))
         {
             archive_set_error(a, ENOENT, "%s",

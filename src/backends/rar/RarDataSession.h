@@ -34,7 +34,7 @@
 #include "backends/rar/RarTypes.h"
 
 class CRarScanner;
-class CRetryFile;
+class QIODevice;
 
 class CRarDataSession
 {
@@ -69,7 +69,7 @@ private:
         QString path;
         bool last = false;
         int padding = 0;   // zero bytes still to hand out after the last part
-        QSharedPointer<CRetryFile> file;
+        QSharedPointer<QIODevice> file;
         QByteArray buffer;
         QList<QPair<qint64, qint64>> gaps;  // damaged stretches the library never sees
 

@@ -12,6 +12,7 @@
 
 #include "foundation/ByteFields.h"
 #include "foundation/FileFactory.h"
+#include "foundation/NumberedSetFile.h"
 #include "foundation/RetryFile.h"
 
 namespace
@@ -79,7 +80,7 @@ using ByteFields::Le16;
 using ByteFields::Le32;
 
 // Reads up to `size` bytes at `pos`.
-QByteArray ReadAt(CRetryFile& file, qint64 pos, qint64 size)
+QByteArray ReadAt(QIODevice& file, qint64 pos, qint64 size)
 {
     if (!file.seek(pos))
         return QByteArray();
@@ -302,7 +303,7 @@ bool IsBlock5(const char* at, qint64 available, qint64 room)
 // `longestHeader` bytes that starts in its first kSearchWindow bytes, so
 // that candidates are checked in memory; the search stays linear in the
 // bytes it passes.
-qint64 FindBlock(CRetryFile& file, qint64 from, qint64 size, qint64 longestHeader,
+qint64 FindBlock(QIODevice& file, qint64 from, qint64 size, qint64 longestHeader,
                  bool (*isBlock)(const char*, qint64, qint64))
 {
     for (qint64 at = from; at + 7 <= size;)
@@ -399,7 +400,7 @@ int CRarScanner::ScanPart(int part)
     // A missing part is the walk's business, not a retry question.
     if (!QFileInfo(m_Parts[part].path).isFile())
         return RAR_OPEN_ERROR;
-    QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(m_Parts[part].path);
+    const QSharedPointer<QIODevice> file = PartFile(m_Parts[part].path);
     if (!file->open(QIODevice::ReadOnly))
         return RAR_OPEN_ERROR;
     m_Parts[part].size = file->size();
@@ -419,7 +420,7 @@ int CRarScanner::ScanPart(int part)
     return version == 4 ? ScanPart4(part, *file, 7) : ScanPart5(part, *file, 8);
 }
 
-int CRarScanner::ScanPart4(int part, CRetryFile& file, qint64 pos)
+int CRarScanner::ScanPart4(int part, QIODevice& file, qint64 pos)
 {
     const qint64 size = m_Parts[part].size;
     CWalk walk;
@@ -444,7 +445,7 @@ int CRarScanner::ScanPart4(int part, CRetryFile& file, qint64 pos)
     return RAR_OK;
 }
 
-int CRarScanner::Block4(int part, CRetryFile& file, qint64& pos, CWalk& walk)
+int CRarScanner::Block4(int part, QIODevice& file, qint64& pos, CWalk& walk)
 {
     const qint64 size = m_Parts[part].size;
     const QByteArray base = ReadAt(file, pos, 7);
@@ -547,7 +548,7 @@ int CRarScanner::Block4(int part, CRetryFile& file, qint64& pos, CWalk& walk)
     return RAR_OK;
 }
 
-int CRarScanner::ScanPart5(int part, CRetryFile& file, qint64 pos)
+int CRarScanner::ScanPart5(int part, QIODevice& file, qint64 pos)
 {
     const qint64 size = m_Parts[part].size;
     CWalk walk;
@@ -574,7 +575,7 @@ int CRarScanner::ScanPart5(int part, CRetryFile& file, qint64 pos)
     return RAR_OK;
 }
 
-int CRarScanner::Block5(int part, CRetryFile& file, qint64& pos, CWalk& walk)
+int CRarScanner::Block5(int part, QIODevice& file, qint64& pos, CWalk& walk)
 {
     const qint64 size = m_Parts[part].size;
     const QByteArray lead = ReadAt(file, pos, qMin<qint64>(7, size - pos));
@@ -734,7 +735,7 @@ int CRarScanner::Block5(int part, CRetryFile& file, qint64& pos, CWalk& walk)
     return RAR_OK;
 }
 
-bool CRarScanner::Resync(int part, CRetryFile& file, qint64& pos, const CWalk& walk, int rc)
+bool CRarScanner::Resync(int part, QIODevice& file, qint64& pos, const CWalk& walk, int rc)
 {
     // Damage before or in the main header leaves nothing to go by.
     if (rc != RAR_BAD_DATA || !walk.sawMain)
@@ -778,6 +779,13 @@ void CRarScanner::AddPiece(int part, qint64 offset, const CRarHeader& piece, boo
     entry.hasCrc = hasCrc;
     m_PendingSplit = splitAfter;
     m_Entries.append(entry);
+}
+
+QSharedPointer<QIODevice> CRarScanner::PartFile(const QString& path)
+{
+    if (CNumberedSetFile::IsNumberedName(path))
+        return QSharedPointer<QIODevice>(new CNumberedSetFile(path));
+    return CFileFactory::GetInstance().GetNewFile(path);
 }
 
 QString CRarScanner::NextPartPath(const QString& path)

@@ -9,8 +9,9 @@
 //
 // Contract:
 // - One thread at a time (the thread of the reader that owns it).
-// - Archive parts are read through retrying files from the file factory;
-//   their retry questions and the codes they throw (-9, -1) pass through.
+// - Archive parts are read through retrying files from the file factory
+//   (PartFile); their retry questions and the codes they throw (-9, -1)
+//   pass through.
 // - Sizes read from the archive are checked against the part's length
 //   before they are used: an entry or header that does not fit is damage.
 // - Scan never asks anything. A part that is needed but missing ends the
@@ -26,7 +27,9 @@
 
 #include "backends/rar/RarTypes.h"
 
-class CRetryFile;
+#include <QSharedPointer>
+
+class QIODevice;
 
 struct CRarPart
 {
@@ -87,6 +90,11 @@ public:
     // (keeping the width of the number), else name.rar -> name.r00 ->
     // name.r01 ... -> name.r99 -> name.s00. Empty when the name fits neither.
     static QString NextPartPath(const QString& path);
+    // The file of a part, not yet open: for a numbered name ("name.rar.001",
+    // a RAR cut into numbered pieces, or a whole one under such a name) the
+    // numbered set read as one file (CNumberedSetFile), else the retrying
+    // file of that name.
+    static QSharedPointer<QIODevice> PartFile(const QString& path);
     // DOS date-time fields of a time given in seconds since 1970 (local time).
     static quint32 DosTimeFromUnix(qint64 seconds);
     // The local time of DOS date-time fields; invalid when the fields are.
@@ -103,16 +111,16 @@ private:
     // Walks one part (already appended to m_Parts); sets m_MoreParts.
     // RAR_OK or an open/format code for the part.
     int ScanPart(int part);
-    int ScanPart4(int part, CRetryFile& file, qint64 start);
-    int ScanPart5(int part, CRetryFile& file, qint64 start);
+    int ScanPart4(int part, QIODevice& file, qint64 start);
+    int ScanPart5(int part, QIODevice& file, qint64 start);
     // Reads the block at `pos` and moves `pos` past it (and its data):
     // RAR_OK, or the code of the damage that stops the walk there.
-    int Block4(int part, CRetryFile& file, qint64& pos, CWalk& walk);
-    int Block5(int part, CRetryFile& file, qint64& pos, CWalk& walk);
+    int Block4(int part, QIODevice& file, qint64& pos, CWalk& walk);
+    int Block5(int part, QIODevice& file, qint64& pos, CWalk& walk);
     // After damage `rc` at `pos`: looks for the next sound header behind it
     // and, when there is one, notes the gap and moves `pos` there. False
     // when the walk ends at the damage.
-    bool Resync(int part, CRetryFile& file, qint64& pos, const CWalk& walk, int rc);
+    bool Resync(int part, QIODevice& file, qint64& pos, const CWalk& walk, int rc);
     // Adds one piece of an entry found in part `part` at `offset`.
     void AddPiece(int part, qint64 offset, const CRarHeader& piece, bool splitBefore, bool splitAfter,
                   bool hasCrc = true);

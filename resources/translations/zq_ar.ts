@@ -1272,6 +1272,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>لا يمكن تنزيل التحديث: لا يستطيع Zq أخذ القفل الذي يمنع تداخل التنزيلات. قد لا يكون مجلد ذاكرة التخزين المؤقت الخاص بك لك وحدك، أو قد يحتفظ مستخدم آخر بالقفل.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

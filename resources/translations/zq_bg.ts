@@ -1256,6 +1256,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Актуализацията не може да бъде изтеглена: Zq не може да вземе ключалката, която разделя изтеглянията. Папката ви за кеш може да не е само ваша или друг потребител държи ключалката.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

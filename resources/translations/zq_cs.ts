@@ -1260,6 +1260,13 @@ Opravdu chcete tento soubor přesunout?</translation>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Aktualizaci nelze stáhnout: Zq nemůže získat zámek, který odděluje stahování. Vaše složka mezipaměti možná nepatří jen vám, nebo zámek drží jiný uživatel.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

@@ -1256,6 +1256,13 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Opdateringen kan ikke hentes: Zq kan ikke tage den lås, der holder overførsler adskilt. Din cachemappe er måske ikke kun din, eller en anden bruger holder låsen.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

@@ -1256,6 +1256,13 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Die Aktualisierung kann nicht heruntergeladen werden: Zq kann die Sperre nicht erhalten, die Downloads voneinander trennt. Ihr Cache-Ordner gehört möglicherweise nicht Ihnen allein, oder ein anderer Benutzer hält die Sperre.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

@@ -1256,6 +1256,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Δεν είναι δυνατή η λήψη της ενημέρωσης: το Zq δεν μπορεί να πάρει το κλείδωμα που κρατά τις λήψεις χωριστά. Ο φάκελος προσωρινής μνήμης σας ίσως δεν ανήκει μόνο σε εσάς ή κάποιος άλλος χρήστης κρατά το κλείδωμα.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

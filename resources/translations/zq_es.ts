@@ -1256,6 +1256,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>No se puede descargar la actualización: Zq no puede tomar el bloqueo que mantiene separadas las descargas. Es posible que su carpeta de caché no sea solo suya o que otro usuario tenga el bloqueo.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

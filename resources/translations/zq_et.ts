@@ -1256,6 +1256,13 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Uuendust ei saa alla laadida: Zq ei saa võtta lukku, mis hoiab allalaadimised lahus. Teie vahemälukaust ei pruugi olla ainult teie oma või hoiab lukku teine kasutaja.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

@@ -1252,6 +1252,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>به‌روزرسانی قابل دریافت نیست: Zq نمی‌تواند قفلی را که دریافت‌ها را از هم جدا نگه می‌دارد بگیرد. ممکن است پوشهٔ حافظهٔ نهان شما فقط متعلق به شما نباشد یا کاربر دیگری قفل را در اختیار داشته باشد.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

@@ -1256,6 +1256,13 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>La mise à jour ne peut pas être téléchargée : Zq ne peut pas prendre le verrou qui sépare les téléchargements. Votre dossier de cache n’est peut-être pas à vous seul, ou un autre utilisateur détient le verrou.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

@@ -1252,6 +1252,13 @@ Biztosan áthelyezi ezt a fájlt?</translation>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>A frissítés nem tölthető le: a Zq nem tudja megszerezni a letöltéseket egymástól elválasztó zárolást. Lehet, hogy a gyorsítótár-mappája nem csak az öné, vagy egy másik felhasználó tartja a zárolást.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

@@ -1252,6 +1252,13 @@ Yakin ingin memindahkan berkas ini?</translation>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Pembaruan tidak dapat diunduh: Zq tidak dapat mengambil kunci yang memisahkan unduhan. Folder cache Anda mungkin bukan milik Anda sendiri, atau pengguna lain memegang kunci tersebut.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

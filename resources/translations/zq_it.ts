@@ -1256,6 +1256,13 @@ Spostare comunque questo file?</translation>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Impossibile scaricare l’aggiornamento: Zq non riesce a prendere il blocco che tiene separati i download. La cartella della cache potrebbe non essere solo tua, oppure un altro utente detiene il blocco.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

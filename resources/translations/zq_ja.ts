@@ -1252,6 +1252,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>更新をダウンロードできません: Zq はダウンロード同士を分ける排他ロックを取得できません。キャッシュ フォルダーがあなた専用でないか、別のユーザーがロックを保持している可能性があります。</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

@@ -1256,6 +1256,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>განახლების ჩამოტვირთვა შეუძლებელია: Zq ვერ იღებს საკეტს, რომელიც ჩამოტვირთვებს ერთმანეთისგან მიჯნავს. თქვენი ქეშის საქაღალდე შეიძლება მხოლოდ თქვენი არ იყოს, ან საკეტი სხვა მომხმარებელს ეკავოს.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

@@ -1252,6 +1252,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>업데이트를 다운로드할 수 없습니다: Zq가 다운로드끼리 겹치지 않게 하는 잠금을 얻을 수 없습니다. 캐시 폴더가 본인 전용이 아니거나 다른 사용자가 잠금을 가지고 있을 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

@@ -1260,6 +1260,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Ажурирањето не може да се преземе: Zq не може да ја земе бравата што ги раздвојува преземањата. Вашата папка за кеш можеби не е само ваша или друг корисник ја држи бравата.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

@@ -1252,6 +1252,13 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Kemas kini tidak dapat dimuat turun: Zq tidak dapat mengambil kunci yang memisahkan muat turun. Folder cache anda mungkin bukan milik anda seorang, atau pengguna lain memegang kunci itu.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

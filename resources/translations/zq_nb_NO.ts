@@ -1256,6 +1256,13 @@ Er du sikker på at du vil flytte denne filen?</translation>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Oppdateringen kan ikke lastes ned: Zq får ikke tatt låsen som holder nedlastinger adskilt. Hurtigbuffermappen din er kanskje ikke bare din, eller en annen bruker holder låsen.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

@@ -1256,6 +1256,13 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>De update kan niet worden gedownload: Zq kan de vergrendeling die downloads gescheiden houdt niet verkrijgen. Uw cachemap is misschien niet alleen van u, of een andere gebruiker houdt de vergrendeling vast.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

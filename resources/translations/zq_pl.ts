@@ -1260,6 +1260,13 @@ Czy na pewno chcesz przenieść ten plik?</translation>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Nie można pobrać aktualizacji: Zq nie może uzyskać blokady, która rozdziela pobieranie. Twój folder pamięci podręcznej może nie należeć tylko do Ciebie albo blokadę trzyma inny użytkownik.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

@@ -1256,6 +1256,13 @@ Tem certeza de que deseja mover este arquivo?</translation>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Não é possível baixar a atualização: o Zq não consegue obter o bloqueio que mantém os downloads separados. Sua pasta de cache pode não ser só sua, ou outro usuário pode estar com o bloqueio.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

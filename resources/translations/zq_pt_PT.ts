@@ -1256,6 +1256,13 @@ Tem a certeza de que pretende mover este ficheiro?</translation>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Não é possível transferir a atualização: o Zq não consegue obter o bloqueio que mantém as transferências separadas. A sua pasta de cache pode não ser só sua, ou outro utilizador pode deter o bloqueio.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

@@ -1260,6 +1260,13 @@ Sigur doriți să mutați acest fișier?</translation>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Actualizarea nu poate fi descărcată: Zq nu poate lua blocarea care ține descărcările separate. Este posibil ca dosarul cache să nu fie doar al dvs. sau ca un alt utilizator să dețină blocarea.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

@@ -1260,6 +1260,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Не удаётся загрузить обновление: Zq не может получить блокировку, которая разделяет загрузки. Возможно, папка кэша принадлежит не только вам или блокировку удерживает другой пользователь.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

@@ -1260,6 +1260,13 @@ Naozaj chcete tento súbor presunúť?</translation>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Aktualizáciu nemožno stiahnuť: Zq nemôže získať zámok, ktorý oddeľuje sťahovania. Váš priečinok vyrovnávacej pamäte možno nepatrí len vám alebo zámok drží iný používateľ.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

@@ -1256,6 +1256,13 @@ Vill du verkligen flytta filen?</translation>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Uppdateringen kan inte hämtas: Zq kan inte ta låset som håller hämtningar åtskilda. Din cachemapp kanske inte är bara din, eller så håller en annan användare låset.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

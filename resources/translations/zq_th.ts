@@ -1252,6 +1252,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>ไม่สามารถดาวน์โหลดการอัปเดตได้: Zq ไม่สามารถรับล็อกที่แยกการดาวน์โหลดออกจากกันได้ โฟลเดอร์แคชของคุณอาจไม่ได้เป็นของคุณคนเดียว หรือผู้ใช้อื่นกำลังถือล็อกอยู่</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

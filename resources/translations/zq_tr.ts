@@ -1252,6 +1252,13 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Güncelleme indirilemiyor: Zq, indirmeleri birbirinden ayıran kilidi alamıyor. Önbellek klasörünüz yalnızca size ait olmayabilir ya da kilidi başka bir kullanıcı tutuyor olabilir.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

@@ -1252,6 +1252,13 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>Không thể tải bản cập nhật: Zq không thể giữ khóa giúp các lượt tải không chồng lên nhau. Thư mục bộ nhớ đệm của bạn có thể không chỉ thuộc về riêng bạn, hoặc một người dùng khác đang giữ khóa.</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

@@ -1252,6 +1252,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CUpdater</name>
+    <message>
+        <source>The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. Your cache folder may not be yours alone, or another user may hold the lock.</source>
+        <translation>无法下载更新：Zq 无法获取使各次下载互不干扰的锁。您的缓存文件夹可能并非您独有，或者其他用户持有该锁。</translation>
+    </message>
+</context>
+<context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>

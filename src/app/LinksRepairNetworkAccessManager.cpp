@@ -1,5 +1,6 @@
 #include "app/LinksRepairNetworkAccessManager.h"
 
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -8,6 +9,8 @@
 #include <QWebPage>
 #include <QWebSettings>
 #include <QWebView>
+
+#include "app/PreviewWebPage.h"
 
 namespace
 {
@@ -68,10 +71,32 @@ bool CLinksRepairNetworkAccessManager::IsServed(const QUrl& url)
     return scheme == QLatin1String("file") || scheme == QLatin1String("qrc");
 }
 
+void CLinksRepairNetworkAccessManager::SetScope(const QString& previewedFile)
+{
+    const QFileInfo info(previewedFile);
+    m_file = info.canonicalFilePath();
+    m_folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+}
+
+bool CLinksRepairNetworkAccessManager::IsInScope(const QUrl& url) const
+{
+    const QUrl repaired(RepairedAddress(url.toString()));
+    const QString scheme = repaired.scheme().toLower();
+    if (scheme == QLatin1String("qrc"))
+        return true;
+    if (scheme != QLatin1String("file") || !repaired.host().isEmpty() || m_folder.isEmpty())
+        return false;
+    // Resolved, so that neither ".." nor a link beside the page leads out.
+    const QString path = QFileInfo(repaired.toLocalFile()).canonicalFilePath();
+    if (path.isEmpty())
+        return false;
+    return path == m_file || path.startsWith(m_folder == QLatin1String("/") ? m_folder : m_folder + QLatin1Char('/'));
+}
+
 QNetworkReply* CLinksRepairNetworkAccessManager::createRequest(Operation op, const QNetworkRequest& request,
                                                                QIODevice* outgoingData)
 {
-    if (!IsServed(request.url()))
+    if (!IsServed(request.url()) || !IsInScope(request.url()))
         return new RefusedReply(op, request, this);
     const QString address = request.url().toString();
     const QString repaired = RepairedAddress(address);
@@ -85,16 +110,23 @@ QNetworkReply* CLinksRepairNetworkAccessManager::createRequest(Operation op, con
 void SetupPreviewWebView(QWebView* view)
 {
     view->setContextMenuPolicy(Qt::NoContextMenu);
-    QWebPage* page = view->page();
-    auto* manager = new CLinksRepairNetworkAccessManager(page);
+    auto* page = new CPreviewWebPage(view);
+    view->setPage(page);
+    QNetworkAccessManager* manager = page->networkAccessManager();
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
     manager->setNetworkAccessible(QNetworkAccessManager::NotAccessible);
     QT_WARNING_POP
-    page->setNetworkAccessManager(manager);
     page->setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
     QWebSettings* settings = page->settings();
     settings->setAttribute(QWebSettings::JavascriptEnabled, false);
     settings->setAttribute(QWebSettings::PluginsEnabled, false);
     settings->setAttribute(QWebSettings::JavaEnabled, false);
+}
+
+void LoadPreviewPage(QWebView* view, const QString& path)
+{
+    if (auto* page = qobject_cast<CPreviewWebPage*>(view->page()))
+        page->SetPreviewedFile(path);
+    view->load(QUrl::fromLocalFile(path));
 }

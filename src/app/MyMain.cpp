@@ -37,10 +37,17 @@ namespace
 {
 // The download process: it ends at once when there is nothing to fetch,
 // else when its download is over. The downloader, and with it the download
-// mutex, is gone before the process ends.
+// mutex, is gone before the process ends. A download that cannot start
+// because its lock cannot be had is logged and ends with status 1, so that
+// updates do not stop without a word.
 int RunUpdateDownload(QApplication& app)
 {
     CUpdateDownloader downloader;
+    if (downloader.start() == CUpdateDownloader::NoLock) {
+        qWarning("download_update: the update is not downloaded: the lock that keeps downloads apart cannot be "
+                 "had (no private runtime folder, or its semaphore belongs to or is open to another user)");
+        return 1;
+    }
     if (downloader.error())
         return 0;
     QObject::connect(&downloader, &CUpdateDownloader::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -27,6 +27,14 @@ enum : unsigned short
     kSemCount = 3
 };
 
+// The fourth argument of semctl, which the caller defines.
+union semun_arg
+{
+    int val;
+    semid_ds* buf;
+    unsigned short* array;
+};
+
 sembuf Op(unsigned short sem, short op, short flags)
 {
     sembuf b;
@@ -63,6 +71,30 @@ bool MakeKeyFile(const QByteArray& path)
     return ok;
 }
 
+enum class ESetTrust
+{
+    Own,     // made by this user, still theirs, closed to everyone else
+    Foreign, // anything else: refused
+    Gone     // removed meanwhile
+};
+
+// Whether the set `id` can be trusted to exclude only this user's processes.
+// Another local user can see the keys in use and make a set under one of
+// them before the program does; waiting on such a set would hand them the
+// program's start.
+ESetTrust SetTrust(int id)
+{
+    semid_ds ds{};
+    semun_arg arg;
+    arg.buf = &ds;
+    if (::semctl(id, 0, IPC_STAT, arg) != 0)
+        return errno == EIDRM || errno == EINVAL ? ESetTrust::Gone : ESetTrust::Foreign;
+    const uid_t me = ::geteuid();
+    const bool own = ds.sem_perm.cuid == me && ds.sem_perm.uid == me && (ds.sem_perm.mode & 077) == 0 &&
+                     ds.sem_nsems == kSemCount;
+    return own ? ESetTrust::Own : ESetTrust::Foreign;
+}
+
 class CNamedMutexImplSysV : public CNamedMutexImpl
 {
 public:
@@ -72,6 +104,7 @@ public:
     int Lock() override;
     int Unlock() override;
     bool IsFirst() const override { return m_first; }
+    bool IsUsable() const override { return m_id >= 0; }
 
 private:
     bool Join(key_t key);
@@ -119,6 +152,13 @@ bool CNamedMutexImplSysV::Join(key_t key)
                     continue;
                 return false;
             }
+            // Checked before the first wait on it: a set that someone else
+            // made or can reach is refused, never waited on.
+            const ESetTrust trust = SetTrust(id);
+            if (trust == ESetTrust::Gone)
+                continue;
+            if (trust == ESetTrust::Foreign)
+                return false;
         }
         if (SemOp(id, {Op(kGateSem, 0, 0), Op(kGateSem, 1, SEM_UNDO)}) != 0) {
             if (errno == EIDRM || errno == EINVAL)
@@ -212,4 +252,9 @@ int CNamedMutex::Unlock()
 bool CNamedMutex::IsFirst() const
 {
     return m_impl->IsFirst();
+}
+
+bool CNamedMutex::IsUsable() const
+{
+    return m_impl->IsUsable();
 }

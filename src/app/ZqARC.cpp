@@ -29,6 +29,7 @@
 #include "browsing/WalkerResult.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/ClickableLabel.h"
+#include "dialogs/PlainTextLabels.h"
 #include "engine/UnarcMan.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/FileSystemTools.h"
@@ -135,6 +136,9 @@ ZqARC::~ZqARC()
 void ZqARC::StartupSetupUI()
 {
     ui->setupUi(this);
+    // Names of entries and files fill the preview pane and the status bar.
+    ui->previewLabelHelpPasswordLinkAskPass->setTextFormat(Qt::RichText);
+    ShowLabelsAsPlainText(this);
     SetupPreviewPane();
     SetupLayout();
     // The menu stays in the window, where its shortcuts (Alt+F4) act.

@@ -243,7 +243,7 @@ void ZqARC::SetPreviewPageContent(const PreviewInfo& info)
         ui->frameBotPreviewHtml->setVisible(inArchive);
         if (m_previewWebView) {
             m_previewWebView->stop();
-            m_previewWebView->load(QUrl::fromLocalFile(info.targetPath));
+            LoadPreviewPage(m_previewWebView, info.targetPath);
         }
         ui->previewStackedWidget->setCurrentWidget(ui->previewPageHtml);
         break;

@@ -22,6 +22,7 @@
 #include "browsing/QIrBreadCrumbBar.h"
 #include "browsing/ZqFileIconProvider.h"
 #include "dialogs/ClickableLabel.h"
+#include "dialogs/PlainTextLabels.h"
 #include "engine/Unarc.h"
 #include "engine/UniqueArchivesCollector.h"
 #include "foundation/ArchiveNameQuestions.h"
@@ -348,7 +349,7 @@ void ZqARC::ShowDamageNotice()
     }
     m_damageText = text;
     m_damageLabel->setText(text);
-    m_damageLabel->setToolTip(whole);
+    m_damageLabel->setToolTip(PlainToolTip(whole));
     m_damageLabel->show();
     FitStatusText();
 }

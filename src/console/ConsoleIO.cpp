@@ -235,8 +235,16 @@ QString Printable(const QString& text)
     const auto isRawByte = [begin](const QChar* p) {
         return p->unicode() >= 0xDC80 && p->unicode() <= 0xDCFF && (p == begin || !p[-1].isHighSurrogate());
     };
-    const auto isControl = [&isRawByte](const QChar& c) {
-        return c.unicode() < 0x20 || c.unicode() == 0x7f || isRawByte(&c);
+    // C0 and C1 controls and DEL move the cursor, end lines or start
+    // terminal commands (U+009B is a CSI of its own); the bidi embeddings,
+    // overrides and isolates reorder what follows them, so that a name could
+    // show another extension or pose as other text on its line.
+    const auto isBidiControl = [](ushort u) {
+        return (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069);
+    };
+    const auto isControl = [&isRawByte, &isBidiControl](const QChar& c) {
+        const ushort u = c.unicode();
+        return u < 0x20 || (u >= 0x7f && u <= 0x9f) || isBidiControl(u) || isRawByte(&c);
     };
     // Most names hold none: they are handed back without a copy.
     const QChar* first = std::find_if(begin, end, isControl);
@@ -251,8 +259,12 @@ QString Printable(const QString& text)
             shown += QStringLiteral("\\x%1").arg(u - 0xDC00, 2, 16, QLatin1Char('0'));
             continue;
         }
-        if (u >= 0x20 && u != 0x7f) {
+        if (!isControl(*p)) {
             shown += c;
+            continue;
+        }
+        if (u > 0xff) {
+            shown += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
             continue;
         }
         switch (u) {

@@ -39,12 +39,14 @@ void WriteLine(const QString& text = QString());
 void WriteLineUnflushed(const QString& text);
 void Flush();
 
-// A name as the console shows it: the control characters (below 0x20, and
-// 0x7f) of an archive item or a file name would move the cursor, clear the
-// screen or fake lines of output, so each is written as its C escape
-// ("\r", "\n", "\t", "\a", "\b", "\v", "\f") or as "\x" and two hex
-// digits ("\x1b"). Every name the console prints goes through it; the
-// files on disk keep their real names.
+// A name as the console shows it: the control characters (C0 below 0x20,
+// 0x7f and C1 0x80 to 0x9f) of an archive item or a file name would move the
+// cursor, clear the screen or fake lines of output, and the bidi controls
+// (U+202A to U+202E, U+2066 to U+2069) would reorder the text after them, so
+// each is written as its C escape ("\r", "\n", "\t", "\a", "\b", "\v",
+// "\f"), as "\x" and two hex digits ("\x1b", "\x9b") or as "\u" and four
+// ("\u202e"). Every name the console prints goes through it; the files on
+// disk keep their real names.
 QString Printable(const QString& name);
 
 // One line of standard input without its line end (a "\r" before it is

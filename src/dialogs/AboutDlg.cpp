@@ -17,6 +17,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     const QString home = MakerEndpointUrl(QStringLiteral("/"));
     if (!home.isEmpty()) {
         const QUrl url(home);
+        ui.siteLinkLabel->setTextFormat(Qt::RichText);
         ui.siteLinkLabel->setText(tr("<a href=\"%1\">%2</a>")
                                       .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(),
                                            url.host().toHtmlEscaped()));

@@ -12,6 +12,7 @@
 #include "dialogs/DialogFit.h"
 #include "dialogs/PasswordNotes.h"
 #include "dialogs/PasswordVerifyDlg.h"
+#include "dialogs/PlainTextLabels.h"
 #include "dialogs/ZqMessageBox.h"
 #include "foundation/ArchiveNameQuestions.h"
 #include "foundation/PathStringTools.h"
@@ -59,6 +60,7 @@ CArcDlg::CArcDlg(QWidget* parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
+    ShowLabelsAsPlainText(this);
     FillBandWithTitle(ui.lblAction);
     InitCommon();
 }

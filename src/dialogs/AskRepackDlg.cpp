@@ -1,12 +1,14 @@
 #include "dialogs/AskRepackDlg.h"
 
 #include "dialogs/DialogFit.h"
+#include "dialogs/PlainTextLabels.h"
 #include "dialogs/WindowTitle.h"
 
 CAskRepackDlg::CAskRepackDlg(const QString& formatName, QWidget* parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
+    ShowLabelsAsPlainText(this);
     setTitle(formatName);
     setDescription(formatName);
     setResult(Cancelled);

@@ -1,6 +1,7 @@
 #include "dialogs/CreateFolderDlg.h"
 
 #include "dialogs/DialogFit.h"
+#include "dialogs/PlainTextLabels.h"
 #include "foundation/PathStringTools.h"
 
 CCreateFolderDlg::CCreateFolderDlg(QString& name, bool warning, QWidget* parent)
@@ -8,6 +9,7 @@ CCreateFolderDlg::CCreateFolderDlg(QString& name, bool warning, QWidget* parent)
     , m_name(name)
 {
     ui.setupUi(this);
+    ShowLabelsAsPlainText(this);
     FillBandWithTitle(ui.labelHeader_2);
     ui.okButton->setFocus(Qt::OtherFocusReason);
     if (!m_name.isEmpty())

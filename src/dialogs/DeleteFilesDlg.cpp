@@ -10,6 +10,7 @@
 #include "dialogs/DialogFit.h"
 #include "dialogs/EnterAnswer.h"
 #include "dialogs/ItemInfoPanel.h"
+#include "dialogs/PlainTextLabels.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/FileSystemTools.h"
 #include "operations/DirectorySizeComputer.h"
@@ -70,6 +71,7 @@ CDeleteFilesDlg::CDeleteFilesDlg(const QString& path, EnDeleteDlgMode mode, QWid
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint), m_mode(mode)
 {
     ui.setupUi(this);
+    ShowLabelsAsPlainText(this);
     FillBandWithTitle(ui.labelHeader);
     showFileIconForFile(path);
     detectWindowTitle(path);
@@ -81,6 +83,7 @@ CDeleteFilesDlg::CDeleteFilesDlg(const QStringList& paths, EnDeleteDlgMode mode,
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint), m_mode(mode)
 {
     ui.setupUi(this);
+    ShowLabelsAsPlainText(this);
     FillBandWithTitle(ui.labelHeader);
     setFirstRowBold(paths.size() == 1);
     showFileIconForFile(paths.size() == 1 ? paths.first() : QString());
@@ -93,6 +96,7 @@ CDeleteFilesDlg::CDeleteFilesDlg(const CTreeItemList& nodes, EnDeleteDlgMode mod
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint), m_mode(mode)
 {
     ui.setupUi(this);
+    ShowLabelsAsPlainText(this);
     FillBandWithTitle(ui.labelHeader);
     const bool one = nodes.size() == 1;
     setFirstRowBold(one);

@@ -14,10 +14,15 @@
 #include <QVector>
 #include <QWidget>
 
-QString BreakableText(const QString& text)
+bool IsShownAsRichText(const QString& text, Qt::TextFormat format)
+{
+    return format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
+}
+
+QString BreakableText(const QString& text, Qt::TextFormat format)
 {
     const QChar kBreak(0x200B);
-    const bool rich = Qt::mightBeRichText(text);
+    const bool rich = IsShownAsRichText(text, format);
     QString out;
     out.reserve(text.size() + text.size() / kBreakableRun);
     int run = 0;
@@ -90,11 +95,11 @@ QString BoundLines(const QString& text, bool rich)
 }
 } // namespace
 
-QString BoundedText(const QString& text)
+QString BoundedText(const QString& text, Qt::TextFormat format)
 {
     if (text.size() <= kLongLine)
         return text;
-    if (!Qt::mightBeRichText(text))
+    if (!IsShownAsRichText(text, format))
         return BoundLines(text, false);
     // Only the words between tags are cut; a tag stays whole.
     QString out;
@@ -116,16 +121,18 @@ QString BoundedText(const QString& text)
 
 void SetBoundedText(QLabel* label, const QString& text)
 {
-    const QString bounded = BoundedText(text);
+    const Qt::TextFormat format = label->textFormat();
+    const QString bounded = BoundedText(text, format);
     label->setWordWrap(true);
-    label->setText(BreakableText(bounded));
+    label->setText(BreakableText(bounded, format));
     if (bounded == text)
         return;
     auto* copy = new QShortcut(QKeySequence::Copy, label);
     copy->setContext(Qt::WindowShortcut);
-    QObject::connect(copy, &QShortcut::activated, label, [text] {
+    const bool rich = IsShownAsRichText(text, format);
+    QObject::connect(copy, &QShortcut::activated, label, [text, rich] {
         if (QClipboard* clipboard = QGuiApplication::clipboard())
-            clipboard->setText(Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text);
+            clipboard->setText(rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text);
     });
 }
 

@@ -10,24 +10,31 @@
 class QLabel;
 class QWidget;
 
+// Whether a label of `format` shows `text` as markup (Qt::AutoText: when
+// the text looks like it).
+bool IsShownAsRichText(const QString& text, Qt::TextFormat format);
+
 // `text` with a zero-width break opportunity (U+200B) after every
 // kBreakableRun characters of a run without white space, so that a
-// word-wrapping label can wrap it. Rich text keeps its tags and entities
-// whole; a text without such runs comes back unchanged.
-QString BreakableText(const QString& text);
+// word-wrapping label can wrap it. Text shown as rich text (see
+// IsShownAsRichText) keeps its tags and entities whole; a text without such
+// runs comes back unchanged.
+QString BreakableText(const QString& text, Qt::TextFormat format = Qt::AutoText);
 inline constexpr int kBreakableRun = 40;
 
 // `text` with every line longer than kLongLine characters shown as its
 // first and last kLongLine / 2 characters with an ellipsis (U+2026) between
 // them, so that a name of thousands of characters cannot make its box
-// taller than the screen while its start and end stay in sight. Rich text keeps its tags
-// and entities whole; a text without such lines comes back unchanged.
-QString BoundedText(const QString& text);
+// taller than the screen while its start and end stay in sight. Text shown
+// as rich text keeps its tags and entities whole; a text without such lines
+// comes back unchanged.
+QString BoundedText(const QString& text, Qt::TextFormat format = Qt::AutoText);
 inline constexpr int kLongLine = 400;
 
-// Shows `text` on a word-wrapping `label` in its bounded, breakable form.
-// When that left part of it out, Ctrl+C in the label's window copies the
-// whole text, so that a long name can still be read in full elsewhere.
+// Shows `text` on a word-wrapping `label` in its bounded, breakable form,
+// as the label's text format shows it. When that left part of it out,
+// Ctrl+C in the label's window copies the whole text as shown, so that a
+// long name can still be read in full elsewhere.
 void SetBoundedText(QLabel* label, const QString& text);
 
 // Narrows a top-level widget that is wider than the available area of its

@@ -1,6 +1,7 @@
 #include "dialogs/ErrorHandlerDlg.h"
 
 #include "dialogs/DialogFit.h"
+#include "dialogs/PlainTextLabels.h"
 #include "dialogs/WindowTitle.h"
 
 CErrorHandlerDlg::CErrorHandlerDlg(const QString& title, const QString& text, QWidget* parent, bool flag,
@@ -10,6 +11,7 @@ CErrorHandlerDlg::CErrorHandlerDlg(const QString& title, const QString& text, QW
 {
     Q_UNUSED(flag);
     ui.setupUi(this);
+    ShowLabelsAsPlainText(this);
     FillBandWithTitle(ui.labelHeader);
     ui.labelHeader->setText(title);
     SetBoundedText(ui.labelErrorMessage, text);

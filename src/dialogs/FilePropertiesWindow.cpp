@@ -7,6 +7,7 @@
 
 #include "browsing/ZqFileIconProvider.h"
 #include "dialogs/DialogFit.h"
+#include "dialogs/PlainTextLabels.h"
 #include "foundation/Tools.h"
 #include "operations/DirectorySizeComputer.h"
 
@@ -26,6 +27,7 @@ QString TimeText(const QDateTime& time)
 CFilePropertiesWindow::CFilePropertiesWindow(const CTreeItemPtr& node, bool inArchive)
 {
     ui.setupUi(this);
+    ShowLabelsAsPlainText(this);
     setAttribute(Qt::WA_DeleteOnClose);
     connect(ui.btnClose, &QPushButton::released, this, &CFilePropertiesWindow::onBtnClose);
     setWindowIcon(QIcon(QStringLiteral(":/ZqARC/Resources/zq_prog.ico")));

@@ -6,6 +6,7 @@
 #include "dialogs/DialogFit.h"
 #include "dialogs/EnterAnswer.h"
 #include "dialogs/LabelDirection.h"
+#include "dialogs/PlainTextLabels.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
@@ -88,6 +89,7 @@ CFileReplaceDlg::CFileReplaceDlg(const CAskFileInfo& existing, const CAskFileInf
 void CFileReplaceDlg::initCommon()
 {
     ui.setupUi(this);
+    ShowLabelsAsPlainText(this);
     FillBandWithTitle(ui.questionLabel);
     connect(ui.replaceButton, &QPushButton::clicked, this, &CFileReplaceDlg::onReplaceButtonClicked);
     connect(ui.replaceAllButton, &QPushButton::clicked, this, &CFileReplaceDlg::onReplaceAllButtonClicked);

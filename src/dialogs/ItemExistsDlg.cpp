@@ -13,6 +13,7 @@
 #include "dialogs/EnterAnswer.h"
 #include "dialogs/ItemInfoPanel.h"
 #include "dialogs/LabelDirection.h"
+#include "dialogs/PlainTextLabels.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/Tools.h"
@@ -22,6 +23,7 @@ CItemExistsDlg::CItemExistsDlg(const QString& name, int mode, QWidget* parent)
 {
     CZqFileIconProvider* provider = CZqFileIconProvider::GetFIP();
     ui.setupUi(this);
+    ShowLabelsAsPlainText(this);
     FillBandWithTitle(ui.lblTitle);
     // The form's accept()/reject() connections run first; these slots run
     // last on the same click, so their flag is the result.

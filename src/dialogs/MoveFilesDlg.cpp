@@ -6,6 +6,7 @@
 #include "dialogs/DialogFit.h"
 #include "dialogs/EnterAnswer.h"
 #include "dialogs/ItemInfoPanel.h"
+#include "dialogs/PlainTextLabels.h"
 #include "dialogs/WindowTitle.h"
 #include "operations/DirectorySizeComputer.h"
 
@@ -13,6 +14,7 @@ CMoveFilesDlg::CMoveFilesDlg(const QString& path, QWidget* parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
+    ShowLabelsAsPlainText(this);
     FillBandWithTitle(ui.labelHeader);
     ItemInfoPanel::ShowIcon(ui.labelIcon, path);
     ui.labelHeader->setText(

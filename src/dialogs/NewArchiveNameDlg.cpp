@@ -9,6 +9,7 @@
 #include "dialogs/DialogFit.h"
 #include "dialogs/EnterAnswer.h"
 #include "dialogs/LabelDirection.h"
+#include "dialogs/PlainTextLabels.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
@@ -31,6 +32,7 @@ CNewArchiveNameDlg::CNewArchiveNameDlg(const QString& path, int formatIndex, QWi
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
+    ShowLabelsAsPlainText(this);
     FillBandWithTitle(ui.lblTitle);
 
     if (formatIndex == 0 || formatIndex == 1) {

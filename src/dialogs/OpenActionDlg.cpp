@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "browsing/ZqFileIconProvider.h"
+#include "dialogs/PlainTextLabels.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/ArchiveNameQuestions.h"
 #include "foundation/ErrorHandler.h"
@@ -145,6 +146,8 @@ void COpenActionDlg::InitCommon(const QString& name, const QString& folderName, 
     CutFileName(shortFolder, kNameLength);
 
     ui.setupUi(this);
+    ui.lblSetDefaultActionLink->setTextFormat(Qt::RichText);
+    ShowLabelsAsPlainText(this);
     FillList(shortName, shortFolder, several, offerAlways);
 
     ui.lblZqIcon->setPixmap(icon.pixmap(256, 256, QIcon::Normal, QIcon::Off));

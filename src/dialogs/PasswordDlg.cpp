@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 
+#include "dialogs/PlainTextLabels.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/Tools.h"
 #include "web/HelpDlg.h"
@@ -30,6 +31,8 @@ CPasswordDlg::CPasswordDlg(QWidget* parent, const QString& archiveName, bool wro
     CutFileName(shownName, kNameLength);
 
     ui.setupUi(this);
+    ui.lblHelpPasswordLink->setTextFormat(Qt::RichText);
+    ShowLabelsAsPlainText(this);
 
     setWindowTitle(QStringLiteral("%1 - %2").arg(titleWord, archiveName));
 

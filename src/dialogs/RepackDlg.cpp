@@ -9,6 +9,7 @@
 #include "dialogs/DialogFit.h"
 #include "dialogs/EnterAnswer.h"
 #include "dialogs/LabelDirection.h"
+#include "dialogs/PlainTextLabels.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/PathStringTools.h"
 
@@ -16,6 +17,7 @@ CRepackDlg::CRepackDlg(QWidget* parent, const QString& filePath, const QString& 
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
+    ShowLabelsAsPlainText(this);
     FillBandWithTitle(ui.labelHeader);
 
     QIcon icon = CZqFileIconProvider::GetFIP()->GetBigIcon(filePath);

@@ -4,6 +4,7 @@
 
 #include "dialogs/DialogFit.h"
 #include "dialogs/PasswordNotes.h"
+#include "dialogs/PlainTextLabels.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/Tools.h"
 
@@ -12,6 +13,7 @@ CRepackProtectedDlg::CRepackProtectedDlg(bool useOldOffered, QWidget* parent)
     , m_group(new QButtonGroup(this))
 {
     ui.setupUi(this);
+    ShowLabelsAsPlainText(this);
     m_group->setExclusive(true);
     m_group->addButton(ui.radioButtonUseOld, UseOld);
     m_group->addButton(ui.radioButtonReEncrypt, ReEncrypt);

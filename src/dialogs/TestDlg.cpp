@@ -7,6 +7,7 @@
 
 #include "browsing/ZqFileIconProvider.h"
 #include "dialogs/DialogFit.h"
+#include "dialogs/PlainTextLabels.h"
 #include "engine/UnarcMan.h"
 #include "foundation/ArchiveNameQuestions.h"
 #include "foundation/ErrorHandler.h"
@@ -74,6 +75,7 @@ CTestDlg::~CTestDlg()
 void CTestDlg::Init(QString arcPath, QString shownPath)
 {
     ui.setupUi(this);
+    ShowLabelsAsPlainText(this);
     FillBandWithTitle(ui.ActionTextLabel);
     ui.SendButton->hide();
     ShowArcPath(arcPath, shownPath);

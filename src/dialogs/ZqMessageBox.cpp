@@ -8,6 +8,7 @@
 
 #include "dialogs/DialogFit.h"
 #include "dialogs/EnterAnswer.h"
+#include "dialogs/PlainTextLabels.h"
 #include "dialogs/WindowTitle.h"
 
 const char* const CZqMessageBox::ButtonNames[BI_COUNT] = {
@@ -24,6 +25,7 @@ CZqMessageBox::CZqMessageBox(QWidget* parent, const QString& title, const QStrin
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
+    ShowLabelsAsPlainText(this);
     AddButtons(buttons, defaultButton);
     // The title is shown in the header band.
     setWindowTitle(ProgramWindowTitle());

@@ -304,7 +304,10 @@ int CErrorHandler::ShowErrorImpl(const QString& title, const QString& text, bool
     Q_UNUSED(flag);
     Q_UNUSED(htmlMode);
     Q_UNUSED(path);
-    QMessageBox::critical(DialogParent(), title, text);
+    // The text names files and entries: shown as it is, never as markup.
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, DialogParent());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
     return 0;
 #endif
 }

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "dialogs/EnterAnswer.h"
+#include "dialogs/PlainTextLabels.h"
 #include "dialogs/WindowTitle.h"
 #include "dialogs/ZqMessageBox.h"
 #include "foundation/ErrorHandler.h"
@@ -62,6 +63,7 @@ CBaseProgressDlg::CBaseProgressDlg(QWidget* parent)
     , m_taskbar(parent ? IBaseTaskbarProgress::Create(*parent) : QSharedPointer<IBaseTaskbarProgress>())
 {
     ui.setupUi(this);
+    ShowLabelsAsPlainText(this);
     m_timer.setInterval(kTimerMs);
     m_delayedCall = [this](int ms, std::function<void()> call) { QTimer::singleShot(ms, this, std::move(call)); };
 

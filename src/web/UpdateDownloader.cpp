@@ -11,10 +11,22 @@
 CUpdateDownloader::CUpdateDownloader()
     : m_mutex(std::make_unique<CNamedMutex>(QString::fromLatin1(kMutexName)))
 {
+    const auto fail = [this](EStart why) {
+        m_start = why;
+        m_error = true;
+    };
     SUpdateInfo info;
     info.load();
-    if (info.state != SUpdateInfo::DownloadPending || !info.valid() || !m_mutex->IsFirst()) {
-        m_error = true;
+    if (info.state != SUpdateInfo::DownloadPending || !info.valid()) {
+        fail(NothingPending);
+        return;
+    }
+    if (!m_mutex->IsUsable()) {
+        fail(NoLock);
+        return;
+    }
+    if (!m_mutex->IsFirst()) {
+        fail(AnotherDownloadRuns);
         return;
     }
     // Files come only from the configured endpoint; without one nothing is
@@ -23,13 +35,13 @@ CUpdateDownloader::CUpdateDownloader()
     const QUrl endpoint(UpdateEndpointUrl(QStringLiteral("/")), QUrl::StrictMode);
     if (endpoint.isEmpty() || url.scheme() != endpoint.scheme() ||
         url.host().compare(endpoint.host(), Qt::CaseInsensitive) != 0 || url.port() != endpoint.port()) {
-        m_error = true;
+        fail(NotFromEndpoint);
         return;
     }
     const SUpdateServices& services = UpdateServices();
     const QString folder = services.downloadFolder.isEmpty() ? PrivateUpdateFolder() : services.downloadFolder;
     if (folder.isEmpty()) {
-        m_error = true;
+        fail(NoFolder);
         return;
     }
     m_version = info.version;
@@ -40,7 +52,7 @@ CUpdateDownloader::CUpdateDownloader()
     if (m_downloader->error()) {
         delete m_downloader;
         m_downloader = nullptr;
-        m_error = true;
+        fail(DownloaderFailed);
         return;
     }
     connect(m_downloader, &CHttpDownloader::finished, this, &CUpdateDownloader::onDownloadFinished);
@@ -49,6 +61,11 @@ CUpdateDownloader::CUpdateDownloader()
 }
 
 CUpdateDownloader::~CUpdateDownloader() = default;
+
+bool CUpdateDownloader::GuardAvailable()
+{
+    return CNamedMutex(QString::fromLatin1(kMutexName)).IsUsable();
+}
 
 void CUpdateDownloader::onDownloadFinished(QString targetFilePath)
 {

@@ -9,8 +9,9 @@
 // Contract: main thread of the download process, driven by its event loop.
 // error() is true at once when there is nothing to do (another download
 // process runs, no pending valid record, no endpoint or an address on
-// another host than the endpoint's, no private folder); the process
-// then ends. Otherwise ended() is emitted once when the download is over,
+// another host than the endpoint's, no private folder) or when the lock
+// that keeps downloads apart cannot be had; start() says which, and the
+// process then ends. Otherwise ended() is emitted once when the download is over,
 // finished, given up or stalled (nothing received for UpdateStallTimeout();
 // the record then stays pending), and the process ends then. The record lock is held
 // only at the start and at the end.
@@ -31,10 +32,29 @@ class CUpdateDownloader : public QObject
 public:
     static constexpr const char* kMutexName = "ZqManagerUpdateDownloadMutex";
 
+    enum EStart
+    {
+        Started,
+        NothingPending,      // no valid record waits for a download
+        AnotherDownloadRuns, // another download process holds the lock
+        NoLock,              // the lock cannot be had (see GuardAvailable)
+        NotFromEndpoint,     // no endpoint, or an address elsewhere
+        NoFolder,            // no private folder to download into
+        DownloaderFailed
+    };
+
     CUpdateDownloader();
     ~CUpdateDownloader() override;
 
+    // Whether a download process could take the lock that keeps downloads
+    // apart: false when there is no private runtime folder for it or the
+    // lock's semaphore belongs to or is open to another user. Blocks only
+    // briefly; call before starting a download process, never while one of
+    // this process's downloaders lives.
+    static bool GuardAvailable();
+
     bool error() const { return m_error; }
+    EStart start() const { return m_start; }
     bool isEnded() const { return m_ended; }
 
 signals:
@@ -54,5 +74,6 @@ private:
     QString m_sha256;
     bool m_error = false;
     bool m_ended = false;
+    EStart m_start = Started;
 };
 #endif

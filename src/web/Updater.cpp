@@ -11,6 +11,7 @@
 #include "foundation/ZqArcSettings.h"
 #include "web/UpdateAvailableDlg.h"
 #include "web/UpdateChecker.h"
+#include "web/UpdateDownloader.h"
 #include "web/UpdateServices.h"
 #include "web/UpdateTimeStamp.h"
 #include "web/UpdateUnavailableDlg.h"
@@ -143,8 +144,17 @@ void CUpdater::OnUpdateAvailable(CUpdateChecker* checker)
         info.name = manifest.name;
         info.save();
     }
-    if (info.state == SUpdateInfo::DownloadPending && info.valid())
-        UpdateSpawn(QCoreApplication::applicationFilePath(), QStringLiteral("download_update"));
+    if (info.state != SUpdateInfo::DownloadPending || !info.valid())
+        return;
+    // A download process that cannot take its lock would end at once:
+    // updates would stop without a word, so the user is told instead.
+    if (!CUpdateDownloader::GuardAvailable()) {
+        qWarning("update: the download cannot start: the lock that keeps downloads apart cannot be had");
+        std::unique_ptr<QMessageBox> box(NewDownloadBlockedBox(QApplication::activeWindow()));
+        UpdateRunDialog(*box);
+        return;
+    }
+    UpdateSpawn(QCoreApplication::applicationFilePath(), QStringLiteral("download_update"));
 }
 
 int CUpdater::ShowUpdateDlg(const Version& offered, bool alreadyDownloaded) const
@@ -167,6 +177,20 @@ QMessageBox* CUpdater::NewUpdateReadyBox(QWidget* parent)
     box->setIcon(QMessageBox::Information);
     box->setText(QStringLiteral("Update is ready to be installed and will be applied at the next launch of Zq. "
                                 "If you want to apply update immediately please re-start Zq manually."));
+    box->setWindowTitle(QStringLiteral("Update"));
+    box->setStandardButtons(QMessageBox::Ok);
+    return box;
+}
+
+QMessageBox* CUpdater::NewDownloadBlockedBox(QWidget* parent)
+{
+    auto* box = new QMessageBox(parent);
+    box->setObjectName(QStringLiteral("UpdateDownloadBlockedBox"));
+    box->setWindowIcon(QIcon(QStringLiteral(":/ZqARC/Resources/zq_prog.ico")));
+    box->setIcon(QMessageBox::Warning);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(tr("The update cannot be downloaded: Zq cannot take the lock that keeps downloads apart. "
+                    "Your cache folder may not be yours alone, or another user may hold the lock."));
     box->setWindowTitle(QStringLiteral("Update"));
     box->setStandardButtons(QMessageBox::Ok);
     return box;

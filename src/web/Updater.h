@@ -8,7 +8,8 @@
 // manual check, the note that the running version is the latest or that the
 // check could not be made, and why. An accepted
 // offer is recorded and downloaded by a second copy of the program started
-// with "download_update".
+// with "download_update"; when that copy could not take the download's lock
+// it is not started and the user is told.
 //
 // Contract: created and used on the GUI thread; CheckForUpdate returns at
 // once. While a check runs a further request is dropped, except a manual one
@@ -49,6 +50,9 @@ public:
     // The note that the offered update is downloaded already; the caller
     // owns it.
     static QMessageBox* NewUpdateReadyBox(QWidget* parent);
+    // The note that an accepted update cannot be downloaded because the
+    // download's lock cannot be had; the caller owns it.
+    static QMessageBox* NewDownloadBlockedBox(QWidget* parent);
 
     // True while the updater thread waits for the GUI thread (for tests).
     bool isWaitingForAnswer() const { return m_waiting; }

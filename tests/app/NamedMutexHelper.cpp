@@ -1,7 +1,7 @@
 // A process that holds one named mutex for the mutex tests. It takes the
 // mutex name as its argument, prints "first 1" or "first 0", then obeys
-// "lock" and "unlock" lines on its input (answering "locked RC" and
-// "unlocked RC") and ends, releasing its handle, when the input ends.
+// "lock", "unlock" and "usable" lines on its input (answering "locked RC",
+// "unlocked RC" and "usable 1" or "usable 0") and ends, releasing its handle, when the input ends.
 #include <cstdio>
 #include <cstring>
 
@@ -20,6 +20,8 @@ int main(int argc, char** argv)
             std::printf("locked %d\n", mutex.Lock());
         else if (std::strncmp(line, "unlock", 6) == 0)
             std::printf("unlocked %d\n", mutex.Unlock());
+        else if (std::strncmp(line, "usable", 6) == 0)
+            std::printf("usable %d\n", mutex.IsUsable() ? 1 : 0);
         std::fflush(stdout);
     }
     return 0;

@@ -1,11 +1,13 @@
-// The preview's HTML view: a previewed page reaches only local files, a
-// "file://" address missing its leading slash is repaired, and nothing else
-// of an address is rewritten.
+// The preview's HTML view: a previewed page reaches only local files beside
+// it and never moves away from itself, a "file://" address missing its
+// leading slash is repaired, and nothing else of an address is rewritten.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@
 #include <QWebView>
 
 #include "app/LinksRepairNetworkAccessManager.h"
+#include "app/PreviewWebPage.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestTimeouts.h"
 
@@ -105,6 +108,7 @@ TEST(LinksRepair, APreviewLoadsARepairedLocalImageAndNeverAnHttpOne)
 
     QWebView view;
     SetupPreviewWebView(&view);
+    qobject_cast<CPreviewWebPage*>(view.page())->SetPreviewedFile(dir.filePath("page.html"));
     EXPECT_EQ(Qt::NoContextMenu, view.contextMenuPolicy());
     EXPECT_EQ(QWebPage::DelegateAllLinks, view.page()->linkDelegationPolicy());
     EXPECT_FALSE(view.page()->settings()->testAttribute(QWebSettings::JavascriptEnabled));
@@ -126,4 +130,64 @@ TEST(LinksRepair, APreviewLoadsARepairedLocalImageAndNeverAnHttpOne)
     const QPair<QString, int> remote{server.url("/remote.png"), int(QNetworkReply::ContentAccessDenied)};
     EXPECT_TRUE(answered.contains(local));
     EXPECT_TRUE(answered.contains(remote));
+}
+
+TEST(LinksRepair, APreviewedPageShowsOnlyItselfAndWhatLiesBesideIt)
+{
+    QTemporaryDir entry;     // the entry's own temporary folder
+    QTemporaryDir elsewhere; // the rest of the computer
+    ASSERT_TRUE(entry.isValid() && elsewhere.isValid());
+    const QByteArray png = Png();
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    ASSERT_TRUE(write(elsewhere.filePath("secret.txt"), "SECRET-CONTENT"));
+    ASSERT_TRUE(write(elsewhere.filePath("outside.png"), png));
+    ASSERT_TRUE(write(elsewhere.filePath("up.png"), png));
+    ASSERT_TRUE(write(entry.filePath("beside.png"), png));
+    ASSERT_TRUE(QDir(entry.path()).mkdir("sub"));
+    ASSERT_TRUE(write(entry.filePath("sub/deeper.png"), png));
+    // A link beside the page that leads out of its folder.
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("outside.png"), entry.filePath("link.png")));
+
+    const QUrl secret = QUrl::fromLocalFile(elsewhere.filePath("secret.txt"));
+    const QUrl outside = QUrl::fromLocalFile(elsewhere.filePath("outside.png"));
+    const QString up = QDir(entry.path()).relativeFilePath(elsewhere.filePath("up.png"));
+    const QString page = entry.filePath("page.html");
+    ASSERT_TRUE(write(page, QString("<html><head><meta http-equiv=\"refresh\" content=\"0; url=%1\"></head><body>"
+                                    "<p>entry text</p><img src=\"beside.png\"><img src=\"sub/deeper.png\">"
+                                    "<img src=\"%2\"><img src=\"link.png\"><img src=\"%3\">"
+                                    "<iframe src=\"%1\"></iframe></body></html>")
+                                .arg(secret.toString(), outside.toString(), up)
+                                .toUtf8()));
+
+    QWebView view;
+    SetupPreviewWebView(&view);
+    auto* previewPage = qobject_cast<CPreviewWebPage*>(view.page());
+    ASSERT_NE(nullptr, previewPage);
+    QList<QUrl> refused;
+    QObject::connect(previewPage, &CPreviewWebPage::navigationRefused, [&](const QUrl& url) { refused << url; });
+    QMap<QString, int> answered;
+    QObject::connect(view.page()->networkAccessManager(), &QNetworkAccessManager::finished,
+                     [&](QNetworkReply* reply) { answered.insert(reply->url().toLocalFile(), int(reply->error())); });
+
+    LoadPreviewPage(&view, page);
+    // The refresh of the page and the frame each ask for the secret once;
+    // the five pictures are each answered.
+    ASSERT_TRUE(PumpEventsUntil([&] { return refused.count(secret) >= 2 && answered.size() >= 5; }, 10000))
+        << refused.size() << " " << answered.size();
+
+    EXPECT_EQ(QUrl::fromLocalFile(page), view.url());
+    EXPECT_TRUE(view.page()->mainFrame()->toPlainText().contains("entry text"));
+    for (const QWebFrame* frame : view.page()->mainFrame()->childFrames())
+        EXPECT_FALSE(frame->toPlainText().contains("SECRET")) << frame->url().toString().toStdString();
+    EXPECT_FALSE(view.page()->mainFrame()->toPlainText().contains("SECRET"));
+
+    EXPECT_EQ(int(QNetworkReply::NoError), answered.value(entry.filePath("beside.png"), -1));
+    EXPECT_EQ(int(QNetworkReply::NoError), answered.value(entry.filePath("sub/deeper.png"), -1));
+    EXPECT_EQ(int(QNetworkReply::ContentAccessDenied), answered.value(elsewhere.filePath("outside.png"), -1));
+    EXPECT_EQ(int(QNetworkReply::ContentAccessDenied), answered.value(entry.filePath("link.png"), -1));
+    EXPECT_EQ(int(QNetworkReply::ContentAccessDenied), answered.value(elsewhere.filePath("up.png"), -1));
+    EXPECT_FALSE(answered.contains(elsewhere.filePath("secret.txt")));
 }

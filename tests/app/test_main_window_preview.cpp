@@ -429,6 +429,25 @@ TEST_F(MainWindowPreview, AnEmptyTextFileAfterAnotherShowsAnEmptyPage)
     EXPECT_TRUE(WaitFor([&] { return edit->toPlainText() == "text of a"; }));
 }
 
+TEST_F(MainWindowPreview, ANameThatLooksLikeMarkupIsShownAsItIs)
+{
+    // The title above a previewed text and the card of a file it cannot
+    // show name the file as it is, tags and all.
+    const QString name = "<b>big<img src=x>.txt";
+    TestFiles::Write(fx + "/" + name, "plain text");
+    ZqARC window(fx);
+    Open(window);
+    MakeCurrent(window, name);
+    ASSERT_TRUE(WaitPage(window, "previewPageText"));
+    ASSERT_TRUE(WaitFor([&] { return Text(window, "lblPreviewFileNameTop") == name; }));
+    QLabel* title = Child<QLabel>(window, "lblPreviewFileNameTop");
+    EXPECT_EQ(Qt::PlainText, title->textFormat());
+    for (const QLabel* label : Child<QWidget>(window, "previewStackedWidget")->findChildren<QLabel*>()) {
+        EXPECT_NE(Qt::AutoText, label->textFormat()) << label->objectName().toStdString();
+    }
+    EXPECT_TRUE(WaitIdle(window));
+}
+
 // A file whose content cannot be read (a text, a picture, a PDF) replaces
 // whatever the pane showed before (a text, a PDF page) by its own card with
 // the system's reason, as an archive that cannot be read does.

@@ -1,6 +1,7 @@
 // The named mutex across processes: helper processes (NamedMutexHelper) hold
 // handles of one name while the test watches who is first and who holds the
-// lock. Every test uses names of its own and a runtime folder of its own.
+// lock. Every test uses names of its own and runtime and cache folders of
+// its own.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -15,11 +16,15 @@
 #include <memory>
 #include <vector>
 
+#include <sys/ipc.h>
+#include <sys/sem.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/NamedMutex.h"
 #include "app/RuntimeFolder.h"
+#include "support/SecondUser.h"
+#include "support/SkippedPart.h"
 #include "support/TestTimeouts.h"
 
 namespace
@@ -81,9 +86,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_runtime.isValid());
+        ASSERT_TRUE(m_cache.isValid());
         m_hadXdg = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
         m_oldXdg = qgetenv("XDG_RUNTIME_DIR");
+        m_hadCache = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
+        m_oldCache = qgetenv("XDG_CACHE_HOME");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
     }
     void TearDown() override
     {
@@ -91,6 +100,10 @@ protected:
             qputenv("XDG_RUNTIME_DIR", m_oldXdg);
         else
             qunsetenv("XDG_RUNTIME_DIR");
+        if (m_hadCache)
+            qputenv("XDG_CACHE_HOME", m_oldCache);
+        else
+            qunsetenv("XDG_CACHE_HOME");
     }
     static QString UniqueName(const char* what)
     {
@@ -102,8 +115,11 @@ protected:
     }
 
     QTemporaryDir m_runtime;
+    QTemporaryDir m_cache;
     bool m_hadXdg = false;
     QByteArray m_oldXdg;
+    bool m_hadCache = false;
+    QByteArray m_oldCache;
 };
 } // namespace
 
@@ -218,9 +234,11 @@ TEST_F(NamedMutex, NamesThatDifferOnlyInOtherCharactersHaveTheirOwnKeyFiles)
     EXPECT_EQ(QFileInfo(a).fileName().size(), QFileInfo(b).fileName().size());
 }
 
-TEST_F(NamedMutex, WithoutAPrivateRuntimeFolderAFolderOfTheUserIsMade)
+TEST_F(NamedMutex, WithoutAPrivateRuntimeFolderAFolderOfTheUserIsMadeInTheirCache)
 {
-    const QString fallback = QDir::tempPath() + "/zq-runtime-" + QString::number(::geteuid());
+    // Never a fixed name in the shared temporary folder, where another user
+    // could make it first.
+    const QString fallback = m_cache.filePath("ZqManager/runtime");
     const auto check = [&] {
         EXPECT_EQ(fallback, PrivateRuntimeFolder());
         struct stat st;
@@ -244,7 +262,104 @@ TEST_F(NamedMutex, WithoutAPrivateRuntimeFolderAFolderOfTheUserIsMade)
     EXPECT_TRUE(mutex.IsFirst());
     EXPECT_TRUE(CNamedMutexImpl::KeyFilePath(name).startsWith(fallback + "/"));
     EXPECT_TRUE(QFileInfo::exists(CNamedMutexImpl::KeyFilePath(name)));
-    QFile::remove(CNamedMutexImpl::KeyFilePath(name));
+    EXPECT_TRUE(mutex.IsUsable());
+    EXPECT_EQ(0, mutex.Lock());
+    EXPECT_EQ(0, mutex.Unlock());
+}
+
+TEST_F(NamedMutex, ARuntimeFolderThatAnotherUserMadeIsRefusedAndTheHandleSaysSo)
+{
+    const TestSupport::SecondUser& other = TestSupport::SecondUser::Get();
+    if (!other.available) {
+        TestSupport::SkipPart("a runtime folder of another user", other.why);
+        GTEST_SKIP() << other.why.toStdString();
+    }
+    qunsetenv("XDG_RUNTIME_DIR");
+    // The other user got there first, with a folder of their own.
+    const QString planted = m_cache.filePath("ZqManager/runtime");
+    ASSERT_TRUE(QDir().mkpath(planted));
+    ASSERT_EQ(0, ::chown(QFile::encodeName(planted).constData(), other.uid, other.gid));
+    EXPECT_EQ(QString(), PrivateRuntimeFolder());
+    {
+        CNamedMutex mutex(UniqueName("Planted"));
+        EXPECT_FALSE(mutex.IsUsable());
+        EXPECT_FALSE(mutex.IsFirst());
+        EXPECT_EQ(-1, mutex.Lock());
+    }
+    EXPECT_EQ(QStringList(), QDir(planted).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// Removes the semaphore set of a key when the test ends, however it ends.
+struct SetUnderKey
+{
+    key_t key;
+    ~SetUnderKey()
+    {
+        const int id = ::semget(key, 0, 0);
+        if (id >= 0)
+            ::semctl(id, 0, IPC_RMID);
+    }
+};
+
+TEST_F(NamedMutex, ASetThatAnotherUserMadeUnderTheKeyIsRefusedWithoutWaiting)
+{
+    const TestSupport::SecondUser& other = TestSupport::SecondUser::Get();
+    if (!other.available) {
+        TestSupport::SkipPart("a semaphore set of another user", other.why);
+        GTEST_SKIP() << other.why.toStdString();
+    }
+    const QString name = UniqueName("Squat");
+    {
+        CNamedMutex earlier(name); // a run before: the key file stays, the set goes
+        ASSERT_TRUE(earlier.IsUsable());
+    }
+    const key_t key = ::ftok(QFile::encodeName(CNamedMutexImpl::KeyFilePath(name)).constData(), 'S');
+    ASSERT_NE(key_t(-1), key);
+    SetUnderKey cleanup{key};
+    // The keys in use are public: the other user makes a set under this one,
+    // open to all, with every semaphore taken, as if a handle held it.
+    ASSERT_EQ(0, other.RunAs([key] {
+        const int id = ::semget(key, 3, IPC_CREAT | IPC_EXCL | 0666);
+        if (id < 0)
+            return 1;
+        unsigned short values[3] = {1, 1, 1};
+        return ::semctl(id, 0, SETALL, values) == 0 ? 0 : 2;
+    }));
+
+    // A process that starts now is neither held up nor fooled: it runs
+    // without the set at once.
+    Holder victim(name);
+    EXPECT_EQ("first 0", victim.Line(CeilingMs(10000)));
+    victim.Send("usable");
+    EXPECT_EQ("usable 0", victim.Line());
+    victim.Send("lock");
+    EXPECT_EQ("locked -1", victim.Line());
+    victim.Kill();
+
+    // Once the set is gone, the name works again.
+    const int squatted = ::semget(key, 0, 0);
+    ASSERT_GE(squatted, 0);
+    ASSERT_EQ(0, ::semctl(squatted, 0, IPC_RMID));
+    CNamedMutex fresh(name);
+    EXPECT_TRUE(fresh.IsUsable());
+    EXPECT_TRUE(fresh.IsFirst());
+}
+
+TEST_F(NamedMutex, ASetOfTheUserThatIsOpenToOthersIsRefused)
+{
+    const QString name = UniqueName("Open");
+    {
+        CNamedMutex earlier(name);
+        ASSERT_TRUE(earlier.IsUsable());
+    }
+    const key_t key = ::ftok(QFile::encodeName(CNamedMutexImpl::KeyFilePath(name)).constData(), 'S');
+    ASSERT_NE(key_t(-1), key);
+    SetUnderKey cleanup{key};
+    ASSERT_GE(::semget(key, 3, IPC_CREAT | IPC_EXCL | 0666), 0);
+    CNamedMutex mutex(name);
+    EXPECT_FALSE(mutex.IsUsable());
+    EXPECT_FALSE(mutex.IsFirst());
+    EXPECT_EQ(-1, mutex.Lock());
 }
 
 TEST_F(NamedMutex, AHolderThatLockedOftenAndEndsLeavesAnotherHoldersLock)

@@ -67,6 +67,14 @@ TEST(ConsoleListing, ControlCharactersAreShownEscaped)
         {"del\x7f", "del\\x7f"},
         {"\x1b", "\\x1b"},
         {"back\\slash", "back\\slash"},
+        // C1 controls: U+009B alone starts a terminal command, as ESC [ does.
+        {QString("c1") + QChar(0x9b) + "2J" + QChar(0x80) + QChar(0x9f), "c1\\x9b2J\\x80\\x9f"},
+        {QString("nbsp") + QChar(0xa0) + QChar(0xff), QString("nbsp") + QChar(0xa0) + QChar(0xff)},
+        // Bidi embeddings, overrides and isolates; the marks beside them stay.
+        {QString("invoice") + QChar(0x202e) + "fdp.exe", "invoice\\u202efdp.exe"},
+        {QString(QChar(0x202a)) + QChar(0x202b) + QChar(0x202c) + QChar(0x202d), "\\u202a\\u202b\\u202c\\u202d"},
+        {QString(QChar(0x2066)) + QChar(0x2067) + QChar(0x2068) + QChar(0x2069), "\\u2066\\u2067\\u2068\\u2069"},
+        {QString("lrm") + QChar(0x200e) + QChar(0x2029) + QChar(0x206a), QString("lrm") + QChar(0x200e) + QChar(0x2029) + QChar(0x206a)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ConsoleIO::Printable(c.name), c.shown) << qPrintable(c.shown);

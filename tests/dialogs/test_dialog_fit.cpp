@@ -144,8 +144,10 @@ TEST_F(DialogFit, BoxesNamingADeepPathStayOnAScreenAndShowItsStartAndEnd)
          }, "Error extracting " + path},
         {"error dialog", [&] { return new CErrorHandlerDlg("Error!", "Can't read file " + path, nullptr, false, false); },
          "Can't read file " + path},
+        // Error texts name files: what looks like markup in them is shown,
+        // and copied, as it is.
         {"error dialog html", [&] { return new CErrorHandlerDlg("Error!", "<b>" + path + "</b>", nullptr, false, true); },
-         path},
+         "<b>" + path + "</b>"},
         {"item exists", [&] { return new CItemExistsDlg(path, 0, nullptr); }, QString()},
         {"file replace", [&] {
              CAskFileInfo file;

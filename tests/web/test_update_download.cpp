@@ -1,6 +1,7 @@
 // The "download_update" process against a scripted local endpoint: only one
-// runs, it needs a pending record, it records the file only when it is the
-// signed one, and a wrong file leaves nothing behind and forgets the offer.
+// runs, it needs a pending record and its lock, it records the file only
+// when it is the signed one, and a wrong file leaves nothing behind and
+// forgets the offer.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -117,6 +118,7 @@ TEST_F(UpdateDownload, ProcessEndsAtOnceWhenThereIsNothingToDo)
         CNamedMutex running(QString::fromLatin1(CUpdateDownloader::kMutexName));
         CUpdateDownloader second;
         EXPECT_TRUE(second.error());
+        EXPECT_EQ(second.start(), CUpdateDownloader::AnotherDownloadRuns);
     }
     // An address that is not an update address.
     world.StoreRecord(QStringLiteral("1.5.87.5000"), 1, QString(), content, QStringLiteral("http://example.org/z"));
@@ -139,6 +141,35 @@ TEST_F(UpdateDownload, ProcessEndsAtOnceWhenThereIsNothingToDo)
     server.setHandler([&](const LoopbackHttpRequest&) { return LoopbackHttpServer::Response(200, content); });
     CUpdateDownloader downloader;
     EXPECT_FALSE(downloader.error());
+    ASSERT_TRUE(Run(downloader));
+    EXPECT_EQ(world.Stored("UpdateInfo/State").toInt(), 2);
+}
+
+TEST_F(UpdateDownload, ALockThatCannotBeHadIsToldApartAndNothingIsFetched)
+{
+    Pending(content);
+    // No private folder for the lock's key: the runtime variable is of no
+    // use and a plain file stands where the cache's program folder belongs.
+    qputenv("XDG_RUNTIME_DIR", "relative/run");
+    ASSERT_TRUE(QDir().mkpath(world.dir.filePath(QStringLiteral("cache"))));
+    QFile blocker(world.dir.filePath(QStringLiteral("cache/ZqManager")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(CUpdateDownloader::GuardAvailable());
+    {
+        CUpdateDownloader downloader;
+        EXPECT_TRUE(downloader.error());
+        EXPECT_EQ(downloader.start(), CUpdateDownloader::NoLock);
+    }
+    EXPECT_EQ(server.connections, 0);
+    EXPECT_EQ(world.Stored("UpdateInfo/State").toInt(), 1);
+
+    // With the folder back, the download starts.
+    ASSERT_TRUE(blocker.remove());
+    EXPECT_TRUE(CUpdateDownloader::GuardAvailable());
+    server.setHandler([&](const LoopbackHttpRequest&) { return LoopbackHttpServer::Response(200, content); });
+    CUpdateDownloader downloader;
+    EXPECT_EQ(downloader.start(), CUpdateDownloader::Started);
     ASSERT_TRUE(Run(downloader));
     EXPECT_EQ(world.Stored("UpdateInfo/State").toInt(), 2);
 }

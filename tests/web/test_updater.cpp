@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QLabel>
@@ -115,6 +117,21 @@ TEST_F(Updater, QuestionAnswersDecideWhatIsRecorded)
     Check(false);
     EXPECT_EQ(world.dialogs, QStringList());
     EXPECT_EQ(world.spawned, QStringList{DownloadSpawn()});
+}
+
+TEST_F(Updater, AnAcceptedOfferWhoseDownloadCannotTakeItsLockIsSaidAndNotStarted)
+{
+    // No private folder for the download's lock: the runtime variable is of
+    // no use and a plain file stands where the cache's program folder belongs.
+    qputenv("XDG_RUNTIME_DIR", "relative/run");
+    ASSERT_TRUE(QDir().mkpath(world.dir.filePath(QStringLiteral("cache"))));
+    QFile blocker(world.dir.filePath(QStringLiteral("cache/ZqManager")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Check(false);
+    EXPECT_EQ(world.Stored("UpdateInfo/State").toInt(), 1);
+    EXPECT_TRUE(world.spawned.isEmpty());
+    EXPECT_EQ(world.dialogs, QStringList{QStringLiteral("UpdateDownloadBlockedBox")});
 }
 
 TEST_F(Updater, AnOlderOfferLeavesANewerRecordAlone)

@@ -1,4 +1,4 @@
-#include "backends/sevenzip/ZipListingWalk.h"
+#include "backends/zip/ZipListingWalk.h"
 
 #include "backends/zip/ZipLayout.h"
 #include "backends/zip/ZipWTools.h"

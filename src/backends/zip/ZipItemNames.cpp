@@ -1,4 +1,4 @@
-#include "backends/sevenzip/ZipItemNames.h"
+#include "backends/zip/ZipItemNames.h"
 
 #include "backends/sevenzip/InStreamDevice.h"
 #include "backends/zip/ZipLayout.h"

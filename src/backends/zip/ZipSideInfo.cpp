@@ -1,4 +1,4 @@
-#include "backends/sevenzip/ZipSideInfo.h"
+#include "backends/zip/ZipSideInfo.h"
 
 #include <algorithm>
 

@@ -156,6 +156,11 @@ const MendCase kCases[] = {
     {"local header flags", Form::Stored, [](QByteArray& b) { Flip(b, Local(b, 1) + 7); }},
     {"local header method", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 1) + 8); }},
     {"local header CRC", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 2) + 15); }},
+    // Only a header whose flags defer them to a descriptor may leave its
+    // CRC and sizes zero: without that flag, zeros are a copy that
+    // disagrees with its record, and the data confirms the record.
+    {"local header CRC and sizes zeroed without a descriptor", Form::Deflated,
+     [](QByteArray& b) { b.replace(Local(b, 1) + 14, 12, QByteArray(12, '\0')); }},
 };
 
 class ZipHeaderMends : public ::testing::TestWithParam<int>

@@ -1,4 +1,4 @@
-// The 7-Zip reader's side reading of a ZIP directory: entries are found by
+// The plug-in reader's side reading of a ZIP directory: entries are found by
 // the offset of their local header, and an offset shared by several entries
 // (or held by none) finds nothing, so the plug-in's own view of that item
 // stands.
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "backends/sevenzip/ZipSideInfo.h"
+#include "backends/zip/ZipSideInfo.h"
 #include "support/ZipFixtureWriter.h"
 
 namespace

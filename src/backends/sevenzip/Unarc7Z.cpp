@@ -14,11 +14,11 @@
 #include "backends/sevenzip/PaxSparseInfo.h"
 #include "backends/sevenzip/RockRidgeTree.h"
 #include "backends/sevenzip/TarResync.h"
-#include "backends/sevenzip/ZipListingWalk.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/UnarcZIP.h"
 #include "backends/zip/ZipHeaderMends.h"
 #include "backends/zip/ZipIo.h"
+#include "backends/zip/ZipListingWalk.h"
 #include "backends/zip/ZipOverlaps.h"
 #include "backends/zip/ZipWindowReader.h"
 #include "engine/SharedTexts.h"
@@ -206,27 +206,28 @@ struct CJoinedStretch
 QByteArray ZipDirectoryOnLastPart(QIODevice& file, qint64 endAt, int lastDisk, QVector<CJoinedStretch>& stretches,
                                   CZipPatch& endMend)
 {
-    const int kRecordSize = 46;
     QByteArray bytes;
     if (!ByteFields::ReadAt(file, 0, file.size(), bytes))
         return QByteArray();
-    for (qint64 from = 0; from + kRecordSize <= endAt; ++from) {
+    for (qint64 from = 0; from + ZipCentral::kSize <= endAt; ++from) {
         qint64 at = from;
         int count = 0;
-        while (at + kRecordSize <= endAt && ByteFields::Le32(bytes.constData() + at) == 0x02014b50u) {
-            const char* r = bytes.constData() + at;
-            at += kRecordSize + ByteFields::Le16(r + 28) + ByteFields::Le16(r + 30) + ByteFields::Le16(r + 32);
+        ZipCentral::CRecord record;
+        while (at + ZipCentral::kSize <= endAt && ZipCentral::Parse(bytes.constData() + at, endAt - at, record)) {
+            at += record.Size();
             ++count;
         }
         if (count == 0 || at != endAt || count > 0xFFFF)
             continue;
         char* e = bytes.data() + endAt;
-        qToLittleEndian<quint16>(quint16(lastDisk), e + 6);
-        qToLittleEndian<quint16>(quint16(count), e + 8);
-        qToLittleEndian<quint16>(quint16(count), e + 10);
-        qToLittleEndian<quint32>(quint32(endAt - from), e + 12);
-        qToLittleEndian<quint32>(quint32(from), e + 16);
-        endMend = qMakePair(endAt + 6, bytes.mid(int(endAt) + 6, 14));
+        qToLittleEndian<quint16>(quint16(lastDisk), e + ZipEnd::kDirectoryDiskOffset);
+        qToLittleEndian<quint16>(quint16(count), e + ZipEnd::kCountOnDiskOffset);
+        qToLittleEndian<quint16>(quint16(count), e + ZipEnd::kCountOffset);
+        qToLittleEndian<quint32>(quint32(endAt - from), e + ZipEnd::kDirectorySizeOffset);
+        qToLittleEndian<quint32>(quint32(from), e + ZipEnd::kDirectoryOffsetOffset);
+        const int mended = ZipEnd::kCommentLengthOffset - ZipEnd::kDirectoryDiskOffset;
+        endMend = qMakePair(endAt + ZipEnd::kDirectoryDiskOffset,
+                            bytes.mid(int(endAt) + ZipEnd::kDirectoryDiskOffset, mended));
         stretches = {{0, lastDisk, 0}};
         return bytes;
     }
@@ -246,31 +247,32 @@ QByteArray ZipDirectoryAcrossParts(const QString& path, QVector<CJoinedStretch>&
 {
     stretches.clear();
     endMend = CZipPatch();
-    const int kEndSize = 22;
     const QSharedPointer<CRetryFile> last = CFileFactory::GetInstance().GetNewFile(path);
-    if (!last->open(QIODevice::ReadOnly) || last->size() < kEndSize)
+    if (!last->open(QIODevice::ReadOnly) || last->size() < ZipEnd::kSize)
         return QByteArray();
     const qint64 size = last->size();
-    const qint64 tailLength = qMin<qint64>(size, kEndSize + 0xFFFF);
+    const qint64 tailLength = qMin<qint64>(size, ZipEnd::kLargestTail);
     QByteArray tail;
     if (!ByteFields::ReadAt(*last, size - tailLength, tailLength, tail))
         return QByteArray();
     int end = -1;
-    for (int at = int(tailLength) - kEndSize; end < 0 && at >= 0; --at)
-        if (ByteFields::Le32(tail.constData() + at) == 0x06054b50u
-            && at + kEndSize + int(ByteFields::Le16(tail.constData() + at + 20)) == tail.size())
+    ZipEnd::CRecord record;
+    for (int at = int(tailLength) - ZipEnd::kSize; end < 0 && at >= 0; --at)
+        if (ZipEnd::Parse(tail.constData() + at, tailLength - at, record)
+            && at + ZipEnd::kSize + record.commentLength == tail.size())
             end = at;
     if (end < 0)
         return QByteArray();
     const char* e = tail.constData() + end;
-    const int lastDisk = int(ByteFields::Le16(e + 4));
-    const int dirDisk = int(ByteFields::Le16(e + 6));
-    const qint64 dirSize = ByteFields::Le32(e + 12);
-    const qint64 dirOffset = ByteFields::Le32(e + 16);
+    const int lastDisk = record.disk;
+    const int dirDisk = record.directoryDisk;
+    const qint64 dirSize = record.directorySize;
+    const qint64 dirOffset = record.directoryOffset;
     const qint64 endAt = size - tailLength + end;
     // Zip64 records are not joined.
-    if (dirDisk >= lastDisk || lastDisk == 0xFFFF || dirOffset == 0xFFFFFFFF || endAt > dirSize
-        || (end >= 20 && ByteFields::Le32(e - 20) == 0x07064b50u) || dirSize > (qint64(1) << 26))
+    if (dirDisk >= lastDisk || lastDisk == 0xFFFF || dirOffset == ZipLocal::kInZip64 || endAt > dirSize
+        || (end >= ZipLocator64::kSize && ByteFields::Le32(e - ZipLocator64::kSize) == ZipLocator64::kSignature)
+        || dirSize > (qint64(1) << 26))
         return QByteArray();
     QByteArray joined;
     for (int disk = dirDisk; disk < lastDisk; ++disk) {
@@ -291,7 +293,7 @@ QByteArray ZipDirectoryAcrossParts(const QString& path, QVector<CJoinedStretch>&
     stretches.append({joined.size(), lastDisk, 0});
     const int endInJoined = joined.size() + int(endAt);
     joined += rest;
-    std::memset(joined.data() + endInJoined + 16, 0, 4);
+    std::memset(joined.data() + endInJoined + ZipEnd::kDirectoryOffsetOffset, 0, 4);
     return joined;
 }
 
@@ -1097,7 +1099,7 @@ int CUnarc7Z::OpenZipWithMendedPartHeaders(const QString& path)
     for (int i = 0; i < dir.Records().size(); ++i) {
         CMyFileHdr hdr;
         const char* r = dir.Record(i);
-        if (r + 46 > dir.End() || LoadMyHdr(hdr, nullptr, r, dir.End(), false) != 0
+        if (r + ZipCentral::kSize > dir.End() || LoadMyHdr(hdr, nullptr, r, dir.End(), false) != 0
             || hdr.localHeaderOffset > quint64(INT64_MAX))
             continue;
         const int disk = m_ZipInfo.DiskStart(i);
@@ -2358,11 +2360,11 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
             // included) runs past the part's end, or whose data the parts
             // from its own on cannot hold: a part was cut, and the plug-in
             // fails the entry when it reads it.
-            const quint32 packed = ZipLocal::Le32(m_ZipInfo.Directory().Record(entry) + 20);
+            const quint32 packed = ZipLocal::Le32(m_ZipInfo.Directory().Record(entry) + ZipCentral::kPackedOffset);
             const qint64 dataStart = ZipLocal::DataStart(at, local.constData());
             if (later >= 0
                 && (dataStart > device.size()
-                    || (packed != 0xFFFFFFFFu && device.size() - dataStart + later < qint64(packed)))) {
+                    || (packed != ZipLocal::kInZip64 && device.size() - dataStart + later < qint64(packed)))) {
                 if (unread)
                     unread->insert(header.second);
                 continue;
@@ -2379,9 +2381,9 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
                 // one-file archive, while its own local header, name
                 // and all, lies where it says: the disk number is
                 // damaged, and the entry is read from this file.
-                const int kDiskOffset = 34;
                 if (ZipStreamMendable() && !names.contains(index) && m_ZipInfo.DiskStart(entry) > 0)
-                    mends->append(qMakePair(m_ZipInfo.Directory().RecordAt(entry) + kDiskOffset, QByteArray(2, '\0')));
+                    mends->append(
+                        qMakePair(m_ZipInfo.Directory().RecordAt(entry) + ZipCentral::kDiskOffset, QByteArray(2, '\0')));
                 if (mended && mends->size() > before)
                     mended->insert(header.second);
             } else if (unread) {

@@ -37,8 +37,8 @@
 #include "backends/sevenzip/Codecs.h"
 #include "backends/sevenzip/LzhNames.h"
 #include "backends/sevenzip/TarResync.h"
-#include "backends/sevenzip/ZipItemNames.h"
-#include "backends/sevenzip/ZipSideInfo.h"
+#include "backends/zip/ZipItemNames.h"
+#include "backends/zip/ZipSideInfo.h"
 #include "engine/Unarc.h"
 
 #include <QHash>

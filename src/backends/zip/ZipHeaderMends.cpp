@@ -19,36 +19,19 @@ namespace {
 using ZipLocal::Le16;
 using ZipLocal::Le32;
 using ZipLocal::Le64;
+using ZipCopies::kCrc;
+using ZipCopies::kFieldCount;
+using ZipCopies::kPacked;
+using ZipCopies::kUnpacked;
+using ZipLocal::kFlagEncrypted;
+using ZipLocal::kFlagStrongEncryption;
+using ZipLocal::kInZip64;
 
-constexpr int kEndSize = 22;
-constexpr int kEndDirectoryOffset = 16;
-// The Zip64 locator right before the end record, and the Zip64 end record
-// (without its extensible data) before the locator.
-constexpr int kLocatorSize = 20;
-constexpr int kZip64EndSize = 56;
-constexpr int kRecordSize = 46;
-constexpr int kRecordDiskOffset = 34;
-constexpr int kRecordLocalOffset = 42;
-// The fields both copies keep, from the flags on: flags, method, time,
-// date, CRC, packed and unpacked size; where each starts in a central
-// record and in a local header.
-constexpr int kRecordFieldsOffset = 8;
-constexpr int kLocalFieldsOffset = ZipLocal::kFlagsOffset;
-constexpr int kFieldCount = 7;
-constexpr int kFieldAt[kFieldCount] = {0, 2, 4, 6, 8, 12, 16};
-constexpr int kFieldWidth[kFieldCount] = {2, 2, 2, 2, 4, 4, 4};
-constexpr int kCrcField = 4;
-constexpr int kPackedField = 5;
-constexpr int kUnpackedField = 6;
-constexpr quint32 kInZip64 = 0xFFFFFFFFu;
-constexpr quint16 kZip64FieldId = 0x0001;
-constexpr quint16 kAesFieldId = 0x9901;
-constexpr int kAesFieldLength = 7;
-constexpr int kFlagEncrypted = 0x01;
-constexpr int kFlagStrongEncryption = 0x40;
 constexpr int kMethodStored = 0;
 constexpr int kMethodDeflated = 8;
 constexpr int kMethodAes = 99;
+// The WinZip-AES block's data: vendor version, vendor id, strength, method.
+constexpr int kAesFieldLength = 7;
 constexpr qint64 kChunk = 1 << 16;
 
 // One copy of an entry's fields: their values (sizes as meant, also where
@@ -60,23 +43,6 @@ struct CCopy
     int width[kFieldCount] = {};
     bool described = false;
 };
-
-// The data of the first extra block with `id`, or null (its length in
-// `length`).
-const char* ExtraBlock(const char* extra, int extraLength, int id, int& length)
-{
-    for (int at = 0; at + 4 <= extraLength;) {
-        const int blockLength = Le16(extra + at + 2);
-        if (at + 4 + blockLength > extraLength)
-            return nullptr;
-        if (Le16(extra + at) == id) {
-            length = blockLength;
-            return extra + at + 4;
-        }
-        at += 4 + blockLength;
-    }
-    return nullptr;
-}
 
 // The bytes that put `value` into the field of `copy` (its width); empty
 // where the value does not fit there.
@@ -97,9 +63,9 @@ QByteArray EndRecordOf(QIODevice& file, const CZipCentralDir& dir)
     const qint64 keep = file.pos();
     QByteArray record;
     if (file.seek(dir.EndRecordOffset()))
-        record = file.read(kEndSize);
+        record = file.read(ZipEnd::kSize);
     file.seek(keep);
-    return record.size() == kEndSize ? record : QByteArray();
+    return record.size() == ZipEnd::kSize ? record : QByteArray();
 }
 
 // Where an extra field (`extra`, `length` bytes) hides a Zip64 block of at
@@ -123,14 +89,11 @@ bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArr
     // stored.
     const auto chains = [&](int from, bool& zip64) {
         zip64 = false;
-        int q = from;
-        while (q + 4 <= length) {
-            const int blockLength = Le16(extra + q + 2);
-            if (Le16(extra + q) == kZip64FieldId && blockLength >= needed)
-                zip64 = true;
-            q += 4 + blockLength;
-        }
-        return q == length;
+        return ZipExtra::Walk(extra + from, length - from, [&](int id, const char*, int size, int) {
+                   zip64 = zip64 || (id == ZipExtra::kZip64Id && size >= needed);
+                   return true;
+               })
+               == length - from;
     };
     // Whether exactly one of the blocks that start before `end` (each
     // whole inside the field) has a length one byte away that chains the
@@ -156,12 +119,11 @@ bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArr
         }
         return blocks == 1;
     };
-    int p = 0;
     bool found = false;
-    while (p + 4 <= length && p + 4 + Le16(extra + p + 2) <= length) {
-        found = found || (Le16(extra + p) == kZip64FieldId && Le16(extra + p + 2) >= needed);
-        p += 4 + Le16(extra + p + 2);
-    }
+    const int p = ZipExtra::Walk(extra, length, [&](int id, const char*, int size, int) {
+        found = found || (id == ZipExtra::kZip64Id && size >= needed);
+        return true;
+    });
     if (found && p == length)
         return false;
     int candidates = 0;
@@ -169,14 +131,15 @@ bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArr
         if (anyBlock)
             return false;
         // The blocks chain: an id may be damaged.
-        for (int q = 0; q + 4 <= length; q += 4 + Le16(extra + q + 2)) {
-            const int id = Le16(extra + q);
-            if (Le16(extra + q + 2) >= needed && ((id ^ kZip64FieldId) & 0xFF00) * ((id ^ kZip64FieldId) & 0x00FF) == 0) {
+        ZipExtra::Walk(extra, length, [&](int id, const char*, int size, int q) {
+            const int near = id ^ ZipExtra::kZip64Id;
+            if (size >= needed && (near & 0xFF00) * (near & 0x00FF) == 0) {
                 ++candidates;
                 at = q;
-                bytes = FieldBytes(kZip64FieldId, 2);
+                bytes = FieldBytes(ZipExtra::kZip64Id, 2);
             }
-        }
+            return true;
+        });
         if (candidates > 0)
             return candidates == 1;
         // Or a block's length, damaged so that the block swallows the ones
@@ -196,7 +159,7 @@ bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArr
         bool zip64 = false;
         if (!chains(p + 4 + l, zip64))
             continue;
-        const bool self = Le16(extra + p) == kZip64FieldId && l >= needed;
+        const bool self = Le16(extra + p) == ZipExtra::kZip64Id && l >= needed;
         if (!zip64 && !self && !found && !anyBlock)
             continue;
         // Of the lengths that chain, the shortest keeps the most blocks.
@@ -219,38 +182,34 @@ bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArr
 bool ReadCopy(CCopy& copy, const char* fields, qint64 fieldsAt, const char* extra, int extraLength, qint64 extraAt)
 {
     for (int k = 0; k < kFieldCount; ++k) {
-        copy.value[k] = kFieldWidth[k] == 2 ? quint64(Le16(fields + kFieldAt[k])) : Le32(fields + kFieldAt[k]);
-        copy.at[k] = fieldsAt + kFieldAt[k];
-        copy.width[k] = kFieldWidth[k];
+        const int width = ZipCopies::kFieldWidth[k];
+        const char* field = fields + ZipCopies::kFieldAt[k];
+        copy.value[k] = width == 2 ? quint64(Le16(field)) : Le32(field);
+        copy.at[k] = fieldsAt + ZipCopies::kFieldAt[k];
+        copy.width[k] = width;
     }
     copy.described = (copy.value[0] & ZipLocal::kFlagDataDescriptor) != 0;
-    // The Zip64 block holds the unpacked size first, then the packed one,
-    // each only where its 32-bit field says so.
+    if (copy.value[kUnpacked] != kInZip64 && copy.value[kPacked] != kInZip64)
+        return true;
     int length = 0;
-    const char* block = nullptr;
-    int used = 0;
-    for (int k : {kUnpackedField, kPackedField}) {
-        if (copy.value[k] != kInZip64)
-            continue;
-        if (!block && !(block = extra ? ExtraBlock(extra, extraLength, kZip64FieldId, length) : nullptr))
-            return false;
-        if (used + 8 > length)
-            return false;
-        copy.value[k] = Le64(block + used);
-        copy.at[k] = extraAt + (block - extra) + used;
-        copy.width[k] = 8;
-        used += 8;
+    const char* block = extra ? ZipExtra::Find(extra, extraLength, ZipExtra::kZip64Id, length) : nullptr;
+    int at[2];
+    if (!ZipExtra::ReadZip64(block, length, {&copy.value[kUnpacked], &copy.value[kPacked]}, at))
+        return false;
+    for (int i = 0; i < 2; ++i) {
+        const int k = i == 0 ? kUnpacked : kPacked;
+        if (at[i] >= 0) {
+            copy.at[k] = extraAt + (block - extra) + at[i];
+            copy.width[k] = 8;
+        }
     }
     return true;
 }
 
-// Whether field k of the two copies says the same. A local header that
-// defers its CRC and sizes to a descriptor may leave them zero.
+// Whether field k of the two copies says the same (ZipCopies::Agree).
 bool Agree(const CCopy& central, const CCopy& local, int k)
 {
-    if (k >= kCrcField && local.described && local.value[k] == 0)
-        return true;
-    return central.value[k] == local.value[k];
+    return ZipCopies::Agree(central.value, local.value, k);
 }
 
 // The traditional ZIP cipher's keys, as a password sets them up.
@@ -320,8 +279,8 @@ bool DataConfirms(CZipWindowReader& reader, qint64 dataStart, qint64 limit, cons
 {
     const int flags = int(fields[0]);
     const int method = int(fields[1]);
-    quint64 packed = fields[kPackedField];
-    const quint64 unpacked = fields[kUnpackedField];
+    quint64 packed = fields[kPacked];
+    const quint64 unpacked = fields[kUnpacked];
     const bool traditional = (flags & kFlagEncrypted) != 0 && (flags & kFlagStrongEncryption) == 0;
     if ((!traditional && (flags & (kFlagEncrypted | kFlagStrongEncryption)) != 0)
         || (traditional && password.isEmpty()) || dataStart < 0 || limit < dataStart
@@ -335,7 +294,7 @@ bool DataConfirms(CZipWindowReader& reader, qint64 dataStart, qint64 limit, cons
         uchar check = 0;
         const bool byTime = (flags & ZipLocal::kFlagDataDescriptor) != 0;
         if (!ZipCryptoCheckByte(reader, dataStart, *keys, check)
-            || check != uchar(byTime ? fields[2] >> 8 : fields[kCrcField] >> 24))
+            || check != uchar(byTime ? fields[2] >> 8 : fields[kCrc] >> 24))
             return false;
         dataStart += CZipCryptoKeys::kHeaderSize;
         packed -= CZipCryptoKeys::kHeaderSize;
@@ -394,7 +353,7 @@ bool DataConfirms(CZipWindowReader& reader, qint64 dataStart, qint64 limit, cons
     }
     if (method == kMethodDeflated)
         inflateEnd(&z);
-    return !failed && ended && produced == unpacked && quint32(crc) == quint32(fields[kCrcField]);
+    return !failed && ended && produced == unpacked && quint32(crc) == quint32(fields[kCrc]);
 }
 
 // The fields of the descriptor after the data of the entry whose packed
@@ -426,9 +385,9 @@ bool DescriptorFields(CZipWindowReader& reader, qint64 dataStart, quint64 packed
             const quint64 ownPacked = wideForm ? Le64(values + 4) : Le32(values + 4);
             if (ownPacked != quint64(place - dataStart))
                 continue;
-            fields[kCrcField] = Le32(values);
-            fields[kPackedField] = ownPacked;
-            fields[kUnpackedField] = wideForm ? Le64(values + 12) : Le32(values + 8);
+            fields[kCrc] = Le32(values);
+            fields[kPacked] = ownPacked;
+            fields[kUnpacked] = wideForm ? Le64(values + 12) : Le32(values + 8);
             return true;
         }
     }
@@ -444,7 +403,7 @@ QList<CZipPatch> Overwrite(const CCopy& central, const CCopy& local, bool centra
     const CCopy& loser = centralLoses ? central : local;
     for (int k = 0; k < kFieldCount; ++k) {
         // A local header that defers its CRC and sizes keeps them zero.
-        if (!centralLoses && k >= kCrcField && (winner[0] & ZipLocal::kFlagDataDescriptor) != 0
+        if (!centralLoses && k >= kCrc && (winner[0] & ZipLocal::kFlagDataDescriptor) != 0
             && loser.value[k] == 0)
             continue;
         if (loser.value[k] == winner[k])
@@ -463,12 +422,11 @@ bool ReadLocal(QIODevice& file, qint64 at, QByteArray& header, QByteArray& name)
     if (at < 0 || !file.seek(at))
         return false;
     header = file.read(ZipLocal::kHeaderSize);
-    if (header.size() != ZipLocal::kHeaderSize
-        || std::memcmp(header.constData(), ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+    ZipLocal::CHeader fields;
+    if (!ZipLocal::Parse(header.constData(), header.size(), fields))
         return false;
-    const int length = Le16(header.constData() + ZipLocal::kNameLengthOffset);
-    name = file.read(length);
-    return name.size() == length;
+    name = file.read(fields.nameLength);
+    return name.size() == fields.nameLength;
 }
 
 // Of headers that share one local header, each whose name that header does
@@ -482,7 +440,8 @@ QList<CZipPatch> SharedOffsetMends(QIODevice& file, const CZipCentralDir& dir)
     QVector<QPair<quint64, int>> byOffset;
     for (int i = 0; i < dir.Records().size(); ++i) {
         CMyFileHdr hdr;
-        if (dir.Record(i) + kRecordSize <= dir.End() && LoadMyHdr(hdr, nullptr, dir.Record(i), dir.End(), false) == 0)
+        if (dir.Record(i) + ZipCentral::kSize <= dir.End()
+            && LoadMyHdr(hdr, nullptr, dir.Record(i), dir.End(), false) == 0)
             byOffset.append(qMakePair(hdr.localHeaderOffset, i));
     }
     std::sort(byOffset.begin(), byOffset.end());
@@ -512,7 +471,7 @@ QList<CZipPatch> SharedOffsetMends(QIODevice& file, const CZipCentralDir& dir)
             continue;
         }
         qint64 after = ZipLocal::DataStart(qint64(byOffset.at(run).first), header.constData()) + qint64(hdr.compressedSize);
-        if ((Le16(dir.Record(owner) + kRecordFieldsOffset) & ZipLocal::kFlagDataDescriptor) != 0) {
+        if ((Le16(dir.Record(owner) + ZipCentral::kFlagsOffset) & ZipLocal::kFlagDataDescriptor) != 0) {
             char signature[4];
             after += file.seek(after) && file.read(signature, 4) == 4
                              && std::memcmp(signature, ZipLocal::kDescriptorSignature, 4) == 0
@@ -527,8 +486,8 @@ QList<CZipPatch> SharedOffsetMends(QIODevice& file, const CZipCentralDir& dir)
         for (int k = run; k < next; ++k) {
             const char* record = dir.Record(byOffset.at(k).second);
             if (byOffset.at(k).second != owner && ZipRecordName(record) == orphanName
-                && Le32(record + kRecordLocalOffset) != kInZip64 && quint64(after) <= 0xFFFFFFFEu) {
-                patches.append(qMakePair(dir.RecordAt(byOffset.at(k).second) + kRecordLocalOffset,
+                && Le32(record + ZipCentral::kLocalOffset) != kInZip64 && quint64(after) <= 0xFFFFFFFEu) {
+                patches.append(qMakePair(dir.RecordAt(byOffset.at(k).second) + ZipCentral::kLocalOffset,
                                          FieldBytes(quint64(after), 4)));
                 break;
             }
@@ -676,11 +635,11 @@ QList<CZipPatch> OutvotedMend(const CCopy& central, const CCopy& local, const qu
             continue;
         const bool centralHolds = Holdable(k, central.value[k]);
         const bool localHolds = Holdable(k, local.value[k]);
-        if (k < kCrcField && centralHolds != localHolds)
+        if (k < kCrc && centralHolds != localHolds)
             resolved[k] = centralHolds ? central.value[k] : local.value[k];
-        else if (k >= kCrcField && descriptor && descriptor[k] == local.value[k])
+        else if (k >= kCrc && descriptor && descriptor[k] == local.value[k])
             resolved[k] = local.value[k];
-        else if (k >= kCrcField && descriptor && descriptor[k] == central.value[k])
+        else if (k >= kCrc && descriptor && descriptor[k] == central.value[k])
             resolved[k] = central.value[k];
         else
             return QList<CZipPatch>();
@@ -698,7 +657,7 @@ bool AesUnpackedSize(CZipWindowReader& reader, qint64 dataStart, quint64 packed,
                      const QByteArray& password, quint64& unpacked)
 {
     int length = 0;
-    const char* block = extra ? ExtraBlock(extra, extraLength, kAesFieldId, length) : nullptr;
+    const char* block = extra ? ZipExtra::Find(extra, extraLength, ZipExtra::kAesId, length) : nullptr;
     if (!block || length < 7 || password.isEmpty())
         return false;
     const int strength = uchar(block[4]);
@@ -775,7 +734,7 @@ QList<CZipPatch> CheckByteMend(CZipWindowReader& reader, const CCopy& central, c
     if (!Agree(central, own, 0) || (flags & kFlagEncrypted) == 0 || (flags & kFlagStrongEncryption) != 0
         || central.value[1] == quint64(kMethodAes))
         return QList<CZipPatch>();
-    const int field = (flags & ZipLocal::kFlagDataDescriptor) != 0 ? kTimeField : kCrcField;
+    const int field = (flags & ZipLocal::kFlagDataDescriptor) != 0 ? kTimeField : kCrc;
     const int shift = field == kTimeField ? 8 : 24;
     uchar check = 0;
     CZipCryptoKeys keys(password);
@@ -807,7 +766,7 @@ QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, cons
 {
     // An entry without data (a folder) loses nothing to a header that
     // disagrees: its record stands as it is.
-    if (central.value[kPackedField] == 0 && central.value[kUnpackedField] == 0)
+    if (central.value[kPacked] == 0 && central.value[kUnpacked] == 0)
         return QList<CZipPatch>();
     // The data ends before the next header; without one nothing confirms.
     const qint64 limit = nextHeader > at ? nextHeader : -1;
@@ -854,7 +813,7 @@ QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, cons
     // The same of the record and the descriptor, where the local header
     // defers to it.
     QList<int> differFromDescriptor;
-    for (int k = kCrcField; hasDescriptor && k <= kUnpackedField; ++k)
+    for (int k = kCrc; hasDescriptor && k <= kUnpacked; ++k)
         if (central.value[k] != fromDescriptor[k])
             differFromDescriptor << k;
     if (confirmedMix(fromDescriptor, differFromDescriptor, winner))
@@ -865,11 +824,11 @@ QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, cons
         quint64 witness[kFieldCount];
         quint64 unpacked = 0;
         if (!hasDescriptor && central.value[1] == quint64(kMethodAes) && own.value[1] == quint64(kMethodAes)
-            && Agree(central, own, kPackedField)
-            && AesUnpackedSize(reader, dataStart, central.value[kPackedField], localExtra.constData(),
+            && Agree(central, own, kPacked)
+            && AesUnpackedSize(reader, dataStart, central.value[kPacked], localExtra.constData(),
                                localExtra.size(), password, unpacked)) {
             std::copy(central.value, central.value + kFieldCount, witness);
-            witness[kUnpackedField] = unpacked;
+            witness[kUnpacked] = unpacked;
             return OutvotedMend(central, own, witness);
         }
         const QList<CZipPatch> checked = CheckByteMend(reader, central, own, fromLocal, dataStart, password);
@@ -890,14 +849,14 @@ bool DecryptedToEnd(QIODevice& file, qint64 dataStart, const char* header, const
                     quint64& packed, quint64& unpacked, quint32& crc)
 {
     const int kCipherHeader = CZipCryptoKeys::kHeaderSize;
-    const int method = Le16(header + ZipLocal::kFlagsOffset + 2);
+    const int method = Le16(header + ZipLocal::kMethodOffset);
     if (password.isEmpty() || (method != kMethodStored && method != kMethodDeflated) || !file.seek(dataStart))
         return false;
     CZipCryptoKeys keys(password);
     const QByteArray head = file.read(kCipherHeader);
     if (head.size() != kCipherHeader)
         return false;
-    if (keys.CheckByte(head.constData()) != uchar(Le16(header + ZipLocal::kFlagsOffset + 4) >> 8))
+    if (keys.CheckByte(head.constData()) != uchar(Le16(header + ZipLocal::kTimeOffset) >> 8))
         return false;
     z_stream z;
     std::memset(&z, 0, sizeof(z));
@@ -961,25 +920,6 @@ qint64 NextLocalHeader(QIODevice& file, qint64 from, qint64 size)
         base += window.size() - (signature.size() - 1);
     }
     return -1;
-}
-
-// The sizes a local header keeps in its Zip64 field, for each that reads
-// 0xFFFFFFFF in the header (the unpacked size first); false where the
-// field is missing or too short for them.
-bool LocalZip64Sizes(const QByteArray& extra, quint64& packed, quint64& unpacked)
-{
-    int length = 0;
-    const char* block = ExtraBlock(extra.constData(), extra.size(), kZip64FieldId, length);
-    int used = 0;
-    for (quint64* value : {&unpacked, &packed}) {
-        if (*value != kInZip64)
-            continue;
-        if (!block || used + 8 > length)
-            return false;
-        *value = Le64(block + used);
-        used += 8;
-    }
-    return true;
 }
 
 // Whether the unencrypted data in [from, to) is a whole entry of `method`
@@ -1085,18 +1025,21 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
         }
         const char* h = header.constData();
         const int flags = Le16(h + ZipLocal::kFlagsOffset);
-        const int method = Le16(h + ZipLocal::kFlagsOffset + 2);
+        const int method = Le16(h + ZipLocal::kMethodOffset);
         const qint64 dataStart = ZipLocal::DataStart(at, h);
         quint32 crc = Le32(h + ZipLocal::kCrcOffset);
-        quint64 packed = Le32(h + ZipLocal::kCrcOffset + 4);
-        quint64 unpacked = Le32(h + ZipLocal::kCrcOffset + 8);
+        quint64 packed = Le32(h + ZipLocal::kPackedOffset);
+        quint64 unpacked = Le32(h + ZipLocal::kUnpackedOffset);
         const int extraLength = Le16(h + ZipLocal::kExtraLengthOffset);
         QByteArray localExtra;
         if (file.seek(at + ZipLocal::kHeaderSize + name.size()))
             localExtra = file.read(extraLength);
         // Sizes kept in its Zip64 field; where that field cannot be read,
         // the header does not tell where the entry ends.
-        const bool sizesKnown = LocalZip64Sizes(localExtra, packed, unpacked);
+        int zip64Length = 0;
+        const char* zip64Block =
+            ZipExtra::Find(localExtra.constData(), localExtra.size(), ZipExtra::kZip64Id, zip64Length);
+        const bool sizesKnown = ZipExtra::ReadZip64(zip64Block, zip64Length, {&unpacked, &packed});
         qint64 next = -1;
         bool confirmed = true;
         bool endUnknown = false;
@@ -1194,7 +1137,7 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
         QByteArray extra;
         int length = 0;
         const char* aes = localExtra.size() == extraLength
-                              ? ExtraBlock(localExtra.constData(), localExtra.size(), kAesFieldId, length)
+                              ? ZipExtra::Find(localExtra.constData(), localExtra.size(), ZipExtra::kAesId, length)
                               : nullptr;
         if (aes)
             extra = QByteArray(aes - 4, length + 4);
@@ -1202,7 +1145,7 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
         const bool wide = packed >= kInZip64 || unpacked >= kInZip64;
         if (wide) {
             QByteArray zip64;
-            PutLe16(zip64, kZip64FieldId);
+            PutLe16(zip64, ZipExtra::kZip64Id);
             PutLe16(zip64, 16);
             for (quint64 value : {unpacked, packed}) {
                 PutLe32(zip64, quint32(value));
@@ -1212,9 +1155,10 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
         }
         // Its directory header, from what the local header and the data
         // say; made on no particular system, so no mode is read from it.
-        directory += "PK\x01\x02";
-        PutLe16(directory, quint32(Le16(h + 4) & 0xFF));
-        directory += header.mid(4, 2 + 2 + 2 + 2 + 2);
+        directory += QByteArray(ZipCentral::kSignatureBytes, 4);
+        PutLe16(directory, quint32(Le16(h + ZipLocal::kVersionOffset) & 0xFF));
+        // Version needed, flags, method, time and date.
+        directory += header.mid(ZipLocal::kVersionOffset, ZipLocal::kCrcOffset - ZipLocal::kVersionOffset);
         PutLe32(directory, crc);
         PutLe32(directory, wide ? kInZip64 : quint32(packed));
         PutLe32(directory, wide ? kInZip64 : quint32(unpacked));
@@ -1236,7 +1180,7 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
         return CZipRecovered();
     found.tail = lostDescriptor + directory;
     QByteArray& t = found.tail;
-    t += "PK\x05\x06";
+    t += QByteArray(ZipEnd::kSignatureBytes, 4);
     PutLe32(t, 0); // disks
     PutLe16(t, quint32(found.count));
     PutLe16(t, quint32(found.count));
@@ -1257,10 +1201,11 @@ quint64 ZipLocalZip64PackedSize(CZipWindowReader& reader, qint64 at)
     const qint64 extraAt = at + ZipLocal::kHeaderSize + Le16(local.constData() + ZipLocal::kNameLengthOffset);
     const char* extra = reader.BytesAt(extraAt, extraLength, got, extraLength);
     CCopy copy;
-    if (got != extraLength || !ReadCopy(copy, local.constData() + kLocalFieldsOffset, at + kLocalFieldsOffset, extra,
-                                        extraLength, extraAt))
+    if (got != extraLength
+        || !ReadCopy(copy, local.constData() + ZipLocal::kFlagsOffset, at + ZipLocal::kFlagsOffset, extra,
+                     extraLength, extraAt))
         return kInZip64;
-    return copy.value[kPackedField];
+    return copy.value[kPacked];
 }
 
 QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir)
@@ -1271,26 +1216,30 @@ QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir)
     const QByteArray record = EndRecordOf(file, dir);
     const qint64 keep = file.pos();
     QList<CZipPatch> patches;
-    if (record.size() == kEndSize && (Le16(record.constData() + 4) != 0 || Le16(record.constData() + 6) != 0))
-        patches.append(qMakePair(end + 4, QByteArray(4, '\0')));
+    if (record.size() == ZipEnd::kSize
+        && (Le16(record.constData() + ZipEnd::kDiskOffset) != 0
+            || Le16(record.constData() + ZipEnd::kDirectoryDiskOffset) != 0))
+        patches.append(qMakePair(end + ZipEnd::kDiskOffset, QByteArray(4, '\0')));
     // The Zip64 locator and end record keep disk numbers of their own: the
     // locator's disk of the Zip64 end record and count of disks, the end
     // record's own disk and the directory's.
-    const int kZip64EndDisks = 16;
-    char locator[kLocatorSize];
-    if (end >= kLocatorSize && file.seek(end - kLocatorSize) && file.read(locator, kLocatorSize) == kLocatorSize
-        && std::memcmp(locator, "PK\x06\x07", 4) == 0) {
-        if (Le32(locator + 4) != 0)
-            patches.append(qMakePair(end - kLocatorSize + 4, QByteArray(4, '\0')));
-        if (Le32(locator + 16) != 1)
-            patches.append(qMakePair(end - kLocatorSize + 16, QByteArray("\x01\0\0\0", 4)));
-        const quint64 zip64End = Le64(locator + 8);
+    const qint64 locatorAt = end - ZipLocator64::kSize;
+    char bytes[ZipLocator64::kSize];
+    ZipLocator64::CRecord locator;
+    if (locatorAt >= 0 && file.seek(locatorAt) && file.read(bytes, ZipLocator64::kSize) == ZipLocator64::kSize
+        && ZipLocator64::Parse(bytes, ZipLocator64::kSize, locator)) {
+        if (locator.disk != 0)
+            patches.append(qMakePair(locatorAt + ZipLocator64::kDiskOffset, QByteArray(4, '\0')));
+        if (locator.disks != 1)
+            patches.append(qMakePair(locatorAt + ZipLocator64::kDisksOffset, QByteArray("\x01\0\0\0", 4)));
+        const quint64 zip64End = locator.endOffset;
         char disks[8];
         char signature[4];
         if (zip64End < quint64(end) && file.seek(qint64(zip64End)) && file.read(signature, 4) == 4
-            && std::memcmp(signature, "PK\x06\x06", 4) == 0 && file.seek(qint64(zip64End) + kZip64EndDisks)
-            && file.read(disks, 8) == 8 && (Le32(disks) != 0 || Le32(disks + 4) != 0))
-            patches.append(qMakePair(qint64(zip64End) + kZip64EndDisks, QByteArray(8, '\0')));
+            && std::memcmp(signature, ZipEnd64::kSignatureBytes, 4) == 0
+            && file.seek(qint64(zip64End) + ZipEnd64::kDiskOffset) && file.read(disks, 8) == 8
+            && (Le32(disks) != 0 || Le32(disks + 4) != 0))
+            patches.append(qMakePair(qint64(zip64End) + ZipEnd64::kDiskOffset, QByteArray(8, '\0')));
     }
     bool sound = !patches.isEmpty();
     // Every entry must start on this disk and its local header lie where
@@ -1299,7 +1248,7 @@ QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir)
         const char* r = dir.Record(i);
         CMyFileHdr hdr;
         char signature[4];
-        sound = r + kRecordSize <= dir.End() && Le16(r + kRecordDiskOffset) == 0
+        sound = r + ZipCentral::kSize <= dir.End() && Le16(r + ZipCentral::kDiskOffset) == 0
                 && LoadMyHdr(hdr, nullptr, r, dir.End(), false) == 0
                 && hdr.localHeaderOffset <= quint64(file.size()) && file.seek(qint64(hdr.localHeaderOffset))
                 && file.read(signature, 4) == 4 && std::memcmp(signature, ZipLocal::kSignature, 4) == 0;
@@ -1320,17 +1269,18 @@ QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir,
     const int last = parts - 1;
     // The directory read whole from this file starts on this part, the
     // last one.
-    bool damaged = record.size() == kEndSize
-                   && (Le16(record.constData() + 4) != last || Le16(record.constData() + 6) != last);
+    bool damaged = record.size() == ZipEnd::kSize
+                   && (Le16(record.constData() + ZipEnd::kDiskOffset) != last
+                       || Le16(record.constData() + ZipEnd::kDirectoryDiskOffset) != last);
     // The entries it puts on this part must lie here too: where they do
     // not, a part between is missing, and the numbers are sound.
     const qint64 keep = file.pos();
     for (int i = 0; damaged && i < dir.Records().size(); ++i) {
         const char* r = dir.Record(i);
         char signature[4];
-        damaged = r + kRecordSize <= dir.End() && Le16(r + kRecordDiskOffset) <= last
-                  && (Le16(r + kRecordDiskOffset) < last
-                      || (file.seek(qint64(Le32(r + kRecordLocalOffset))) && file.read(signature, 4) == 4
+        damaged = r + ZipCentral::kSize <= dir.End() && Le16(r + ZipCentral::kDiskOffset) <= last
+                  && (Le16(r + ZipCentral::kDiskOffset) < last
+                      || (file.seek(qint64(Le32(r + ZipCentral::kLocalOffset))) && file.read(signature, 4) == 4
                           && std::memcmp(signature, ZipLocal::kSignature, 4) == 0));
     }
     file.seek(keep);
@@ -1340,16 +1290,17 @@ QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir,
     for (int i = 0; damaged && i < dir.Records().size(); ++i) {
         const char* r = dir.Record(i);
         if (lastStart < 0
-            || qMakePair(Le16(r + kRecordDiskOffset), Le32(r + kRecordLocalOffset))
-                   > qMakePair(Le16(dir.Record(lastStart) + kRecordDiskOffset),
-                               Le32(dir.Record(lastStart) + kRecordLocalOffset)))
+            || qMakePair(Le16(r + ZipCentral::kDiskOffset), Le32(r + ZipCentral::kLocalOffset))
+                   > qMakePair(Le16(dir.Record(lastStart) + ZipCentral::kDiskOffset),
+                               Le32(dir.Record(lastStart) + ZipCentral::kLocalOffset)))
             lastStart = i;
     }
-    if (damaged && lastStart >= 0 && Le32(dir.Record(lastStart) + 20) != kInZip64) {
+    if (damaged && lastStart >= 0 && Le32(dir.Record(lastStart) + ZipCentral::kPackedOffset) != kInZip64) {
         const char* r = dir.Record(lastStart);
-        const int disk = Le16(r + kRecordDiskOffset);
-        const qint64 at = qint64(Le32(r + kRecordLocalOffset));
-        const qint64 needs = ZipLocal::kHeaderSize + Le16(r + 28) + qint64(Le32(r + 20));
+        const int disk = Le16(r + ZipCentral::kDiskOffset);
+        const qint64 at = qint64(Le32(r + ZipCentral::kLocalOffset));
+        const qint64 needs = ZipLocal::kHeaderSize + Le16(r + ZipCentral::kNameLengthOffset)
+                             + qint64(Le32(r + ZipCentral::kPackedOffset));
         qint64 room = dir.Offset() - (disk == last ? at : 0);
         for (int d = disk; d < last; ++d)
             room += earlier.at(d) - (d == disk ? at : 0);
@@ -1360,7 +1311,7 @@ QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir,
     QByteArray numbers;
     PutLe16(numbers, quint32(last));
     PutLe16(numbers, quint32(last));
-    return {qMakePair(end + 4, numbers)};
+    return {qMakePair(end + ZipEnd::kDiskOffset, numbers)};
 }
 
 QList<CZipPatch> ZipLastPartAlone(QIODevice& file, const CZipCentralDir& dir, QHash<int, int>& elsewhere, int& last)
@@ -1371,30 +1322,30 @@ QList<CZipPatch> ZipLastPartAlone(QIODevice& file, const CZipCentralDir& dir, QH
         return QList<CZipPatch>();
     const qint64 end = dir.EndRecordOffset();
     const QByteArray record = EndRecordOf(file, dir);
-    if (record.size() != kEndSize)
+    if (record.size() != ZipEnd::kSize)
         return QList<CZipPatch>();
-    last = Le16(record.constData() + 4);
-    const int count = Le16(record.constData() + 10);
+    last = Le16(record.constData() + ZipEnd::kDiskOffset);
+    const int count = Le16(record.constData() + ZipEnd::kCountOffset);
     if (last == 0 || last == 0xFFFF || count == 0xFFFF || count != dir.Records().size())
         return QList<CZipPatch>();
     QList<CZipPatch> patches;
     QByteArray oneFile(4, '\0');
     PutLe16(oneFile, quint32(count));
-    patches.append(qMakePair(end + 4, oneFile));
+    patches.append(qMakePair(end + ZipEnd::kDiskOffset, oneFile));
     int here = 0;
     for (int i = 0; i < dir.Records().size(); ++i) {
         const char* r = dir.Record(i);
-        if (r + kRecordSize > dir.End() || Le32(r + kRecordLocalOffset) == 0xFFFFFFFFu)
+        if (r + ZipCentral::kSize > dir.End() || Le32(r + ZipCentral::kLocalOffset) == kInZip64)
             return QList<CZipPatch>();
-        const int disk = Le16(r + kRecordDiskOffset);
-        patches.append(qMakePair(dir.RecordAt(i) + kRecordDiskOffset, QByteArray(2, '\0')));
+        const int disk = Le16(r + ZipCentral::kDiskOffset);
+        patches.append(qMakePair(dir.RecordAt(i) + ZipCentral::kDiskOffset, QByteArray(2, '\0')));
         if (disk == last) {
             ++here;
         } else {
             // Its own record: apart from every other entry's.
             QByteArray toRecord;
             PutLe32(toRecord, quint32(dir.RecordAt(i)));
-            patches.append(qMakePair(dir.RecordAt(i) + kRecordLocalOffset, toRecord));
+            patches.append(qMakePair(dir.RecordAt(i) + ZipCentral::kLocalOffset, toRecord));
             elsewhere.insert(i, disk);
         }
     }
@@ -1416,10 +1367,10 @@ QList<CZipPatch> ZipSetWithoutParts(QIODevice& file, const CZipCentralDir& dir,
     if (!dir.IsWhole() || dir.EndRecordOffset() < 0 || dir.Offset() > qint64(0xFFFFFFFE))
         return QList<CZipPatch>();
     const QByteArray record = EndRecordOf(file, dir);
-    if (record.size() != kEndSize)
+    if (record.size() != ZipEnd::kSize)
         return QList<CZipPatch>();
-    last = Le16(record.constData() + 4);
-    const int dirDisk = Le16(record.constData() + 6);
+    last = Le16(record.constData() + ZipEnd::kDiskOffset);
+    const int dirDisk = Le16(record.constData() + ZipEnd::kDirectoryDiskOffset);
     if (last == 0 || last == 0xFFFF || (placeOf ? dirDisk > last : dirDisk != last))
         return QList<CZipPatch>();
     const auto place = [&placeOf, last](qint64 at) { return placeOf ? placeOf(at) : qMakePair(last, at); };
@@ -1430,10 +1381,11 @@ QList<CZipPatch> ZipSetWithoutParts(QIODevice& file, const CZipCentralDir& dir,
     QVector<QPair<QPair<int, quint32>, int>> starts;
     for (int i = 0; i < dir.Records().size(); ++i) {
         const char* r = dir.Record(i);
-        if (r + kRecordSize > dir.End() || Le32(r + kRecordLocalOffset) == 0xFFFFFFFFu
-            || Le16(r + kRecordDiskOffset) > last)
+        if (r + ZipCentral::kSize > dir.End() || Le32(r + ZipCentral::kLocalOffset) == kInZip64
+            || Le16(r + ZipCentral::kDiskOffset) > last)
             return QList<CZipPatch>();
-        starts.append(qMakePair(qMakePair(int(Le16(r + kRecordDiskOffset)), Le32(r + kRecordLocalOffset)), i));
+        starts.append(
+            qMakePair(qMakePair(int(Le16(r + ZipCentral::kDiskOffset)), Le32(r + ZipCentral::kLocalOffset)), i));
     }
     std::sort(starts.begin(), starts.end());
     QList<CZipPatch> patches;
@@ -1453,10 +1405,10 @@ QList<CZipPatch> ZipSetWithoutParts(QIODevice& file, const CZipCentralDir& dir,
         const QPair<int, qint64> own = place(dir.RecordAt(i));
         QByteArray toRecord;
         PutLe16(toRecord, quint32(own.first));
-        patches.append(qMakePair(dir.RecordAt(i) + kRecordDiskOffset, toRecord));
+        patches.append(qMakePair(dir.RecordAt(i) + ZipCentral::kDiskOffset, toRecord));
         toRecord.clear();
         PutLe32(toRecord, quint32(own.second));
-        patches.append(qMakePair(dir.RecordAt(i) + kRecordLocalOffset, toRecord));
+        patches.append(qMakePair(dir.RecordAt(i) + ZipCentral::kLocalOffset, toRecord));
         elsewhere.insert(i, gone);
         if (gone != disk)
             headersAtHand[disk] << qint64(starts.at(k).first.second);
@@ -1471,7 +1423,7 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
     const qint64 keep = file.pos();
     QList<CZipPatch> patches;
     for (qint64 at : dir.SignatureMends())
-        patches.append(qMakePair(at, QByteArray("PK\x01\x02", 4)));
+        patches.append(qMakePair(at, QByteArray(ZipCentral::kSignatureBytes, 4)));
     // The directory's bytes hold the comment lengths mended.
     for (qint64 at : dir.CommentMends())
         patches.append(qMakePair(at, dir.Bytes().mid(int(at - dir.Offset()), 2)));
@@ -1481,62 +1433,67 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
     for (int i = 0; i < dir.Records().size(); ++i) {
         const char* record = dir.Record(i);
         CMyFileHdr hdr;
-        const int loaded = record + kRecordSize > dir.End() ? -1 : LoadMyHdr(hdr, nullptr, record, dir.End(), false);
+        const int loaded =
+            record + ZipCentral::kSize > dir.End() ? -1 : LoadMyHdr(hdr, nullptr, record, dir.End(), false);
         if (loaded != -2 && loaded != 0)
             continue;
-        const int nameLength = Le16(record + 28);
-        const int extraLength = Le16(record + 30);
-        const char* extra = record + kRecordSize + nameLength;
-        const int needed = 8 * (int(Le32(record + 24) == kInZip64) + int(Le32(record + 20) == kInZip64)
-                                + int(Le32(record + kRecordLocalOffset) == kInZip64));
+        const int nameLength = Le16(record + ZipCentral::kNameLengthOffset);
+        const int extraLength = Le16(record + ZipCentral::kExtraLengthOffset);
+        const char* extra = record + ZipCentral::kSize + nameLength;
+        const qint64 extraAt = dir.RecordAt(i) + ZipCentral::kSize + nameLength;
+        const int needed = 8 * (int(Le32(record + ZipCentral::kUnpackedOffset) == kInZip64)
+                                + int(Le32(record + ZipCentral::kPackedOffset) == kInZip64)
+                                + int(Le32(record + ZipCentral::kLocalOffset) == kInZip64));
         int where = 0;
         QByteArray bytes;
         if (extra + extraLength <= dir.End() && Zip64BlockMend(extra, extraLength, needed, where, bytes, loaded == 0))
-            patches.append(qMakePair(dir.RecordAt(i) + kRecordSize + nameLength + where, bytes));
+            patches.append(qMakePair(extraAt + where, bytes));
         // A WinZip-AES entry whose field's id one damaged byte hides: the
         // one block of that field's size whose id is a byte away.
         int aesLength = 0;
-        if (loaded == 0 && Le16(record + kRecordFieldsOffset + 2) == kMethodAes && extra + extraLength <= dir.End()
-            && !ExtraBlock(extra, extraLength, kAesFieldId, aesLength)) {
+        if (loaded == 0 && Le16(record + ZipCentral::kMethodOffset) == kMethodAes && extra + extraLength <= dir.End()
+            && !ZipExtra::Find(extra, extraLength, ZipExtra::kAesId, aesLength)) {
             int found = 0;
             int at = -1;
-            for (int q = 0; q + 4 <= extraLength && q + 4 + Le16(extra + q + 2) <= extraLength;
-                 q += 4 + Le16(extra + q + 2)) {
-                const int id = Le16(extra + q) ^ kAesFieldId;
-                if (Le16(extra + q + 2) == kAesFieldLength && (id & 0xFF00) * (id & 0x00FF) == 0) {
+            ZipExtra::Walk(extra, extraLength, [&](int id, const char*, int size, int q) {
+                const int near = id ^ ZipExtra::kAesId;
+                if (size == kAesFieldLength && (near & 0xFF00) * (near & 0x00FF) == 0) {
                     ++found;
                     at = q;
                 }
-            }
+                return true;
+            });
             if (found == 1)
-                patches.append(qMakePair(dir.RecordAt(i) + kRecordSize + nameLength + at, FieldBytes(kAesFieldId, 2)));
+                patches.append(qMakePair(extraAt + at, FieldBytes(ZipExtra::kAesId, 2)));
         }
         // Or whose vendor id ("AE") one damaged byte hides: a reader that
         // checks it refuses the directory.
-        const char* aes = loaded == 0 && Le16(record + kRecordFieldsOffset + 2) == kMethodAes
+        const char* aes = loaded == 0 && Le16(record + ZipCentral::kMethodOffset) == kMethodAes
                                   && extra + extraLength <= dir.End()
-                              ? ExtraBlock(extra, extraLength, kAesFieldId, aesLength)
+                              ? ZipExtra::Find(extra, extraLength, ZipExtra::kAesId, aesLength)
                               : nullptr;
         if (aes && aesLength == kAesFieldLength && std::memcmp(aes + 2, "AE", 2) != 0
             && (aes[2] == 'A' || aes[3] == 'E'))
-            patches.append(qMakePair(dir.RecordAt(i) + kRecordSize + nameLength + (aes + 2 - extra), QByteArray("AE")));
+            patches.append(qMakePair(extraAt + (aes + 2 - extra), QByteArray("AE")));
     }
     if (dir.OffsetMended())
-        patches.append(qMakePair(dir.EndRecordOffset() + kEndDirectoryOffset, FieldBytes(quint64(dir.Offset()), 4)));
+        patches.append(
+            qMakePair(dir.EndRecordOffset() + ZipEnd::kDirectoryOffsetOffset, FieldBytes(quint64(dir.Offset()), 4)));
     if (dir.EndSignatureMended())
-        patches.append(qMakePair(dir.EndRecordOffset(), QByteArray("PK\x05\x06", 4)));
+        patches.append(qMakePair(dir.EndRecordOffset(), QByteArray(ZipEnd::kSignatureBytes, 4)));
     if (dir.CountMendAt() >= 0)
         patches.append(qMakePair(dir.CountMendAt(), FieldBytes(quint64(dir.Records().size()) & 0xFFFF, 2)));
     // Entries that lay after bytes lost before the directory are read
     // where they lie now.
     for (int i = 0; dir.LostBytes() > 0 && i < dir.Records().size(); ++i) {
         const qint64 moved = dir.MovedLocalHeader(file, i);
-        if (moved >= 0 && Le32(dir.Record(i) + kRecordLocalOffset) != kInZip64)
-            patches.append(qMakePair(dir.RecordAt(i) + kRecordLocalOffset, FieldBytes(quint64(moved), 4)));
+        if (moved >= 0 && Le32(dir.Record(i) + ZipCentral::kLocalOffset) != kInZip64)
+            patches.append(qMakePair(dir.RecordAt(i) + ZipCentral::kLocalOffset, FieldBytes(quint64(moved), 4)));
     }
     if (dir.Zip64EndMended()) {
-        const qint64 locator = dir.EndRecordOffset() - kLocatorSize;
-        patches.append(qMakePair(locator + 8, FieldBytes(quint64(locator - kZip64EndSize), 8)));
+        const qint64 locator = dir.EndRecordOffset() - ZipLocator64::kSize;
+        patches.append(
+            qMakePair(locator + ZipLocator64::kEndOffset, FieldBytes(quint64(locator - ZipEnd64::kSize), 8)));
     }
     patches << ZipEndRecordMend(file, dir);
     patches << SharedOffsetMends(file, dir);
@@ -1550,14 +1507,14 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
 {
     if (disagree)
         *disagree = false;
-    if (local.size() != ZipLocal::kHeaderSize || record + kRecordSize > end)
+    if (local.size() != ZipLocal::kHeaderSize || record + ZipCentral::kSize > end)
         return QList<CZipPatch>();
-    const int nameLength = Le16(record + 28);
-    const int extraLength = Le16(record + 30);
-    const char* extra = record + kRecordSize + nameLength;
+    const int nameLength = Le16(record + ZipCentral::kNameLengthOffset);
+    const int extraLength = Le16(record + ZipCentral::kExtraLengthOffset);
+    const char* extra = record + ZipCentral::kSize + nameLength;
     CCopy central;
-    if (!ReadCopy(central, record + kRecordFieldsOffset, recordAt + kRecordFieldsOffset,
-                  extra + extraLength <= end ? extra : nullptr, extraLength, recordAt + kRecordSize + nameLength))
+    if (!ReadCopy(central, record + ZipCentral::kFlagsOffset, recordAt + ZipCentral::kFlagsOffset,
+                  extra + extraLength <= end ? extra : nullptr, extraLength, recordAt + ZipCentral::kSize + nameLength))
         return QList<CZipPatch>();
     const int localExtraLength = Le16(local.constData() + ZipLocal::kExtraLengthOffset);
     const qint64 localExtraAt = at + ZipLocal::kHeaderSize + Le16(local.constData() + ZipLocal::kNameLengthOffset);
@@ -1566,7 +1523,7 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
     QByteArray localExtra = got == localExtraLength ? QByteArray(localExtraBytes, got) : QByteArray();
     CCopy own;
     QList<CZipPatch> repaired;
-    if (!ReadCopy(own, local.constData() + kLocalFieldsOffset, at + kLocalFieldsOffset,
+    if (!ReadCopy(own, local.constData() + ZipLocal::kFlagsOffset, at + ZipLocal::kFlagsOffset,
                   localExtra.isNull() ? nullptr : localExtra.constData(), localExtra.size(), localExtraAt)) {
         // A local Zip64 block hidden by one damaged byte of the extra field
         // is read mended; the local header's sizes are then its own.
@@ -1581,8 +1538,8 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
         }
         localExtra.replace(where, bytes.size(), bytes);
         repaired.append(qMakePair(localExtraAt + where, bytes));
-        if (!ReadCopy(own, local.constData() + kLocalFieldsOffset, at + kLocalFieldsOffset, localExtra.constData(),
-                      localExtra.size(), localExtraAt)) {
+        if (!ReadCopy(own, local.constData() + ZipLocal::kFlagsOffset, at + ZipLocal::kFlagsOffset,
+                      localExtra.constData(), localExtra.size(), localExtraAt)) {
             if (disagree)
                 *disagree = true;
             return QList<CZipPatch>();
@@ -1594,21 +1551,22 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
     quint64 fromLocal[kFieldCount];
     quint64 fromDescriptor[kFieldCount];
     for (int k = 0; k < kFieldCount; ++k) {
-        fromLocal[k] = own.described && k >= kCrcField && own.value[k] == 0 ? central.value[k] : own.value[k];
+        fromLocal[k] = own.described && k >= kCrc && own.value[k] == 0 ? central.value[k] : own.value[k];
         fromDescriptor[k] = own.value[k];
     }
     const bool described = central.described || own.described;
     int zip64Length = 0;
     const bool hasDescriptor =
         described
-        && DescriptorFields(reader, dataStart, central.value[kPackedField], nextHeader,
+        && DescriptorFields(reader, dataStart, central.value[kPacked], nextHeader,
                             !localExtra.isNull()
-                                && ExtraBlock(localExtra.constData(), localExtra.size(), kZip64FieldId, zip64Length),
+                                && ZipExtra::Find(localExtra.constData(), localExtra.size(), ZipExtra::kZip64Id,
+                                                  zip64Length),
                             fromDescriptor);
     bool agree = true;
     for (int k = 0; k < kFieldCount; ++k)
         agree = agree && Agree(central, own, k)
-                && (!hasDescriptor || k < kCrcField || fromDescriptor[k] == central.value[k]);
+                && (!hasDescriptor || k < kCrc || fromDescriptor[k] == central.value[k]);
     if (disagree)
         *disagree = !agree;
     if (agree)
@@ -1649,10 +1607,9 @@ QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, cons
         // A record that puts its entry on another disk of a one-file
         // archive, while its own local header, name and all, lies where it
         // says: the disk number is damaged.
-        const int kDiskOffset = 34;
-        if (ZipLocal::Le16(dir.Record(i) + kDiskOffset) != 0
+        if (Le16(dir.Record(i) + ZipCentral::kDiskOffset) != 0
             && reader.LocalName(at, CZipWindowReader::AheadTo(at, nextHeader)) == ZipRecordName(dir.Record(i)))
-            confirmed.append(qMakePair(dir.RecordAt(i) + kDiskOffset, QByteArray(2, '\0')));
+            confirmed.append(qMakePair(dir.RecordAt(i) + ZipCentral::kDiskOffset, QByteArray(2, '\0')));
         if (!confirmed.isEmpty()) {
             mends << confirmed;
             mended.insert(i);

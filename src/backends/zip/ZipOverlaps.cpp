@@ -30,14 +30,14 @@ quint64 ConfirmedReach(CZipWindowReader& reader, const CZipEntrySpan& entry)
             return entry.offset;
     }
     const char* header = reader.LocalHeader(qint64(entry.offset));
-    quint64 own = ZipLocal::Le32(header + ZipLocal::kCrcOffset + 4);
+    quint64 own = ZipLocal::Le32(header + ZipLocal::kPackedOffset);
     const bool described = (ZipLocal::Le16(header + ZipLocal::kFlagsOffset) & ZipLocal::kFlagDataDescriptor) != 0;
     const quint64 dataStart = quint64(ZipLocal::DataStart(qint64(entry.offset), header));
-    if (own == 0xFFFFFFFFu)
+    if (own == ZipLocal::kInZip64)
         own = ZipLocalZip64PackedSize(reader, qint64(entry.offset));
     // 0xFFFFFFFF: the size is in a Zip64 field, and where that cannot be
     // read, the central one stands.
-    const quint64 packed = described || own == 0xFFFFFFFFu ? entry.packed : own;
+    const quint64 packed = described || own == ZipLocal::kInZip64 ? entry.packed : own;
     if (described && packed <= quint64(INT64_MAX) - dataStart) {
         // The central size is taken where a descriptor follows the data it
         // gives; a damaged one reaches no further than the header.

@@ -2,11 +2,12 @@
 
 #include <limits>
 
+#include "backends/zip/ZipLayout.h"
 #include "foundation/ByteFields.h"
 
 namespace {
 
-constexpr zip_uint16_t kExtendedTimestamp = 0x5455;
+constexpr zip_uint16_t kExtendedTimestamp = ZipExtra::kTimestampId;
 constexpr zip_uint8_t kHasModificationTime = 0x01;
 
 } // namespace

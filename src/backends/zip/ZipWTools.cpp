@@ -18,19 +18,6 @@
 
 namespace {
 
-constexpr quint32 kCentralHeaderSig = 0x02014b50;
-constexpr quint32 kEndSig = 0x06054b50;
-constexpr quint32 kZip64EndSig = 0x06064b50;
-constexpr quint32 kZip64LocatorSig = 0x07064b50;
-constexpr int kCentralHeaderSize = 46;
-constexpr int kEndSize = 22;
-constexpr int kEndCountOnDiskOffset = 8;
-constexpr int kEndCountOffset = 10;
-constexpr int kZip64LocatorSize = 20;
-constexpr int kZip64EndSize = 56;
-constexpr quint16 kZip64FieldId = 0x0001;
-constexpr quint16 kAesFieldId = 0x9901;
-constexpr quint16 kUnicodePathFieldId = 0x7075;
 constexpr int kMethodAes = 99;
 constexpr int kPbkdf2Rounds = 1000;
 
@@ -59,40 +46,20 @@ bool ReadAt(QIODevice& file, qint64 offset, char* buffer, qint64 length)
     return offset >= 0 && file.seek(offset) && file.read(buffer, length) == length;
 }
 
-// The data of the first extra block with `id` in a header's extra field, or
-// null; `length` receives its data length. Blocks that run past the field end
-// the walk.
-const char* FindExtraBlock(const char* extra, int extraLength, quint16 id, int& length)
-{
-    int at = 0;
-    while (at + 4 <= extraLength) {
-        const quint16 blockId = Le16(extra + at);
-        const int blockLength = Le16(extra + at + 2);
-        if (at + 4 + blockLength > extraLength)
-            return nullptr;
-        if (blockId == id) {
-            length = blockLength;
-            return extra + at + 4;
-        }
-        at += 4 + blockLength;
-    }
-    return nullptr;
-}
-
 int NameLength(const char* record)
 {
-    return Le16(record + 28);
+    return Le16(record + ZipCentral::kNameLengthOffset);
 }
 
 int ExtraLength(const char* record)
 {
-    return Le16(record + 30);
+    return Le16(record + ZipCentral::kExtraLengthOffset);
 }
 
 // The header's extra field, or null when it does not fit before `end`.
 const char* ExtraField(const char* record, const char* end)
 {
-    const char* extra = record + kCentralHeaderSize + NameLength(record);
+    const char* extra = record + ZipCentral::kSize + NameLength(record);
     if (extra + ExtraLength(record) > end)
         return nullptr;
     return extra;
@@ -116,7 +83,7 @@ bool ZipReadAesField(const char* record, const char* end, CZipAesField& field)
     if (!extra)
         return false;
     int length = 0;
-    const char* block = FindExtraBlock(extra, ExtraLength(record), kAesFieldId, length);
+    const char* block = ZipExtra::Find(extra, ExtraLength(record), ZipExtra::kAesId, length);
     // Vendor version (2), vendor id (2), strength (1), method (2).
     if (!block || length < 7)
         return false;
@@ -133,13 +100,13 @@ bool ZipReadAesField(const char* record, const char* end, CZipAesField& field)
 
 int ZipRecordMethod(const char* record)
 {
-    return Le16(record + 10);
+    return Le16(record + ZipCentral::kMethodOffset);
 }
 
 const char* ZipRecordNameBytes(const char* record, int& size)
 {
     size = NameLength(record);
-    return record + kCentralHeaderSize;
+    return record + ZipCentral::kSize;
 }
 
 QByteArray ZipRecordName(const char* record)
@@ -151,7 +118,7 @@ QByteArray ZipRecordName(const char* record)
 
 int ZipRecordSize(const char* record)
 {
-    return kCentralHeaderSize + NameLength(record) + ExtraLength(record) + Le16(record + 32);
+    return ZipCentral::RecordSize(record);
 }
 
 bool ZipUnicodePath(const char* field, int length, const char* stored, int storedSize, QString& name)
@@ -176,7 +143,7 @@ bool ZipRecordUnicodePath(const char* record, const char* end, const char* store
     if (!extra)
         return false;
     int length = 0;
-    const char* field = FindExtraBlock(extra, ExtraLength(record), kUnicodePathFieldId, length);
+    const char* field = ZipExtra::Find(extra, ExtraLength(record), ZipExtra::kUnicodePathId, length);
     return ZipUnicodePath(field, length, stored, storedSize, name);
 }
 
@@ -200,13 +167,26 @@ void CZipCentralDir::Clear()
 }
 
 namespace {
+// The end record at `p` (its kSize bytes), read as though its signature
+// were whole: also the one found where a damaged signature stands.
+ZipEnd::CRecord EndRecordAsMended(const char* p)
+{
+    char bytes[ZipEnd::kSize];
+    std::memcpy(bytes, p, sizeof(bytes));
+    std::memcpy(bytes, ZipEnd::kSignatureBytes, sizeof(ZipEnd::kSignatureBytes));
+    ZipEnd::CRecord record;
+    ZipEnd::Parse(bytes, sizeof(bytes), record);
+    return record;
+}
+
 // Whether a local header with the signature and the name given starts at
 // `offset` of `file`.
 bool LocalHeaderNamedAt(QIODevice& file, qint64 offset, const char* name, int nameLength)
 {
     char local[ZipLocal::kHeaderSize];
-    if (!ReadAt(file, offset, local, ZipLocal::kHeaderSize) || std::memcmp(local, ZipLocal::kSignature, 4) != 0
-        || Le16(local + ZipLocal::kNameLengthOffset) != nameLength)
+    ZipLocal::CHeader header;
+    if (!ReadAt(file, offset, local, ZipLocal::kHeaderSize) || !ZipLocal::Parse(local, ZipLocal::kHeaderSize, header)
+        || header.nameLength != nameLength)
         return false;
     QByteArray stored(nameLength, '\0');
     return ReadAt(file, offset + ZipLocal::kHeaderSize, stored.data(), nameLength)
@@ -218,15 +198,11 @@ bool LocalHeaderNamedAt(QIODevice& file, qint64 offset, const char* name, int na
 // record's offset in `file` gives the record's name.
 bool NameAndExtraWhole(QIODevice& file, const char* record)
 {
-    const char* extra = record + kCentralHeaderSize + NameLength(record);
-    const int extraLength = ExtraLength(record);
-    int used = 0;
-    while (used + 4 <= extraLength)
-        used += 4 + Le16(extra + used + 2);
-    if (used != extraLength)
+    if (!ZipExtra::Chains(record + ZipCentral::kSize + NameLength(record), ExtraLength(record)))
         return false;
-    const quint32 offset = Le32(record + 42);
-    return offset != 0xFFFFFFFFu && LocalHeaderNamedAt(file, qint64(offset), record + kCentralHeaderSize, NameLength(record));
+    const quint32 offset = Le32(record + ZipCentral::kLocalOffset);
+    return offset != ZipLocal::kInZip64
+           && LocalHeaderNamedAt(file, qint64(offset), record + ZipCentral::kSize, NameLength(record));
 }
 } // namespace
 
@@ -237,10 +213,10 @@ int CZipCentralDir::WalkRecords(QIODevice& file, bool mendComments)
     m_CommentMends.clear();
     const auto endsAtHeader = [this](int next) {
         return next == m_Bytes.size()
-               || (next + 4 <= m_Bytes.size() && Le32(m_Bytes.constData() + next) == kCentralHeaderSig);
+               || (next + 4 <= m_Bytes.size() && Le32(m_Bytes.constData() + next) == ZipCentral::kSignature);
     };
     int at = 0;
-    while (at + kCentralHeaderSize <= m_Bytes.size()) {
+    while (at + ZipCentral::kSize <= m_Bytes.size()) {
         const char* record = m_Bytes.constData() + at;
         int recordSize = ZipRecordSize(record);
         // A header whose extra length alone is damaged, so that its blocks
@@ -248,19 +224,19 @@ int CZipCentralDir::WalkRecords(QIODevice& file, bool mendComments)
         // with the length that ends it where the next header begins (one
         // byte away from the stored one), its extra field's blocks fill it.
         CMyFileHdr hdr;
-        if (mendComments && Le32(record) == kCentralHeaderSig && !endsAtHeader(at + recordSize)
-            && at + kCentralHeaderSize + NameLength(record) <= m_Bytes.size()
+        if (mendComments && Le32(record) == ZipCentral::kSignature && !endsAtHeader(at + recordSize)
+            && at + ZipCentral::kSize + NameLength(record) <= m_Bytes.size()
             && (LoadMyHdr(hdr, nullptr, record, End(), false) == -2
-                || at + kCentralHeaderSize + NameLength(record) + ExtraLength(record) > m_Bytes.size()
+                || at + ZipCentral::kSize + NameLength(record) + ExtraLength(record) > m_Bytes.size()
                 || !NameAndExtraWhole(file, record))) {
-            const int named = kCentralHeaderSize + NameLength(record);
-            int next = m_Bytes.indexOf(QByteArray::fromRawData("PK\x01\x02", 4), at + named);
+            const int named = ZipCentral::kSize + NameLength(record);
+            int next = m_Bytes.indexOf(QByteArray::fromRawData(ZipCentral::kSignatureBytes, 4), at + named);
             if (next < 0)
                 next = m_Bytes.size();
             const int stated = ExtraLength(record);
-            const int extra = next - at - named - Le16(record + 32);
+            const int extra = next - at - named - Le16(record + ZipCentral::kCommentLengthOffset);
             // Writing may detach the bytes from a copy kept of them.
-            char* field = m_Bytes.data() + at + 30;
+            char* field = m_Bytes.data() + at + ZipCentral::kExtraLengthOffset;
             record = m_Bytes.constData() + at;
             const QByteArray keep(field, 2);
             if (extra >= 0 && extra != stated && extra <= 0xFFFF
@@ -268,7 +244,7 @@ int CZipCentralDir::WalkRecords(QIODevice& file, bool mendComments)
                 field[0] = char(extra & 0xFF);
                 field[1] = char(extra >> 8);
                 if (NameAndExtraWhole(file, record)) {
-                    m_CommentMends.append(m_Offset + at + 30);
+                    m_CommentMends.append(m_Offset + at + ZipCentral::kExtraLengthOffset);
                     recordSize = ZipRecordSize(record);
                 } else {
                     std::memcpy(field, keep.constData(), 2);
@@ -282,19 +258,19 @@ int CZipCentralDir::WalkRecords(QIODevice& file, bool mendComments)
         // as they stand (the name the one its local header gives, the extra
         // field's blocks filling it exactly), or it is some other length
         // that was damaged.
-        const int bare = kCentralHeaderSize + NameLength(record) + ExtraLength(record);
-        if (mendComments && Le32(record) == kCentralHeaderSig && !endsAtHeader(at + recordSize)
+        const int bare = ZipCentral::kSize + NameLength(record) + ExtraLength(record);
+        if (mendComments && Le32(record) == ZipCentral::kSignature && !endsAtHeader(at + recordSize)
             && at + bare <= m_Bytes.size() && NameAndExtraWhole(file, record)) {
-            int next = m_Bytes.indexOf(QByteArray::fromRawData("PK\x01\x02", 4), at + bare);
+            int next = m_Bytes.indexOf(QByteArray::fromRawData(ZipCentral::kSignatureBytes, 4), at + bare);
             if (next < 0)
                 next = m_Bytes.size();
-            const int stated = Le16(record + 32);
+            const int stated = Le16(record + ZipCentral::kCommentLengthOffset);
             const int comment = next - at - bare;
             if (comment != stated && comment <= 0xFFFF && ((comment & 0xFF) == (stated & 0xFF) || (comment >> 8) == (stated >> 8))) {
-                char* field = m_Bytes.data() + at + 32;
+                char* field = m_Bytes.data() + at + ZipCentral::kCommentLengthOffset;
                 field[0] = char(comment & 0xFF);
                 field[1] = char(comment >> 8);
-                m_CommentMends.append(m_Offset + at + 32);
+                m_CommentMends.append(m_Offset + at + ZipCentral::kCommentLengthOffset);
                 recordSize = bare + comment;
             }
         }
@@ -303,7 +279,7 @@ int CZipCentralDir::WalkRecords(QIODevice& file, bool mendComments)
         // A header whose signature alone is damaged still ends where the
         // next one (or the directory) begins: it is read, and its
         // signature counts as damage to mend.
-        if (Le32(record) != kCentralHeaderSig) {
+        if (Le32(record) != ZipCentral::kSignature) {
             if (!endsAtHeader(at + recordSize))
                 break;
             m_SignatureMends.append(m_Offset + at);
@@ -319,12 +295,12 @@ int CZipCentralDir::Load(QIODevice& file)
     Clear();
     CPositionKeeper keeper(file);
     const qint64 size = file.size();
-    if (size < kEndSize)
+    if (size < ZipEnd::kSize)
         return Rc::kDamaged;
 
     // The end record lies in the last 22 bytes plus a comment of up to 64 KiB,
     // with a Zip64 locator possibly right before it.
-    const qint64 tailLength = qMin<qint64>(size, kEndSize + 0xFFFF + kZip64LocatorSize);
+    const qint64 tailLength = qMin<qint64>(size, ZipEnd::kLargestTail + ZipLocator64::kSize);
     const qint64 tailStart = size - tailLength;
     QByteArray tail(int(tailLength), '\0');
     if (!ReadAt(file, tailStart, tail.data(), tailLength))
@@ -334,18 +310,19 @@ int CZipCentralDir::Load(QIODevice& file)
     // The last signature whose directory ends right before it, should no
     // end record's comment fit: its comment length alone is damaged.
     int commentCut = -1;
-    for (int at = int(tailLength) - kEndSize; at >= 0; --at) {
-        if (Le32(tail.constData() + at) != kEndSig)
+    for (int at = int(tailLength) - ZipEnd::kSize; at >= 0; --at) {
+        ZipEnd::CRecord candidate;
+        if (!ZipEnd::Parse(tail.constData() + at, tailLength - at, candidate))
             continue;
-        const int commentLength = Le16(tail.constData() + at + 20);
-        if (at + kEndSize + commentLength <= tailLength) {
+        if (at + ZipEnd::kSize + candidate.commentLength <= tailLength) {
             end = at;
             break;
         }
-        const quint64 directoryEnd = quint64(Le32(tail.constData() + at + 16)) + Le32(tail.constData() + at + 12);
+        const quint64 directoryEnd = quint64(candidate.directoryOffset) + candidate.directorySize;
         char signature[4];
         if (commentCut < 0 && directoryEnd == quint64(tailStart + at)
-            && ReadAt(file, qint64(Le32(tail.constData() + at + 16)), signature, 4) && Le32(signature) == kCentralHeaderSig)
+            && ReadAt(file, qint64(candidate.directoryOffset), signature, 4)
+            && Le32(signature) == ZipCentral::kSignature)
             commentCut = at;
     }
     if (end < 0)
@@ -353,15 +330,17 @@ int CZipCentralDir::Load(QIODevice& file)
     // No end record at all: one whose signature alone is damaged, without
     // a comment, still ends the file, right after a Zip64 locator or after
     // the directory it gives (with a header's signature at its offset).
-    if (end < 0 && tailLength >= kEndSize) {
-        const int at = int(tailLength) - kEndSize;
-        const char* candidate = tail.constData() + at;
-        const quint64 directoryEnd = quint64(Le32(candidate + 16)) + Le32(candidate + 12);
+    if (end < 0 && tailLength >= ZipEnd::kSize) {
+        const int at = int(tailLength) - ZipEnd::kSize;
+        const ZipEnd::CRecord candidate = EndRecordAsMended(tail.constData() + at);
+        const quint64 directoryEnd = quint64(candidate.directoryOffset) + candidate.directorySize;
         char signature[4];
-        if (Le16(candidate + 20) == 0
-            && ((at >= kZip64LocatorSize && Le32(candidate - kZip64LocatorSize) == kZip64LocatorSig)
-                || (directoryEnd == quint64(tailStart + at) && ReadAt(file, qint64(Le32(candidate + 16)), signature, 4)
-                    && Le32(signature) == kCentralHeaderSig))) {
+        if (candidate.commentLength == 0
+            && ((at >= ZipLocator64::kSize
+                 && Le32(tail.constData() + at - ZipLocator64::kSize) == ZipLocator64::kSignature)
+                || (directoryEnd == quint64(tailStart + at)
+                    && ReadAt(file, qint64(candidate.directoryOffset), signature, 4)
+                    && Le32(signature) == ZipCentral::kSignature))) {
             end = at;
             m_EndSignatureMended = true;
         }
@@ -371,35 +350,38 @@ int CZipCentralDir::Load(QIODevice& file)
 
     const char* e = tail.constData() + end;
     const qint64 endOffset = tailStart + end;
-    quint64 count = Le16(e + 10);
+    const ZipEnd::CRecord record = EndRecordAsMended(e);
+    quint64 count = quint64(record.count);
     // An archive on one disk holds all its entries on that disk.
-    bool oneDisk = Le16(e + 4) == 0 && Le16(e + 6) == 0;
-    quint64 countOnDisk = Le16(e + 8);
-    quint64 cdSize = Le32(e + 12);
-    quint64 cdOffset = Le32(e + 16);
+    bool oneDisk = record.disk == 0 && record.directoryDisk == 0;
+    quint64 countOnDisk = quint64(record.countOnDisk);
+    quint64 cdSize = record.directorySize;
+    quint64 cdOffset = record.directoryOffset;
     qint64 cdEnd = endOffset;
     bool zip64 = false;
 
-    if (end >= kZip64LocatorSize && Le32(e - kZip64LocatorSize) == kZip64LocatorSig) {
-        quint64 zip64EndOffset = Le64(e - kZip64LocatorSize + 8);
-        char z[kZip64EndSize];
-        if (zip64EndOffset > quint64(endOffset) || !ReadAt(file, qint64(zip64EndOffset), z, kZip64EndSize)
-            || Le32(z) != kZip64EndSig) {
+    ZipLocator64::CRecord locator;
+    if (end >= ZipLocator64::kSize && ZipLocator64::Parse(e - ZipLocator64::kSize, ZipLocator64::kSize, locator)) {
+        quint64 zip64EndOffset = locator.endOffset;
+        char z[ZipEnd64::kSize];
+        ZipEnd64::CRecord zip64End;
+        if (zip64EndOffset > quint64(endOffset) || !ReadAt(file, qint64(zip64EndOffset), z, ZipEnd64::kSize)
+            || !ZipEnd64::Parse(z, ZipEnd64::kSize, zip64End)) {
             // A locator whose offset is damaged: the Zip64 end record
             // (without extensible data) lies right before the locator.
-            const qint64 before = endOffset - kZip64LocatorSize - kZip64EndSize;
-            const quint64 kPlainRecordSize = kZip64EndSize - 12;
-            if (before < 0 || !ReadAt(file, before, z, kZip64EndSize) || Le32(z) != kZip64EndSig
-                || Le64(z + 4) != kPlainRecordSize)
+            const qint64 before = endOffset - ZipLocator64::kSize - ZipEnd64::kSize;
+            if (before < 0 || !ReadAt(file, before, z, ZipEnd64::kSize)
+                || !ZipEnd64::Parse(z, ZipEnd64::kSize, zip64End)
+                || zip64End.recordSize != ZipEnd64::kPlainRecordSize)
                 return Rc::kDamaged;
             zip64EndOffset = quint64(before);
             m_Zip64EndMended = true;
         }
-        count = Le64(z + 32);
-        oneDisk = Le32(z + 16) == 0 && Le32(z + 20) == 0;
-        countOnDisk = Le64(z + 24);
-        cdSize = Le64(z + 40);
-        cdOffset = Le64(z + 48);
+        count = zip64End.count;
+        oneDisk = zip64End.disk == 0 && zip64End.directoryDisk == 0;
+        countOnDisk = zip64End.countOnDisk;
+        cdSize = zip64End.directorySize;
+        cdOffset = zip64End.directoryOffset;
         cdEnd = qint64(zip64EndOffset);
         zip64 = true;
     }
@@ -410,13 +392,13 @@ int CZipCentralDir::Load(QIODevice& file)
     // record says (else the archive may sit behind other bytes, and the
     // offset stands).
     qint64 impliedOffset = -1;
-    if (!zip64 && cdSize >= quint64(kCentralHeaderSize) && cdSize <= quint64(cdEnd)
+    if (!zip64 && cdSize >= quint64(ZipCentral::kSize) && cdSize <= quint64(cdEnd)
         && quint64(cdEnd) - cdSize != cdOffset) {
         char signature[4];
         const qint64 implied = cdEnd - qint64(cdSize);
         const bool atOffset = cdOffset + 4 <= quint64(cdEnd) && ReadAt(file, qint64(cdOffset), signature, 4)
-                              && Le32(signature) == kCentralHeaderSig;
-        if (!atOffset && ReadAt(file, implied, signature, 4) && Le32(signature) == kCentralHeaderSig)
+                              && Le32(signature) == ZipCentral::kSignature;
+        if (!atOffset && ReadAt(file, implied, signature, 4) && Le32(signature) == ZipCentral::kSignature)
             impliedOffset = implied;
     }
     const quint64 statedOffset = cdOffset;
@@ -425,7 +407,7 @@ int CZipCentralDir::Load(QIODevice& file)
 
     if (cdSize > quint64(kMaxCentralDirSize) || cdOffset > quint64(cdEnd) || cdSize > quint64(cdEnd) - cdOffset)
         return Rc::kDamaged;
-    if (count > cdSize / kCentralHeaderSize + 1)
+    if (count > cdSize / ZipCentral::kSize + 1)
         return Rc::kDamaged;
 
     int at = 0;
@@ -485,7 +467,7 @@ int CZipCentralDir::Load(QIODevice& file)
     // damaged.
     m_Whole = at == m_Bytes.size() && (oneDisk ? counted(count) || counted(countOnDisk) : counted(count));
     if (m_Whole && oneDisk && !zip64 && count != countOnDisk)
-        m_CountMendAt = endOffset + (counted(count) ? kEndCountOnDiskOffset : kEndCountOffset);
+        m_CountMendAt = endOffset + (counted(count) ? ZipEnd::kCountOnDiskOffset : ZipEnd::kCountOffset);
     m_Loaded = true;
     return 0;
 }
@@ -610,7 +592,7 @@ int CZipCentralDir::LocalHeadersNamedAt(QIODevice& file, qint64 shift, int most)
 
 qint64 CZipCentralDir::CrcAndSizesAt(int i, QByteArray& stored) const
 {
-    const int kCrcField = 16;
+    const int kCrcField = ZipCentral::kCrcOffset;
     const int kFieldsSize = 12;
     if (i < 0 || i >= m_Records.size())
         return -1;
@@ -628,7 +610,7 @@ int CZipCentralDir::Find(const QByteArray& name, bool prefix, int from) const
 {
     for (int i = qMax(0, from); i < m_Records.size(); ++i) {
         const char* record = Record(i);
-        if (ZipStrCmp(record + kCentralHeaderSize, NameLength(record), name.constData(), name.size(), prefix) == 0)
+        if (ZipStrCmp(record + ZipCentral::kSize, NameLength(record), name.constData(), name.size(), prefix) == 0)
             return i;
     }
     return -1;
@@ -659,30 +641,19 @@ int ZipStrCmp(const char* stored, int storedLength, const char* searched, int se
 int LoadMyHdr(CMyFileHdr& hdr, QIODevice* file, const char* record, const char* end, bool readLocal)
 {
     hdr = CMyFileHdr();
-    hdr.compressedSize = Le32(record + 20);
-    hdr.uncompressedSize = Le32(record + 24);
-    hdr.localHeaderOffset = Le32(record + 42);
-
-    const bool bigUncompressed = hdr.uncompressedSize == 0xFFFFFFFFu;
-    const bool bigCompressed = hdr.compressedSize == 0xFFFFFFFFu;
-    const bool bigOffset = hdr.localHeaderOffset == 0xFFFFFFFFu;
-    if (bigUncompressed || bigCompressed || bigOffset) {
+    hdr.compressedSize = Le32(record + ZipCentral::kPackedOffset);
+    hdr.uncompressedSize = Le32(record + ZipCentral::kUnpackedOffset);
+    hdr.localHeaderOffset = Le32(record + ZipCentral::kLocalOffset);
+    if (hdr.uncompressedSize == ZipLocal::kInZip64 || hdr.compressedSize == ZipLocal::kInZip64
+        || hdr.localHeaderOffset == ZipLocal::kInZip64) {
+        CMyFileHdr wide = hdr;
         const char* extra = ExtraField(record, end);
         int length = 0;
-        const char* block = extra ? FindExtraBlock(extra, ExtraLength(record), kZip64FieldId, length) : nullptr;
-        const int needed = 8 * (int(bigUncompressed) + int(bigCompressed) + int(bigOffset));
-        if (!block || length < needed)
+        const char* block = extra ? ZipExtra::Find(extra, ExtraLength(record), ZipExtra::kZip64Id, length) : nullptr;
+        if (!ZipExtra::ReadZip64(block, length,
+                                 {&wide.uncompressedSize, &wide.compressedSize, &wide.localHeaderOffset}))
             return -2;
-        if (bigUncompressed) {
-            hdr.uncompressedSize = Le64(block);
-            block += 8;
-        }
-        if (bigCompressed) {
-            hdr.compressedSize = Le64(block);
-            block += 8;
-        }
-        if (bigOffset)
-            hdr.localHeaderOffset = Le64(block);
+        hdr = wide;
     }
 
     if (!readLocal)
@@ -766,7 +737,7 @@ int ZipFindFile(zip_fileinfo2& info, const CZipCentralDir& dir, const QByteArray
         return -2;
 
     info = zip_fileinfo2();
-    info.dosDate = Le32(record + 12);
+    info.dosDate = Le32(record + ZipCentral::kTimeOffset);
     const quint32 time = info.dosDate & 0xFFFF;
     const quint32 date = info.dosDate >> 16;
     info.tmu_date.tm_sec = (time & 0x1F) * 2;
@@ -776,7 +747,7 @@ int ZipFindFile(zip_fileinfo2& info, const CZipCentralDir& dir, const QByteArray
     const quint32 month = (date >> 5) & 0xF;
     info.tmu_date.tm_mon = month > 0 ? month - 1 : 0;
     info.tmu_date.tm_year = (date >> 9) + 1980;
-    info.external_fa = Le32(record + 38);
+    info.external_fa = Le32(record + ZipCentral::kExternalAttributesOffset);
     info.uncompressed_size = hdr.uncompressedSize;
     info.compressed_size = hdr.compressedSize;
     if (index)

@@ -118,15 +118,27 @@ inline QByteArray CrcAndSizesMend(CZipWindowReader& reader, qint64 at, const QBy
             return QByteArray();
         return QByteArray(bytes + 4, kFieldsSize);
     }
-    if (stored.size() != kFieldsSize || own == stored || own == QByteArray(kFieldsSize, '\0'))
+    if (stored.size() != kFieldsSize)
+        return QByteArray();
+    // The record stands where the two copies agree; a header that holds no
+    // CRC and sizes at all has none to read in the record's place.
+    quint64 central[ZipCopies::kFieldCount] = {};
+    quint64 copy[ZipCopies::kFieldCount] = {};
+    central[ZipCopies::kFlags] = copy[ZipCopies::kFlags] = quint64(Le16(local.constData() + kFlagsOffset));
+    for (int k = ZipCopies::kCrc; k < ZipCopies::kFieldCount; ++k) {
+        central[k] = Le32(stored.constData() + 4 * (k - ZipCopies::kCrc));
+        copy[k] = Le32(own.constData() + 4 * (k - ZipCopies::kCrc));
+    }
+    if (ZipCopies::AllAgree(central, copy) || own == QByteArray(kFieldsSize, '\0'))
         return QByteArray();
     const quint32 packed = Le32(own.constData() + 4);
     if (packed != Le32(stored.constData() + 4)) {
         const qint64 dataEnd = DataStart(at, local.constData()) + qint64(packed);
         int got = 0;
         const char* next = reader.BytesAt(dataEnd, 4, got, kHeaderSize);
-        if (got != 4 || next[0] != 'P' || next[1] != 'K'
-            || !((next[2] == 3 && next[3] == 4) || (next[2] == 1 && next[3] == 2) || (next[2] == 7 && next[3] == 8)))
+        if (got != 4
+            || (std::memcmp(next, kSignature, 4) != 0 && std::memcmp(next, ZipCentral::kSignatureBytes, 4) != 0
+                && std::memcmp(next, kDescriptorSignature, 4) != 0))
             return QByteArray();
     }
     return own;

@@ -55,7 +55,7 @@ public:
     // The disk on which entry `entry` starts; -1 when there is no such entry.
     int DiskStart(int entry) const
     {
-        return entry < 0 || entry >= Count() ? -1 : ZipLocal::Le16(m_Dir.Record(entry) + 34);
+        return entry < 0 || entry >= Count() ? -1 : ZipLocal::Le16(m_Dir.Record(entry) + ZipCentral::kDiskOffset);
     }
     // Where the directory starts in the file.
     qint64 DirectoryOffset() const { return m_Dir.Offset(); }

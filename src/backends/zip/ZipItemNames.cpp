@@ -1,4 +1,4 @@
-#include "backends/sevenzip/ZipItemNames.h"
+#include "backends/zip/ZipItemNames.h"
 
 #include "backends/sevenzip/InStreamDevice.h"
 #include "backends/zip/ZipLayout.h"
@@ -9,11 +9,6 @@
 #include <QTextCodec>
 
 namespace {
-// A central record's fixed part, which its name follows.
-constexpr int kRecordHead = 46;
-// Where a central record keeps the length of its comment, which follows
-// the name and the extra field.
-constexpr int kCommentLengthAt = 32;
 // What one read of the stream takes: records lie one after another, so a
 // window holds hundreds of them.
 constexpr int kWindow = 1 << 16;
@@ -61,19 +56,19 @@ int CZipItemNames::Name(z7::IInStream* stream, std::uint32_t item, QString& name
     if (item >= std::uint32_t(m_RecordAt.size()) || m_RecordAt.at(int(item)) == kNone)
         return 0;
     const qint64 at = m_DirectoryAt + qint64(m_RecordAt.at(int(item)));
-    const char* head = BytesAt(stream, at, kRecordHead);
+    const char* head = BytesAt(stream, at, ZipCentral::kSize);
     if (!head)
         return -1;
     int size = 0;
     ZipRecordNameBytes(head, size);
     // The name, and the extra field after it where the stream holds it
     // whole (a damaged length leaves the name as it is).
-    const int withExtra = ZipRecordSize(head) - int(ByteFields::Le16(head + kCommentLengthAt));
+    const int withExtra = ZipRecordSize(head) - int(ByteFields::Le16(head + ZipCentral::kCommentLengthOffset));
     const char* whole = BytesAt(stream, at, withExtra);
-    const char* record = whole ? whole : BytesAt(stream, at, kRecordHead + size);
+    const char* record = whole ? whole : BytesAt(stream, at, ZipCentral::kSize + size);
     if (!record)
         return -1;
-    const int host = int(uchar(record[5]));
+    const int host = int(uchar(record[ZipCentral::kHostOffset]));
     const char* bytes = ZipRecordNameBytes(record, size);
     const auto local = m_LocalNames.constFind(int(item));
     if (local != m_LocalNames.constEnd()) {

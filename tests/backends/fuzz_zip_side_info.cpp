@@ -1,4 +1,4 @@
-// Fuzz target: the 7-Zip reader's own side reading of a ZIP directory (raw
+// Fuzz target: the plug-in reader's own side reading of a ZIP directory (raw
 // entry names by local-header offset, WinZip-AES verification data). The
 // input is the whole archive file. Any input must end in a result code: no
 // crash, no read outside the input, no leak. Oracle: an offset finds an entry
@@ -8,7 +8,7 @@
 
 #include <QBuffer>
 
-#include "backends/sevenzip/ZipSideInfo.h"
+#include "backends/zip/ZipSideInfo.h"
 #include "fuzzkit/FuzzKit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t len)

@@ -1,4 +1,4 @@
-#include "backends/sevenzip/ZipListingWalk.h"
+#include "backends/zip/ZipListingWalk.h"
 
 #include "backends/zip/ZipLayout.h"
 #include "backends/zip/ZipWTools.h"
@@ -15,32 +15,16 @@ using ZipLocal::Le16;
 using ZipLocal::Le32;
 using ZipLocal::Le64;
 
-constexpr int kRecordHead = 46;
-constexpr int kEndSize = 22;
-constexpr int kZip64LocatorSize = 20;
-constexpr int kZip64EndSize = 56;
-constexpr quint32 kEndSig = 0x06054b50;
-constexpr quint32 kZip64LocatorSig = 0x07064b50;
-constexpr quint32 kZip64EndSig = 0x06064b50;
-constexpr quint32 kCentralSig = 0x02014b50;
-constexpr quint32 kDescriptorSig = 0x08074b50;
-
 constexpr int kHostDos = 0;
 constexpr int kHostUnix = 3;
 // General-purpose flags read the same by every reader: encrypted, the
 // deflate options, a descriptor after the data, UTF-8 names.
 constexpr int kKnownFlags = 0x0001 | 0x0002 | 0x0004 | 0x0008 | 0x0800;
-constexpr int kFlagEncrypted = 0x0001;
 constexpr int kMethodAes = 99;
 // DOS attributes an entry may carry here: read-only, hidden, system,
 // folder, archive.
 constexpr quint32 kPlainAttributes = 0x37;
 constexpr quint32 kAttributeFolder = 0x10;
-
-constexpr quint16 kZip64Field = 0x0001;
-constexpr quint16 kTimestampField = 0x5455;
-constexpr quint16 kUnixOwnerField = 0x7875;
-constexpr quint16 kUnixOwnerOldField = 0x7855;
 
 // The extended timestamp's modification time, where the field gives one.
 // False where an extra field is one the walk does not know, or its blocks
@@ -48,29 +32,22 @@ constexpr quint16 kUnixOwnerOldField = 0x7855;
 bool ReadExtra(const char* extra, int length, bool& timed, qint64& seconds)
 {
     timed = false;
-    int at = 0;
-    while (at + 4 <= length) {
-        const quint16 id = quint16(Le16(extra + at));
-        const int size = Le16(extra + at + 2);
-        if (at + 4 + size > length)
-            return false;
-        const char* data = extra + at + 4;
-        if (id == kTimestampField) {
-            // A second timestamp field, or one without a modification
-            // time or with one before 1970, is left to the plug-in.
-            if (timed || size < 5 || (uchar(data[0]) & 1) == 0)
-                return false;
-            const qint32 value = qint32(Le32(data + 1));
-            if (value < 0)
-                return false;
-            timed = true;
-            seconds = value;
-        } else if (id != kZip64Field && id != kUnixOwnerField && id != kUnixOwnerOldField) {
-            return false;
+    bool known = true;
+    const int walked = ZipExtra::Walk(extra, length, [&](int id, const char* data, int size, int) {
+        if (id != ZipExtra::kTimestampId) {
+            known = id == ZipExtra::kZip64Id || id == ZipExtra::kUnixOwnerId || id == ZipExtra::kUnixOwnerOldId;
+            return known;
         }
-        at += 4 + size;
-    }
-    return at == length;
+        // A second timestamp field, or one without a modification time or
+        // with one before 1970, is left to the plug-in.
+        known = !timed && size >= 5 && (uchar(data[0]) & 1) != 0 && qint32(Le32(data + 1)) >= 0;
+        if (known) {
+            timed = true;
+            seconds = qint32(Le32(data + 1));
+        }
+        return known;
+    });
+    return known && walked == length;
 }
 
 // The DOS date and time as the listing shows them: local time, turned into
@@ -90,44 +67,22 @@ bool DosTime(quint32 dos, int offset, qint64& seconds)
 // The local header's sizes, each whose 32-bit field defers to its Zip64
 // field read there (the unpacked size first); false where that field is
 // missing or short, or the extra field's blocks do not fill it.
-bool LocalSizes(const char* header, const char* extra, int extraLength, quint64& size, quint64& packed)
+bool LocalSizes(const ZipLocal::CHeader& header, const char* extra, int extraLength, quint64& size, quint64& packed)
 {
-    packed = Le32(header + 18);
-    size = Le32(header + 22);
+    packed = header.packed;
+    size = header.unpacked;
     int length = 0;
-    const char* block = nullptr;
-    int at = 0;
-    while (at + 4 <= extraLength) {
-        const int blockLength = Le16(extra + at + 2);
-        if (at + 4 + blockLength > extraLength)
-            return false;
-        if (!block && Le16(extra + at) == kZip64Field) {
-            block = extra + at + 4;
-            length = blockLength;
-        }
-        at += 4 + blockLength;
-    }
-    if (at != extraLength)
-        return false;
-    int used = 0;
-    for (quint64* value : {&size, &packed}) {
-        if (*value != 0xFFFFFFFFu)
-            continue;
-        if (!block || used + 8 > length)
-            return false;
-        *value = Le64(block + used);
-        used += 8;
-    }
-    return true;
+    const char* block = ZipExtra::Find(extra, extraLength, ZipExtra::kZip64Id, length);
+    return ZipExtra::Chains(extra, extraLength) && ZipExtra::ReadZip64(block, length, {&size, &packed});
 }
 
 // Where the archive's directory lies, as its end records give it: false
 // where they are not those of one sound file.
 bool FindDirectory(QIODevice& device, qint64 fileSize, qint64& directory, qint64& directoryEnd, quint64& count)
 {
-    if (fileSize < kEndSize)
+    if (fileSize < ZipEnd::kSize)
         return false;
-    const qint64 tailLength = qMin<qint64>(fileSize, kEndSize + 0xFFFF + kZip64LocatorSize + kZip64EndSize);
+    const qint64 tailLength = qMin<qint64>(fileSize, ZipEnd::kLargestTail + ZipLocator64::kSize + ZipEnd64::kSize);
     const qint64 tailStart = fileSize - tailLength;
     if (!device.seek(tailStart))
         return false;
@@ -138,47 +93,46 @@ bool FindDirectory(QIODevice& device, qint64 fileSize, qint64& directory, qint64
     // comment must end the file: a signature inside the comment, or bytes
     // after it, are for the plug-in to weigh.
     int end = -1;
-    for (int at = int(tailLength) - kEndSize; at >= 0; --at) {
-        if (Le32(tail.constData() + at) == kEndSig) {
+    ZipEnd::CRecord record;
+    for (int at = int(tailLength) - ZipEnd::kSize; at >= 0; --at) {
+        if (ZipEnd::Parse(tail.constData() + at, tailLength - at, record)) {
             end = at;
             break;
         }
     }
-    if (end < 0 || end + kEndSize + Le16(tail.constData() + end + 20) != tailLength)
+    if (end < 0 || end + ZipEnd::kSize + record.commentLength != tailLength)
         return false;
     const char* e = tail.constData() + end;
-    if (Le16(e + 4) != 0 || Le16(e + 6) != 0 || Le16(e + 8) != Le16(e + 10))
+    if (record.disk != 0 || record.directoryDisk != 0 || record.countOnDisk != record.count)
         return false;
-    count = quint64(Le16(e + 10));
-    quint64 size = Le32(e + 12);
-    quint64 offset = Le32(e + 16);
+    count = quint64(record.count);
+    quint64 size = record.directorySize;
+    quint64 offset = record.directoryOffset;
     directoryEnd = tailStart + end;
-    if (end >= kZip64LocatorSize && Le32(e - kZip64LocatorSize) == kZip64LocatorSig) {
+    ZipLocator64::CRecord locator;
+    if (end >= ZipLocator64::kSize && ZipLocator64::Parse(e - ZipLocator64::kSize, ZipLocator64::kSize, locator)) {
         // The Zip64 end record, without extensible data, right before its
         // locator, on the one disk there is.
-        const char* locator = e - kZip64LocatorSize;
-        const qint64 zip64At = directoryEnd - kZip64LocatorSize - kZip64EndSize;
-        if (end < kZip64LocatorSize + kZip64EndSize || Le32(locator + 4) != 0 || Le32(locator + 16) != 1
-            || Le64(locator + 8) != quint64(zip64At))
+        const qint64 zip64At = directoryEnd - ZipLocator64::kSize - ZipEnd64::kSize;
+        if (end < ZipLocator64::kSize + ZipEnd64::kSize || locator.disk != 0 || locator.disks != 1
+            || locator.endOffset != quint64(zip64At))
             return false;
-        const char* z = locator - kZip64EndSize;
-        if (Le32(z) != kZip64EndSig || Le64(z + 4) != quint64(kZip64EndSize - 12) || Le32(z + 16) != 0
-            || Le32(z + 20) != 0 || Le64(z + 24) != Le64(z + 32))
+        ZipEnd64::CRecord z;
+        if (!ZipEnd64::Parse(e - ZipLocator64::kSize - ZipEnd64::kSize, ZipEnd64::kSize, z)
+            || z.recordSize != ZipEnd64::kPlainRecordSize || z.disk != 0 || z.directoryDisk != 0
+            || z.countOnDisk != z.count)
             return false;
         // The plain record's fields say the same or defer to the Zip64 one.
-        const quint64 count64 = Le64(z + 32);
-        const quint64 size64 = Le64(z + 40);
-        const quint64 offset64 = Le64(z + 48);
-        if ((count != 0xFFFF && count != count64) || (size != 0xFFFFFFFFu && size != size64)
-            || (offset != 0xFFFFFFFFu && offset != offset64))
+        if ((count != 0xFFFF && count != z.count) || (size != ZipLocal::kInZip64 && size != z.directorySize)
+            || (offset != ZipLocal::kInZip64 && offset != z.directoryOffset))
             return false;
-        count = count64;
-        size = size64;
-        offset = offset64;
+        count = z.count;
+        size = z.directorySize;
+        offset = z.directoryOffset;
         directoryEnd = zip64At;
     }
     if (count == 0 || offset > quint64(directoryEnd) || quint64(directoryEnd) - offset != size
-        || count > size / kRecordHead)
+        || count > size / ZipCentral::kSize)
         return false;
     directory = qint64(offset);
     return true;
@@ -204,10 +158,11 @@ bool Walk(QIODevice& device, const std::function<void(const CEntry&)>& take)
     qint64 expected = 0;
     for (quint64 i = 0; i < count; ++i) {
         int got = 0;
-        const char* head = records.BytesAt(at, kRecordHead, got);
-        if (got != kRecordHead || Le32(head) != kCentralSig)
+        const char* head = records.BytesAt(at, ZipCentral::kSize, got);
+        ZipCentral::CRecord fields;
+        if (!ZipCentral::Parse(head, got, fields))
             return false;
-        const int recordSize = ZipRecordSize(head);
+        const int recordSize = fields.Size();
         if (at + recordSize > directoryEnd)
             return false;
         const char* record = records.BytesAt(at, recordSize, got);
@@ -215,21 +170,19 @@ bool Walk(QIODevice& device, const std::function<void(const CEntry&)>& take)
             return false;
 
         CEntry entry;
-        entry.host = int(uchar(record[5]));
-        const int flags = Le16(record + 8);
-        const int method = Le16(record + 10);
-        if ((entry.host != kHostDos && entry.host != kHostUnix) || (flags & ~kKnownFlags) != 0 || method == kMethodAes
-            || Le16(record + 34) != 0)
+        entry.host = fields.host;
+        if ((entry.host != kHostDos && entry.host != kHostUnix) || (fields.flags & ~kKnownFlags) != 0
+            || fields.method == kMethodAes || fields.disk != 0)
             return false;
         CMyFileHdr hdr;
         if (LoadMyHdr(hdr, nullptr, record, record + recordSize, false) != 0)
             return false;
         entry.name = ZipRecordNameBytes(record, entry.nameSize);
         const char* extra = entry.name + entry.nameSize;
-        const int extraLength = Le16(record + 30);
         bool timed = false;
         qint64 seconds = 0;
-        if (!ReadExtra(extra, extraLength, timed, seconds) || (!timed && !DosTime(Le32(record + 12), offset, seconds)))
+        if (!ReadExtra(extra, fields.extraLength, timed, seconds)
+            || (!timed && !DosTime(fields.dosTime, offset, seconds)))
             return false;
         entry.modified = FromFileTime(ToFileTime(QDateTime::fromSecsSinceEpoch(seconds)));
 
@@ -240,7 +193,7 @@ bool Walk(QIODevice& device, const std::function<void(const CEntry&)>& take)
         if (entry.nameSize == 0 || (entry.nameSize == 1 && last == '/') || last == '\\'
             || std::memchr(entry.name, '\0', size_t(entry.nameSize)))
             return false;
-        entry.externalAttributes = Le32(record + 38);
+        entry.externalAttributes = fields.externalAttributes;
         const quint32 dosAttributes = entry.externalAttributes & 0xFFFF;
         const quint32 mode = entry.externalAttributes >> 16;
         const bool folderByAttributes = (dosAttributes & kAttributeFolder) != 0
@@ -251,41 +204,38 @@ bool Walk(QIODevice& device, const std::function<void(const CEntry&)>& take)
             return false;
         entry.size = hdr.uncompressedSize;
         entry.packedSize = hdr.compressedSize;
-        entry.crc = Le32(record + 16);
-        entry.encrypted = (flags & kFlagEncrypted) != 0;
+        entry.crc = fields.crc;
+        entry.encrypted = (fields.flags & ZipLocal::kFlagEncrypted) != 0;
 
         // The local header: right where the previous entry ended, saying
         // what the record says.
         if (hdr.localHeaderOffset != quint64(expected) || hdr.compressedSize > quint64(fileSize))
             return false;
         const char* localHead = locals.LocalHeader(expected);
-        if (!localHead)
+        ZipLocal::CHeader own;
+        if (!ZipLocal::Parse(localHead, ZipLocal::kHeaderSize, own))
             return false;
-        char local[ZipLocal::kHeaderSize];
-        std::memcpy(local, localHead, sizeof(local));
-        const int localNameLength = Le16(local + ZipLocal::kNameLengthOffset);
-        const int localExtraLength = Le16(local + ZipLocal::kExtraLengthOffset);
-        if (Le16(local + 6) != flags || Le16(local + 8) != method || localNameLength != entry.nameSize)
+        if (own.flags != fields.flags || own.method != fields.method || own.nameLength != entry.nameSize)
             return false;
-        const char* localName = locals.BytesAt(expected + ZipLocal::kHeaderSize, localNameLength + localExtraLength, got);
-        if (got != localNameLength + localExtraLength || std::memcmp(localName, entry.name, size_t(entry.nameSize)) != 0)
+        const char* localName = locals.BytesAt(expected + ZipLocal::kHeaderSize, own.nameLength + own.extraLength, got);
+        if (got != own.nameLength + own.extraLength
+            || std::memcmp(localName, entry.name, size_t(entry.nameSize)) != 0)
             return false;
-        // Every field the two copies share says the same; a header that
-        // defers its CRC and sizes to a descriptor may leave them zero.
+        // Every field the two copies share says the same.
         quint64 localSize = 0;
         quint64 localPacked = 0;
-        const quint32 localCrc = Le32(local + ZipLocal::kCrcOffset);
-        const bool described = (flags & ZipLocal::kFlagDataDescriptor) != 0;
-        if (!LocalSizes(local, localName + localNameLength, localExtraLength, localSize, localPacked)
-            || Le32(local + 10) != Le32(record + 12))
+        const bool described = (fields.flags & ZipLocal::kFlagDataDescriptor) != 0;
+        if (!LocalSizes(own, localName + own.nameLength, own.extraLength, localSize, localPacked))
             return false;
-        const auto agree = [described](quint64 own, quint64 central) {
-            return own == central || (described && own == 0);
-        };
-        if (!agree(localCrc, entry.crc) || !agree(localSize, hdr.uncompressedSize)
-            || !agree(localPacked, hdr.compressedSize))
+        const quint64 central[ZipCopies::kFieldCount] = {
+            quint64(fields.flags), quint64(fields.method), fields.dosTime & 0xFFFF, fields.dosTime >> 16,
+            fields.crc,            hdr.compressedSize,     hdr.uncompressedSize};
+        const quint64 copy[ZipCopies::kFieldCount] = {
+            quint64(own.flags), quint64(own.method), own.dosTime & 0xFFFF, own.dosTime >> 16,
+            own.crc,            localPacked,         localSize};
+        if (!ZipCopies::AllAgree(central, copy))
             return false;
-        const qint64 dataEnd = ZipLocal::DataStart(expected, local) + qint64(hdr.compressedSize);
+        const qint64 dataEnd = ZipLocal::DataStart(expected, own) + qint64(hdr.compressedSize);
         expected = dataEnd;
         if (described) {
             // The descriptor right after the data says what the record
@@ -297,12 +247,14 @@ bool Walk(QIODevice& device, const std::function<void(const CEntry&)>& take)
             int narrow = 0;
             for (const bool signature : {true, false}) {
                 for (const bool wide : {false, true}) {
-                    const int fields = signature ? 4 : 0;
-                    const int size = fields + (wide ? 20 : 12);
-                    if (got < size || (signature && Le32(d) != kDescriptorSig) || Le32(d + fields) != entry.crc)
+                    const int values = signature ? 4 : 0;
+                    const int size = values + (wide ? 20 : 12);
+                    if (got < size
+                        || (signature && std::memcmp(d, ZipLocal::kDescriptorSignature, 4) != 0)
+                        || Le32(d + values) != entry.crc)
                         continue;
-                    const quint64 packed = wide ? Le64(d + fields + 4) : Le32(d + fields + 4);
-                    const quint64 unpacked = wide ? Le64(d + fields + 12) : Le32(d + fields + 8);
+                    const quint64 packed = wide ? Le64(d + values + 4) : Le32(d + values + 4);
+                    const quint64 unpacked = wide ? Le64(d + values + 12) : Le32(d + values + 8);
                     if (packed == hdr.compressedSize && unpacked == hdr.uncompressedSize) {
                         ++forms;
                         narrow = wide ? 0 : size;

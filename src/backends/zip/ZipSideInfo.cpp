@@ -1,4 +1,4 @@
-#include "backends/sevenzip/ZipSideInfo.h"
+#include "backends/zip/ZipSideInfo.h"
 
 #include <algorithm>
 
@@ -110,7 +110,7 @@ int CZipSideInfo::HostSystem(int entry) const
     if (entry < 0 || entry >= Count())
         return -1;
     // The central header's "version made by" follows its 4-byte signature.
-    return int(uchar(m_Dir.Record(entry)[5]));
+    return int(uchar(m_Dir.Record(entry)[ZipCentral::kHostOffset]));
 }
 
 int CZipSideInfo::ReadAesPVInfo(QIODevice& device, int entry, CZipAesPVInfo& info) const

@@ -1531,6 +1531,49 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Brug:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Åbner hovedvinduet på den seneste placering.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Det samme, med velkomstdialogen.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Anvender den foretrukne åbningshandling på filen PATH; en mappe åbnes i hovedvinduet.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Åbner FILE i hovedvinduet.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Udpakker arkiverne til DESTINATION; -SHOW åbner den bagefter.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Opretter ARCHIVE ud fra kilderne.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Viser denne tekst.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST angiver en UTF-8-fil med én sti pr. linje. Kommandoer, indstillinger, /welcome og /view genkendes uanset store og små bogstaver.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>Et ARCHIVE eller en DESTINATION, der begynder med &quot;*&quot;, vælges i en dialog, der starter med resten.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1741,6 +1784,10 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Denne genvej vil ikke længere fungere korrekt og fjernes fra listen over seneste arkiver.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Filen eller mappen &quot;%1&quot; blev ikke fundet.</translation>
     </message>
 </context>
 <context>

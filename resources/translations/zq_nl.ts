@@ -1531,6 +1531,49 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Gebruik:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Opent het hoofdvenster op de laatste locatie.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Hetzelfde, met het welkomstvenster.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Past de voorkeursactie voor openen toe op het bestand PATH; een map wordt in het hoofdvenster geopend.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Opent FILE in het hoofdvenster.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Pakt de archieven uit naar DESTINATION; -SHOW opent die daarna.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Maakt ARCHIVE van de bronnen.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Toont deze tekst.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST noemt een UTF-8-bestand met één pad per regel. Opdrachten, opties, /welcome en /view worden herkend ongeacht hoofdletters.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>Een ARCHIVE of DESTINATION die met &quot;*&quot; begint, wordt gekozen in een venster dat bij de rest begint.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1741,6 +1784,10 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Deze snelkoppeling werkt niet meer goed en wordt uit de lijst met recente archieven verwijderd.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Bestand of map &quot;%1&quot; niet gevonden.</translation>
     </message>
 </context>
 <context>

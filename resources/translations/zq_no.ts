@@ -1531,6 +1531,49 @@ Er du sikker på at du vil flytte denne filen?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Bruk:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Åpner hovedvinduet på siste plassering.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Det samme, med velkomstdialogen.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Bruker den foretrukne åpningshandlingen på filen PATH; en mappe åpnes i hovedvinduet.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Åpner FILE i hovedvinduet.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Pakker ut arkivene til DESTINATION; -SHOW åpner den etterpå.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Oppretter ARCHIVE fra kildene.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Viser denne teksten.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST angir en UTF-8-fil med én sti per linje. Kommandoer, alternativer, /welcome og /view gjenkjennes uavhengig av store og små bokstaver.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>Et ARCHIVE eller en DESTINATION som begynner med «*», velges i en dialog som starter med resten.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1741,6 +1784,10 @@ Er du sikker på at du vil flytte denne filen?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Denne snarveien vil ikke lenger fungere og blir fjernet fra listen over nylige arkiver.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Finner ikke filen eller mappen «%1».</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QUrl>
 #include <QFileInfo>
 #include <QScopedPointer>
 
+#include <cstdio>
 #include <vector>
 
 #include "app/CmdProcessor.h"
+#include "app/GuiUsage.h"
 #include "app/GuiCommandLine.h"
 #include "app/NamedMutex.h"
 #include "app/StartupCode.h"
@@ -103,6 +106,25 @@ int ReportMissingViewFile(const QString& file)
     return 1;
 }
 
+int ReportMissingFile(const QString& file)
+{
+    CErrorHandler::GetInstance().ShowErrorImpl(
+        QCoreApplication::translate("MyMain", "The file cannot be opened."),
+        QCoreApplication::translate("MyMain", "File or folder \"%1\" not found.")
+            .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())),
+        false, false, file);
+    return 1;
+}
+
+int PrintUsage(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    CZqLocalizationManager::instance().InstallLocaleFromSettings();
+    const QByteArray text = GuiUsageText().toUtf8();
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+}
+
 ZqARC* ShowZqManager(int argc, const QStringList& argv, QApplication& app, bool welcome)
 {
     auto* window = new ZqARC(WindowStartPath(argv, argc, welcome), nullptr, Qt::WindowFlags());
@@ -126,14 +148,17 @@ ZqARC* ShowZqManagerWithSelectedItemsByPath(QApplication& app, const QStringList
 
 int MyMain(int argc, char** argv)
 {
-    // Held for the whole run, so later instances know they are not first.
-    CNamedMutex instanceMutex(QStringLiteral("ZqManagerMutex"));
-
     // The application object takes its own options out of argv; the command
     // line is read from this copy.
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromUtf8(argv[i]);
+    // The usage text needs no display and is no instance of the program.
+    if (AsksForUsage(args))
+        return PrintUsage(argc, argv);
+
+    // Held for the whole run, so later instances know they are not first.
+    CNamedMutex instanceMutex(QStringLiteral("ZqManagerMutex"));
     // The same, as the command-line processor reads it.
     QList<QByteArray> argBytes;
     std::vector<const char*> argvCopy;
@@ -187,6 +212,9 @@ int MyMain(int argc, char** argv)
     switch (chosen.route) {
     case EStartRoute::MissingViewFile:
         status = ReportMissingViewFile(route.file);
+        break;
+    case EStartRoute::MissingFile:
+        status = ReportMissingFile(route.file);
         break;
     case EStartRoute::Command:
     case EStartRoute::ExtractFile:

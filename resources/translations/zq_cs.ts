@@ -543,11 +543,6 @@ Opravdu chcete vybrané položky nahradit?</translation>
         <translation>vlastnosti</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>Soubory: %L1, složky: %L2</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Výpočet...</translation>
@@ -571,6 +566,27 @@ Opravdu chcete vybrané položky nahradit?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Soubor %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln soubor</numerusform>
+            <numerusform>%Ln soubory</numerusform>
+            <numerusform>%Ln souborů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln složka</numerusform>
+            <numerusform>%Ln složky</numerusform>
+            <numerusform>%Ln složek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -543,11 +543,6 @@ Voulez-vous vraiment remplacer les éléments sélectionnés&#xa0;?</translation
         <translation>propriétés</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 fichiers, %L2 dossiers</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Calcul en cours...</translation>
@@ -571,6 +566,25 @@ Voulez-vous vraiment remplacer les éléments sélectionnés&#xa0;?</translation
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Fichier %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln fichier</numerusform>
+            <numerusform>%Ln fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln dossier</numerusform>
+            <numerusform>%Ln dossiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

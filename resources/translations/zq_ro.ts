@@ -543,11 +543,6 @@ Sigur doriți să înlocuiți elementele selectate?</translation>
         <translation>proprietăți</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 fișiere, %L2 dosare</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Se calculează...</translation>
@@ -571,6 +566,27 @@ Sigur doriți să înlocuiți elementele selectate?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Fișier %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln fișier</numerusform>
+            <numerusform>%Ln fișiere</numerusform>
+            <numerusform>%Ln de fișiere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln dosar</numerusform>
+            <numerusform>%Ln dosare</numerusform>
+            <numerusform>%Ln de dosare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -543,11 +543,6 @@ Naozaj chcete vybrané položky nahradiť?</translation>
         <translation>vlastnosti</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>Súbory: %L1, priečinky: %L2</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Prebieha výpočet...</translation>
@@ -571,6 +566,27 @@ Naozaj chcete vybrané položky nahradiť?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Súbor %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln súbor</numerusform>
+            <numerusform>%Ln súbory</numerusform>
+            <numerusform>%Ln súborov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln priečinok</numerusform>
+            <numerusform>%Ln priečinky</numerusform>
+            <numerusform>%Ln priečinkov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

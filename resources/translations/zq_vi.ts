@@ -543,11 +543,6 @@ Bạn có chắc muốn thay thế các mục đã chọn không?</translation>
         <translation>thuộc tính</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 tệp, %L2 thư mục</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Đang tính...</translation>
@@ -571,6 +566,23 @@ Bạn có chắc muốn thay thế các mục đã chọn không?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Tệp %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln tệp</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln thư mục</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -190,7 +190,7 @@ int MyMain(int argc, char** argv)
     CUnarcMan::instance().SetPrototypes(ReaderPrototypes());
 
     const SStartRoute route = RouteCommandLine(
-        args, [](const QString& file) { return QFileInfo::exists(file); },
+        args, [](const QString& file) { return PathCanBeOpened(file); },
         [](const QString& file) { return QFileInfo(file).isDir(); }, settings.GetPreferredOpenAction());
     // Only the first instance offers a downloaded update, before the command
     // line is acted on (never the windowless download process); the desktop

@@ -1,5 +1,7 @@
 #include "app/StartupRoute.h"
 
+#include <QFileInfo>
+
 #include "foundation/PathStringTools.h"
 #include "foundation/ZqArcSettings.h"
 
@@ -25,6 +27,25 @@ EStartRoute RouteOpenAction(const QString& file, const std::function<bool(const 
     return EStartRoute::MainWindow;
 }
 } // namespace
+
+bool PathCanBeOpened(const QString& path)
+{
+    QFileInfo info(path);
+    if (info.exists())
+        return true;
+    // The nearest part of the path that exists: a file there is an archive
+    // whose inside the window shows (or names as unreadable).
+    QString parent = info.absoluteFilePath();
+    for (;;) {
+        const int slash = parent.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0)
+            return false;
+        parent.truncate(slash);
+        const QFileInfo part(parent);
+        if (part.exists())
+            return part.isFile();
+    }
+}
 
 bool AsksForUsage(const QStringList& argv)
 {

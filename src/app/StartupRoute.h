@@ -38,6 +38,11 @@ struct SStartRoute
     QString file;           // argv[1], for every route that concerns a file
 };
 
+// Whether `path` names something the program can open: it exists, or it
+// leads through a file (a folder inside an archive, "backup.zip/docs").
+// Looks at the file system.
+bool PathCanBeOpened(const QString& path);
+
 // Whether the command line asks for the usage text ("--help" as the first
 // argument), which is printed before anything else starts.
 bool AsksForUsage(const QStringList& argv);

@@ -197,6 +197,25 @@ TEST(StartupRoute, APathThatDoesNotExistIsNotFound)
     }
 }
 
+// What the open action or the window can take: a file, a folder, or a path
+// through a file (inside an archive); not a path whose nearest existing part
+// is a folder.
+TEST(StartupRoute, APathThroughAnArchiveCanBeOpened)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    QFile archive(tmp.filePath("backup.zip"));
+    ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
+    archive.close();
+    EXPECT_TRUE(PathCanBeOpened(tmp.filePath("backup.zip")));
+    EXPECT_TRUE(PathCanBeOpened(tmp.path()));
+    EXPECT_TRUE(PathCanBeOpened(tmp.filePath("backup.zip/docs")));
+    EXPECT_TRUE(PathCanBeOpened(tmp.filePath("backup.zip/docs/a.txt")));
+    EXPECT_FALSE(PathCanBeOpened(tmp.filePath("gone.zip")));
+    EXPECT_FALSE(PathCanBeOpened(tmp.filePath("gone/docs")));
+    EXPECT_FALSE(PathCanBeOpened("--help-me"));
+}
+
 TEST(StartupRoute, OnlyHelpAsTheFirstArgumentAsksForTheUsage)
 {
     const struct

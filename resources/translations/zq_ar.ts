@@ -543,11 +543,6 @@ Are you sure you want to replace the selected items?</source>
         <translation>خصائص</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 ملف، %L2 مجلد</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>جارٍ الحساب...</translation>
@@ -571,6 +566,33 @@ Are you sure you want to replace the selected items?</source>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>ملف %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln ملف</numerusform>
+            <numerusform>%Ln ملف</numerusform>
+            <numerusform>%Ln ملفين</numerusform>
+            <numerusform>%Ln ملفات</numerusform>
+            <numerusform>%Ln ملفًا</numerusform>
+            <numerusform>%Ln ملف</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln مجلد</numerusform>
+            <numerusform>%Ln مجلد</numerusform>
+            <numerusform>%Ln مجلدين</numerusform>
+            <numerusform>%Ln مجلدات</numerusform>
+            <numerusform>%Ln مجلدًا</numerusform>
+            <numerusform>%Ln مجلد</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1، %2</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1576,49 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>الاستخدام:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>يفتح النافذة الرئيسية على آخر موقع.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>كذلك، مع مربع حوار الترحيب.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>يطبّق إجراء الفتح المفضّل على الملف PATH؛ يُفتح المجلد في النافذة الرئيسية.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>يفتح FILE في النافذة الرئيسية.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>يستخرج الأرشيفات إلى DESTINATION؛ ويفتحه الخيار -SHOW بعد ذلك.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>ينشئ ARCHIVE من المصادر.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>يعرض هذا النص.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>يسمّي @LIST ملف UTF-8 فيه مسار واحد في كل سطر. تُطابَق الأوامر والخيارات و/welcome و/view دون تمييز حالة الأحرف.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>يُختار ARCHIVE أو DESTINATION الذي يبدأ بـ &quot;*&quot; في مربع حوار يبدأ بالباقي.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1764,6 +1829,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>لن يعمل هذا الاختصار بشكل صحيح بعد الآن وستتم إزالته من قائمة الأرشيفات الأخيرة.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>الملف أو المجلد &quot;%1&quot; غير موجود.</translation>
     </message>
 </context>
 <context>

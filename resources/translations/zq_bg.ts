@@ -543,11 +543,6 @@ Are you sure you want to replace the selected items?</source>
         <translation>свойства</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 файла, %L2 папки</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Изчисляване...</translation>
@@ -571,6 +566,25 @@ Are you sure you want to replace the selected items?</source>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Файл %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln файл</numerusform>
+            <numerusform>%Ln файла</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln папка</numerusform>
+            <numerusform>%Ln папки</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1552,49 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Употреба:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Отваря главния прозорец на последното място.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Същото, с прозореца за добре дошли.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Прилага предпочитаното действие за отваряне към файла PATH; папка се отваря в главния прозорец.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Отваря FILE в главния прозорец.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Извлича архивите в DESTINATION; -SHOW го отваря след това.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Създава ARCHIVE от източниците.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Показва този текст.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST посочва файл в UTF-8 с по един път на ред. Командите, опциите, /welcome и /view се разпознават независимо от регистъра.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>ARCHIVE или DESTINATION, започващи със „*“, се избират в диалог, който започва от остатъка.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1748,6 +1805,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Този пряк път вече няма да работи правилно и ще бъде премахнат от списъка с последни архиви.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Файлът или папката „%1“ не са намерени.</translation>
     </message>
 </context>
 <context>

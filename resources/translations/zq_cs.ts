@@ -543,11 +543,6 @@ Opravdu chcete vybrané položky nahradit?</translation>
         <translation>vlastnosti</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>Soubory: %L1, složky: %L2</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Výpočet...</translation>
@@ -571,6 +566,27 @@ Opravdu chcete vybrané položky nahradit?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Soubor %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln soubor</numerusform>
+            <numerusform>%Ln soubory</numerusform>
+            <numerusform>%Ln souborů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln složka</numerusform>
+            <numerusform>%Ln složky</numerusform>
+            <numerusform>%Ln složek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1542,6 +1558,49 @@ Opravdu chcete tento soubor přesunout?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Použití:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Otevře hlavní okno v posledním umístění.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Totéž, s uvítacím dialogem.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Použije upřednostňovanou akci otevření na soubor PATH; složka se otevře v hlavním okně.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Otevře FILE v hlavním okně.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Rozbalí archivy do DESTINATION; -SHOW jej poté otevře.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Vytvoří ARCHIVE ze zdrojů.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Zobrazí tento text.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST označuje soubor UTF-8 s jednou cestou na řádek. Příkazy, volby, /welcome a /view se rozpoznávají bez ohledu na velikost písmen.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>ARCHIVE nebo DESTINATION začínající „*“ se vybírá v dialogu, který začíná zbytkem.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1752,6 +1811,10 @@ Opravdu chcete tento soubor přesunout?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Tento zástupce již nebude správně fungovat a bude odebrán ze seznamu nedávných archivů.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Soubor nebo složka „%1“ nebyla nalezena.</translation>
     </message>
 </context>
 <context>

@@ -543,11 +543,6 @@ Er du sikker på, at du vil erstatte de valgte elementer?</translation>
         <translation>egenskaber</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 filer, %L2 mapper</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Beregner...</translation>
@@ -571,6 +566,25 @@ Er du sikker på, at du vil erstatte de valgte elementer?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>%1-fil</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln fil</numerusform>
+            <numerusform>%Ln filer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln mappe</numerusform>
+            <numerusform>%Ln mapper</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1552,49 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Brug:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Åbner hovedvinduet på den seneste placering.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Det samme, med velkomstdialogen.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Anvender den foretrukne åbningshandling på filen PATH; en mappe åbnes i hovedvinduet.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Åbner FILE i hovedvinduet.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Udpakker arkiverne til DESTINATION; -SHOW åbner den bagefter.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Opretter ARCHIVE ud fra kilderne.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Viser denne tekst.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST angiver en UTF-8-fil med én sti pr. linje. Kommandoer, indstillinger, /welcome og /view genkendes uanset store og små bogstaver.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>Et ARCHIVE eller en DESTINATION, der begynder med &quot;*&quot;, vælges i en dialog, der starter med resten.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1748,6 +1805,10 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Denne genvej vil ikke længere fungere korrekt og fjernes fra listen over seneste arkiver.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Filen eller mappen &quot;%1&quot; blev ikke fundet.</translation>
     </message>
 </context>
 <context>

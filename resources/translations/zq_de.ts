@@ -543,11 +543,6 @@ Möchten Sie die ausgewählten Elemente wirklich ersetzen?</translation>
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 Dateien, %L2 Ordner</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Wird berechnet...</translation>
@@ -571,6 +566,25 @@ Möchten Sie die ausgewählten Elemente wirklich ersetzen?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>%1-Datei</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln Datei</numerusform>
+            <numerusform>%Ln Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln Ordner</numerusform>
+            <numerusform>%Ln Ordner</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1552,49 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Öffnet das Hauptfenster am zuletzt besuchten Ort.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Ebenso, mit dem Willkommensdialog.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Wendet die bevorzugte Öffnen-Aktion auf die Datei PATH an; ein Ordner wird im Hauptfenster geöffnet.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Öffnet FILE im Hauptfenster.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Entpackt die Archive nach DESTINATION; -SHOW öffnet das Ziel danach.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Erstellt ARCHIVE aus den Quellen.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Zeigt diesen Text.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST nennt eine UTF-8-Datei mit einem Pfad pro Zeile. Befehle, Optionen, /welcome und /view werden ohne Rücksicht auf Groß- und Kleinschreibung erkannt.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>Ein ARCHIVE oder DESTINATION, das mit „*“ beginnt, wird in einem Dialog gewählt, der mit dem Rest beginnt.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1748,6 +1805,10 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Diese Verknüpfung funktioniert nicht mehr richtig und wird aus der Liste der zuletzt verwendeten Archive entfernt.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Datei oder Ordner „%1“ nicht gefunden.</translation>
     </message>
 </context>
 <context>

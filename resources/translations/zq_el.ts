@@ -543,11 +543,6 @@ Are you sure you want to replace the selected items?</source>
         <translation>ιδιότητες</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 αρχεία, %L2 φάκελοι</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Υπολογισμός...</translation>
@@ -571,6 +566,25 @@ Are you sure you want to replace the selected items?</source>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Αρχείο %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln αρχείο</numerusform>
+            <numerusform>%Ln αρχεία</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln φάκελος</numerusform>
+            <numerusform>%Ln φάκελοι</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1552,49 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Χρήση:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Ανοίγει το κύριο παράθυρο στην τελευταία τοποθεσία.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Το ίδιο, με το παράθυρο καλωσορίσματος.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Εφαρμόζει την προτιμώμενη ενέργεια ανοίγματος στο αρχείο PATH· ένας φάκελος ανοίγει στο κύριο παράθυρο.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Ανοίγει το FILE στο κύριο παράθυρο.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Εξάγει τα αρχεία συμπίεσης στο DESTINATION· το -SHOW το ανοίγει μετά.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Δημιουργεί το ARCHIVE από τις πηγές.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Εμφανίζει αυτό το κείμενο.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>Το @LIST ορίζει ένα αρχείο UTF-8 με μία διαδρομή ανά γραμμή. Οι εντολές, οι επιλογές, το /welcome και το /view αναγνωρίζονται ανεξάρτητα από πεζά ή κεφαλαία.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>Ένα ARCHIVE ή DESTINATION που αρχίζει με «*» επιλέγεται σε παράθυρο διαλόγου που ξεκινά από το υπόλοιπο.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1748,6 +1805,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Αυτή η συντόμευση δεν θα λειτουργεί πλέον σωστά και θα αφαιρεθεί από τη λίστα πρόσφατων συμπιεσμένων αρχείων.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Το αρχείο ή ο φάκελος «%1» δεν βρέθηκε.</translation>
     </message>
 </context>
 <context>

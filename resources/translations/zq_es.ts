@@ -543,11 +543,6 @@ Are you sure you want to replace the selected items?</source>
         <translation>propiedades</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 archivos, %L2 carpetas</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Calculando...</translation>
@@ -571,6 +566,25 @@ Are you sure you want to replace the selected items?</source>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Archivo %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln archivo</numerusform>
+            <numerusform>%Ln archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln carpeta</numerusform>
+            <numerusform>%Ln carpetas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1552,49 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Abre la ventana principal en la última ubicación.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Lo mismo, con el diálogo de bienvenida.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Aplica la acción de apertura preferida al archivo PATH; una carpeta se abre en la ventana principal.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Abre FILE en la ventana principal.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Extrae los archivos comprimidos en DESTINATION; -SHOW lo abre después.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Crea ARCHIVE a partir de los orígenes.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Muestra este texto.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST indica un archivo UTF-8 con una ruta por línea. Los comandos, las opciones, /welcome y /view se reconocen sin distinguir mayúsculas y minúsculas.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>Un ARCHIVE o DESTINATION que empieza por &quot;*&quot; se elige en un diálogo que parte del resto.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1748,6 +1805,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Este acceso directo ya no funcionará correctamente y se eliminará de la lista de archivos comprimidos recientes.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>No se encontró el archivo o la carpeta &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -543,11 +543,6 @@ Kas soovite kindlasti valitud üksused asendada?</translation>
         <translation>omadused</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 faili, %L2 kausta</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Arvutamine...</translation>
@@ -571,6 +566,25 @@ Kas soovite kindlasti valitud üksused asendada?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>%1-fail</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln fail</numerusform>
+            <numerusform>%Ln faili</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln kaust</numerusform>
+            <numerusform>%Ln kausta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1552,49 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Kasutamine:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Avab peaakna viimases asukohas.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Sama, tervitusaknaga.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Rakendab failile PATH eelistatud avamistoimingu; kaust avatakse peaaknas.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Avab FILE peaaknas.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Pakib arhiivid lahti asukohta DESTINATION; -SHOW avab selle pärast.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Loob allikatest ARCHIVE.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Näitab seda teksti.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST tähistab UTF-8 faili, milles on üks tee rea kohta. Käske, suvandeid, /welcome ja /view tuntakse ära tähesuurusest sõltumata.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>„*“-ga algav ARCHIVE või DESTINATION valitakse dialoogis, mis algab ülejäänud osaga.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1748,6 +1805,10 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>See otsetee ei tööta enam korralikult ja eemaldatakse hiljutiste arhiivide loendist.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Faili või kausta „%1“ ei leitud.</translation>
     </message>
 </context>
 <context>

@@ -543,11 +543,6 @@ Are you sure you want to replace the selected items?</source>
         <translation>ویژگی‌ها</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 فایل، %L2 پوشه</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>در حال محاسبه...</translation>
@@ -571,6 +566,23 @@ Are you sure you want to replace the selected items?</source>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>فایل %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln فایل</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln پوشه</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1، %2</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1546,49 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>طرز استفاده:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>پنجرهٔ اصلی را در آخرین مکان باز می‌کند.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>همین، همراه با پنجرهٔ خوش‌آمد.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>کنش باز کردن ترجیحی را روی پرونده PATH اعمال می‌کند؛ پوشه در پنجرهٔ اصلی باز می‌شود.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>FILE را در پنجرهٔ اصلی باز می‌کند.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>بایگانی‌ها را در DESTINATION استخراج می‌کند؛ -SHOW پس از آن آن را باز می‌کند.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>ARCHIVE را از منابع می‌سازد.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>این متن را نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST یک پرونده UTF-8 با یک مسیر در هر خط را نام می‌برد. فرمان‌ها، گزینه‌ها، /welcome و /view بدون توجه به بزرگی و کوچکی حروف شناخته می‌شوند.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>یک ARCHIVE یا DESTINATION که با &quot;*&quot; آغاز شود، در پنجره‌ای انتخاب می‌شود که با باقی آن آغاز می‌شود.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1744,6 +1799,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>این میان‌بر دیگر به درستی کار نمی‌کند و از فهرست آرشیوهای اخیر حذف می‌شود.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>پرونده یا پوشهٔ &quot;%1&quot; پیدا نشد.</translation>
     </message>
 </context>
 <context>

@@ -543,11 +543,6 @@ Voulez-vous vraiment remplacer les éléments sélectionnés&#xa0;?</translation
         <translation>propriétés</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 fichiers, %L2 dossiers</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Calcul en cours...</translation>
@@ -571,6 +566,25 @@ Voulez-vous vraiment remplacer les éléments sélectionnés&#xa0;?</translation
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Fichier %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln fichier</numerusform>
+            <numerusform>%Ln fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln dossier</numerusform>
+            <numerusform>%Ln dossiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1552,49 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Utilisation :</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Ouvre la fenêtre principale au dernier emplacement.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>De même, avec la boîte de bienvenue.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Applique l’action d’ouverture préférée au fichier PATH ; un dossier s’ouvre dans la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Ouvre FILE dans la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Extrait les archives dans DESTINATION ; -SHOW l’ouvre ensuite.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Crée ARCHIVE à partir des sources.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Affiche ce texte.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST désigne un fichier UTF-8 contenant un chemin par ligne. Les commandes, les options, /welcome et /view sont reconnues sans tenir compte de la casse.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>Un ARCHIVE ou une DESTINATION qui commence par « * » est choisi dans une boîte de dialogue qui part du reste.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1748,6 +1805,10 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Ce raccourci ne fonctionnera plus correctement et sera retiré de la liste des archives récentes.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Fichier ou dossier « %1 » introuvable.</translation>
     </message>
 </context>
 <context>
@@ -2577,7 +2638,7 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Waiting for another operation on this archive to end</source>
-        <translation>En attente de la fin d'une autre opération sur cette archive</translation>
+        <translation>En attente de la fin d&apos;une autre opération sur cette archive</translation>
     </message>
     <message>
         <source>Another operation is using this archive</source>
@@ -3035,7 +3096,7 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     </message>
     <message>
         <source>The program the items were dropped on stopped waiting for them before they were extracted, and received none of them.</source>
-        <translation>Le programme sur lequel les éléments ont été déposés a cessé de les attendre avant leur extraction et n'en a reçu aucun.</translation>
+        <translation>Le programme sur lequel les éléments ont été déposés a cessé de les attendre avant leur extraction et n&apos;en a reçu aucun.</translation>
     </message>
 </context>
 </TS>

@@ -543,11 +543,6 @@ Are you sure you want to replace the selected items?</source>
         <translation>מאפיינים</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 קבצים, %L2 תיקיות</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>מתבצע חישוב...</translation>
@@ -571,6 +566,25 @@ Are you sure you want to replace the selected items?</source>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>קובץ %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln קובץ</numerusform>
+            <numerusform>%Ln קבצים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln תיקייה</numerusform>
+            <numerusform>%Ln תיקיות</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1552,49 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>שימוש:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>פותח את החלון הראשי במיקום האחרון.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>כנ&quot;ל, עם חלון הפתיחה.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>מחיל את פעולת הפתיחה המועדפת על הקובץ PATH; תיקייה נפתחת בחלון הראשי.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>פותח את FILE בחלון הראשי.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>מחלץ את הארכיונים אל DESTINATION; ‎-SHOW פותח אותו לאחר מכן.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>יוצר את ARCHIVE מהמקורות.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>מציג טקסט זה.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>‏@LIST מציין קובץ UTF-8 עם נתיב אחד בכל שורה. פקודות, אפשרויות, ‎/welcome ו-‎/view מזוהים ללא תלות באותיות רישיות.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>ARCHIVE או DESTINATION שמתחילים ב-&quot;*&quot; נבחרים בתיבת דו-שיח שמתחילה בשאר.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1748,6 +1805,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>קיצור דרך זה לא יפעל עוד כראוי ויוסר מרשימת הארכיונים האחרונים.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>הקובץ או התיקייה &quot;%1&quot; לא נמצאו.</translation>
     </message>
 </context>
 <context>

@@ -543,11 +543,6 @@ Biztosan lecseréli a kijelölt elemeket?</translation>
         <translation>tulajdonságok</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 fájl, %L2 mappa</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Számítás...</translation>
@@ -571,6 +566,23 @@ Biztosan lecseréli a kijelölt elemeket?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>%1 fájl</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln fájl</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln mappa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1546,49 @@ Biztosan áthelyezi ezt a fájlt?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Használat:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Megnyitja a főablakot az utolsó helyen.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Ugyanez, az üdvözlő párbeszédablakkal.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Az előnyben részesített megnyitási műveletet alkalmazza a PATH fájlra; a mappa a főablakban nyílik meg.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Megnyitja a FILE fájlt a főablakban.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Kibontja az archívumokat ide: DESTINATION; a -SHOW utána megnyitja.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Létrehozza az ARCHIVE archívumot a forrásokból.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Megjeleníti ezt a szöveget.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>A @LIST egy UTF-8 fájlt jelöl, soronként egy útvonallal. A parancsokat, kapcsolókat, a /welcome és a /view kapcsolót kis- és nagybetűtől függetlenül ismeri fel.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>A „*” jellel kezdődő ARCHIVE vagy DESTINATION egy párbeszédablakban választható ki, amely a maradékkal indul.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1744,6 +1799,10 @@ Biztosan áthelyezi ezt a fájlt?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Ez a parancsikon többé nem működik megfelelően, és törlődik a legutóbbi archívumok listájáról.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>A(z) „%1” fájl vagy mappa nem található.</translation>
     </message>
 </context>
 <context>

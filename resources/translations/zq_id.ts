@@ -543,11 +543,6 @@ Yakin ingin mengganti item yang dipilih?</translation>
         <translation>properti</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 berkas, %L2 folder</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Menghitung...</translation>
@@ -571,6 +566,23 @@ Yakin ingin mengganti item yang dipilih?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Berkas %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln berkas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln folder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1546,49 @@ Yakin ingin memindahkan berkas ini?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Penggunaan:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Membuka jendela utama di lokasi terakhir.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Sama, dengan dialog sambutan.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Menerapkan tindakan buka pilihan pada berkas PATH; folder dibuka di jendela utama.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Membuka FILE di jendela utama.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Mengekstrak arsip ke DESTINATION; -SHOW membukanya sesudahnya.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Membuat ARCHIVE dari sumber.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Menampilkan teks ini.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST menunjuk berkas UTF-8 dengan satu jalur per baris. Perintah, opsi, /welcome, dan /view dikenali tanpa membedakan huruf besar dan kecil.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>ARCHIVE atau DESTINATION yang diawali &quot;*&quot; dipilih dalam dialog yang dimulai dari sisanya.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1744,6 +1799,10 @@ Yakin ingin memindahkan berkas ini?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Pintasan ini tidak akan berfungsi dengan benar lagi dan akan dihapus dari daftar arsip terbaru.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Berkas atau folder &quot;%1&quot; tidak ditemukan.</translation>
     </message>
 </context>
 <context>

@@ -543,11 +543,6 @@ Sostituire comunque gli elementi selezionati?</translation>
         <translation>proprietà</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 file, %L2 cartelle</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Calcolo in corso...</translation>
@@ -571,6 +566,25 @@ Sostituire comunque gli elementi selezionati?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>File %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln file</numerusform>
+            <numerusform>%Ln file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln cartella</numerusform>
+            <numerusform>%Ln cartelle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1552,49 @@ Spostare comunque questo file?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Apre la finestra principale nell’ultima posizione.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Lo stesso, con la finestra di benvenuto.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Applica l’azione di apertura preferita al file PATH; una cartella si apre nella finestra principale.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Apre FILE nella finestra principale.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Estrae gli archivi in DESTINATION; -SHOW la apre al termine.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Crea ARCHIVE dalle origini.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Mostra questo testo.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST indica un file UTF-8 con un percorso per riga. Comandi, opzioni, /welcome e /view sono riconosciuti senza distinzione tra maiuscole e minuscole.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>Un ARCHIVE o una DESTINATION che inizia con &quot;*&quot; viene scelto in una finestra che parte dal resto.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1748,6 +1805,10 @@ Spostare comunque questo file?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Questo collegamento non funzionerà più correttamente e verrà rimosso dall&apos;elenco degli archivi recenti.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>File o cartella &quot;%1&quot; non trovato.</translation>
     </message>
 </context>
 <context>
@@ -2577,11 +2638,11 @@ Spostare comunque questo file?</translation>
     </message>
     <message>
         <source>Waiting for another operation on this archive to end</source>
-        <translation>In attesa che termini un'altra operazione su questo archivio</translation>
+        <translation>In attesa che termini un&apos;altra operazione su questo archivio</translation>
     </message>
     <message>
         <source>Another operation is using this archive</source>
-        <translation>Un'altra operazione sta usando questo archivio</translation>
+        <translation>Un&apos;altra operazione sta usando questo archivio</translation>
     </message>
 </context>
 <context>

@@ -543,11 +543,6 @@ Are you sure you want to replace the selected items?</source>
         <translation>プロパティ</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 個のファイル、%L2 個のフォルダー</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>計算中...</translation>
@@ -571,6 +566,23 @@ Are you sure you want to replace the selected items?</source>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>%1 ファイル</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln 個のファイル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln 個のフォルダー</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1546,49 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>使い方:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>メイン ウィンドウを最後の場所で開きます。</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>同上、ようこそダイアログ付き。</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>優先する開く動作をファイル PATH に適用します。フォルダーはメイン ウィンドウで開きます。</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>FILE をメイン ウィンドウで開きます。</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>アーカイブを DESTINATION に展開します。-SHOW を付けると後でそこを開きます。</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>ソースから ARCHIVE を作成します。</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>このテキストを表示します。</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST は 1 行に 1 つのパスを書いた UTF-8 ファイルを示します。コマンド、オプション、/welcome、/view は大文字と小文字を区別せずに認識されます。</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>「*」で始まる ARCHIVE または DESTINATION は、残りの部分から始まるダイアログで選択します。</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1744,6 +1799,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>このショートカットは正しく機能しなくなったため、最近使ったアーカイブの一覧から削除されます。</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>ファイルまたはフォルダー「%1」が見つかりません。</translation>
     </message>
 </context>
 <context>

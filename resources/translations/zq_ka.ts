@@ -543,11 +543,6 @@ Are you sure you want to replace the selected items?</source>
         <translation>თვისებები</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 ფაილი, %L2 საქაღალდე</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>გამოთვლა...</translation>
@@ -571,6 +566,25 @@ Are you sure you want to replace the selected items?</source>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>%1 ფაილი</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln ფაილი</numerusform>
+            <numerusform>%Ln ფაილი</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln საქაღალდე</numerusform>
+            <numerusform>%Ln საქაღალდე</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1552,49 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>გამოყენება:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>ხსნის მთავარ ფანჯარას ბოლო მდებარეობაზე.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>იგივე, მისასალმებელი დიალოგით.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>ფაილზე PATH იყენებს გახსნის სასურველ მოქმედებას; საქაღალდე მთავარ ფანჯარაში იხსნება.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>ხსნის FILE-ს მთავარ ფანჯარაში.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>არქივებს ამოაარქივებს DESTINATION-ში; -SHOW შემდეგ მას ხსნის.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>ქმნის ARCHIVE-ს წყაროებიდან.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>აჩვენებს ამ ტექსტს.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST აღნიშნავს UTF-8 ფაილს, თითო სტრიქონზე ერთი ბილიკით. ბრძანებები, პარამეტრები, /welcome და /view ამოიცნობა რეგისტრის მიუხედავად.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>„*“-ით დაწყებული ARCHIVE ან DESTINATION აირჩევა დიალოგში, რომელიც დანარჩენით იწყება.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1748,6 +1805,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>ეს მალსახმობი აღარ იმუშავებს სწორად და წაიშლება ბოლო არქივების სიიდან.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>ფაილი ან საქაღალდე „%1“ ვერ მოიძებნა.</translation>
     </message>
 </context>
 <context>

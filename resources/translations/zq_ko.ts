@@ -543,11 +543,6 @@ Are you sure you want to replace the selected items?</source>
         <translation>속성</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>파일 %L1개, 폴더 %L2개</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>계산 중...</translation>
@@ -571,6 +566,23 @@ Are you sure you want to replace the selected items?</source>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>%1 파일</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>파일 %Ln개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>폴더 %Ln개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1546,49 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>사용법:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>마지막 위치에서 기본 창을 엽니다.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>위와 같으며 환영 대화 상자를 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>기본 열기 동작을 파일 PATH에 적용합니다. 폴더는 기본 창에서 열립니다.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>FILE을 기본 창에서 엽니다.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>압축 파일을 DESTINATION에 풉니다. -SHOW는 그 후에 그곳을 엽니다.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>원본에서 ARCHIVE를 만듭니다.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>이 텍스트를 표시합니다.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST는 한 줄에 경로 하나가 있는 UTF-8 파일을 가리킵니다. 명령, 옵션, /welcome 및 /view는 대소문자를 구분하지 않고 인식됩니다.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>&quot;*&quot;로 시작하는 ARCHIVE 또는 DESTINATION은 나머지 부분에서 시작하는 대화 상자에서 선택합니다.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1744,6 +1799,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>이 바로 가기는 더 이상 제대로 작동하지 않으므로 최근 압축 파일 목록에서 제거됩니다.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>파일 또는 폴더 &quot;%1&quot;을(를) 찾을 수 없습니다.</translation>
     </message>
 </context>
 <context>

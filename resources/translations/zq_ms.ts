@@ -543,11 +543,6 @@ Adakah anda pasti mahu menggantikan item yang dipilih?</translation>
         <translation>sifat</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 fail, %L2 folder</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Mengira...</translation>
@@ -571,6 +566,23 @@ Adakah anda pasti mahu menggantikan item yang dipilih?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Fail %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln fail</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln folder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1546,49 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Penggunaan:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Membuka tetingkap utama di lokasi terakhir.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Sama, dengan dialog selamat datang.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Menggunakan tindakan buka pilihan pada fail PATH; folder dibuka dalam tetingkap utama.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Membuka FILE dalam tetingkap utama.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Mengekstrak arkib ke DESTINATION; -SHOW membukanya selepas itu.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Mencipta ARCHIVE daripada sumber.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Memaparkan teks ini.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST menamakan fail UTF-8 dengan satu laluan setiap baris. Arahan, pilihan, /welcome dan /view dikenali tanpa mengira huruf besar atau kecil.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>ARCHIVE atau DESTINATION yang bermula dengan &quot;*&quot; dipilih dalam dialog yang bermula dengan bakinya.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1744,6 +1799,10 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Pintasan ini tidak akan berfungsi dengan betul lagi dan akan dibuang daripada senarai arkib terbaharu.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Fail atau folder &quot;%1&quot; tidak ditemui.</translation>
     </message>
 </context>
 <context>

@@ -543,11 +543,6 @@ Weet u zeker dat u de geselecteerde items wilt vervangen?</translation>
         <translation>eigenschappen</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 bestanden, %L2 mappen</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Berekenen...</translation>
@@ -571,6 +566,25 @@ Weet u zeker dat u de geselecteerde items wilt vervangen?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>%1-bestand</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln bestand</numerusform>
+            <numerusform>%Ln bestanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln map</numerusform>
+            <numerusform>%Ln mappen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1552,49 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Gebruik:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Opent het hoofdvenster op de laatste locatie.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Hetzelfde, met het welkomstvenster.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Past de voorkeursactie voor openen toe op het bestand PATH; een map wordt in het hoofdvenster geopend.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Opent FILE in het hoofdvenster.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Pakt de archieven uit naar DESTINATION; -SHOW opent die daarna.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Maakt ARCHIVE van de bronnen.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Toont deze tekst.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST noemt een UTF-8-bestand met één pad per regel. Opdrachten, opties, /welcome en /view worden herkend ongeacht hoofdletters.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>Een ARCHIVE of DESTINATION die met &quot;*&quot; begint, wordt gekozen in een venster dat bij de rest begint.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1748,6 +1805,10 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Deze snelkoppeling werkt niet meer goed en wordt uit de lijst met recente archieven verwijderd.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Bestand of map &quot;%1&quot; niet gevonden.</translation>
     </message>
 </context>
 <context>

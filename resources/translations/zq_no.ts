@@ -543,11 +543,6 @@ Er du sikker på at du vil erstatte de valgte elementene?</translation>
         <translation>egenskaper</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 filer, %L2 mapper</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Beregner...</translation>
@@ -571,6 +566,25 @@ Er du sikker på at du vil erstatte de valgte elementene?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>%1-fil</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln fil</numerusform>
+            <numerusform>%Ln filer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln mappe</numerusform>
+            <numerusform>%Ln mapper</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1552,49 @@ Er du sikker på at du vil flytte denne filen?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Bruk:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Åpner hovedvinduet på siste plassering.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Det samme, med velkomstdialogen.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Bruker den foretrukne åpningshandlingen på filen PATH; en mappe åpnes i hovedvinduet.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Åpner FILE i hovedvinduet.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Pakker ut arkivene til DESTINATION; -SHOW åpner den etterpå.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Oppretter ARCHIVE fra kildene.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Viser denne teksten.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST angir en UTF-8-fil med én sti per linje. Kommandoer, alternativer, /welcome og /view gjenkjennes uavhengig av store og små bokstaver.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>Et ARCHIVE eller en DESTINATION som begynner med «*», velges i en dialog som starter med resten.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1748,6 +1805,10 @@ Er du sikker på at du vil flytte denne filen?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Denne snarveien vil ikke lenger fungere og blir fjernet fra listen over nylige arkiver.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Finner ikke filen eller mappen «%1».</translation>
     </message>
 </context>
 <context>

@@ -543,11 +543,6 @@ Czy na pewno chcesz zastąpić zaznaczone elementy?</translation>
         <translation>właściwości</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>Pliki: %L1, foldery: %L2</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Obliczanie...</translation>
@@ -571,6 +566,27 @@ Czy na pewno chcesz zastąpić zaznaczone elementy?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Plik %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln plik</numerusform>
+            <numerusform>%Ln pliki</numerusform>
+            <numerusform>%Ln plików</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln folder</numerusform>
+            <numerusform>%Ln foldery</numerusform>
+            <numerusform>%Ln folderów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1542,6 +1558,49 @@ Czy na pewno chcesz przenieść ten plik?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Użycie:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Otwiera okno główne w ostatniej lokalizacji.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>To samo, z oknem powitalnym.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Stosuje preferowaną akcję otwierania do pliku PATH; folder otwiera się w oknie głównym.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Otwiera FILE w oknie głównym.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Wypakowuje archiwa do DESTINATION; -SHOW otwiera go potem.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Tworzy ARCHIVE ze źródeł.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Pokazuje ten tekst.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST wskazuje plik UTF-8 z jedną ścieżką w wierszu. Polecenia, opcje, /welcome i /view są rozpoznawane bez względu na wielkość liter.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>ARCHIVE lub DESTINATION zaczynające się od „*” wybiera się w oknie dialogowym, które zaczyna od reszty.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1752,6 +1811,10 @@ Czy na pewno chcesz przenieść ten plik?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Ten skrót nie będzie już działać poprawnie i zostanie usunięty z listy ostatnich archiwów.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Nie znaleziono pliku ani folderu „%1”.</translation>
     </message>
 </context>
 <context>

@@ -543,11 +543,6 @@ Tem certeza de que deseja substituir os itens selecionados?</translation>
         <translation>propriedades</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 arquivos, %L2 pastas</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Calculando...</translation>
@@ -571,6 +566,25 @@ Tem certeza de que deseja substituir os itens selecionados?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Arquivo %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln arquivo</numerusform>
+            <numerusform>%Ln arquivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln pasta</numerusform>
+            <numerusform>%Ln pastas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1552,49 @@ Tem certeza de que deseja mover este arquivo?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Abre a janela principal no último local.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>O mesmo, com a caixa de boas-vindas.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Aplica a ação de abertura preferida ao arquivo PATH; uma pasta é aberta na janela principal.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Abre FILE na janela principal.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Extrai os arquivos compactados em DESTINATION; -SHOW o abre depois.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Cria ARCHIVE a partir das origens.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Mostra este texto.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST indica um arquivo UTF-8 com um caminho por linha. Comandos, opções, /welcome e /view são reconhecidos sem diferenciar maiúsculas de minúsculas.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>Um ARCHIVE ou DESTINATION que começa com &quot;*&quot; é escolhido em uma caixa de diálogo que parte do restante.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1748,6 +1805,10 @@ Tem certeza de que deseja mover este arquivo?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Este atalho não funcionará mais corretamente e será removido da lista de arquivos compactados recentes.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Arquivo ou pasta &quot;%1&quot; não encontrado.</translation>
     </message>
 </context>
 <context>

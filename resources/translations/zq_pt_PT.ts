@@ -543,11 +543,6 @@ Tem a certeza de que pretende substituir os itens selecionados?</translation>
         <translation>propriedades</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 ficheiros, %L2 pastas</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>A calcular...</translation>
@@ -571,6 +566,25 @@ Tem a certeza de que pretende substituir os itens selecionados?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Ficheiro %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln ficheiro</numerusform>
+            <numerusform>%Ln ficheiros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln pasta</numerusform>
+            <numerusform>%Ln pastas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1552,49 @@ Tem a certeza de que pretende mover este ficheiro?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Utilização:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Abre a janela principal na última localização.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>O mesmo, com a caixa de boas-vindas.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Aplica a ação de abertura preferida ao ficheiro PATH; uma pasta abre-se na janela principal.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Abre FILE na janela principal.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Extrai os arquivos para DESTINATION; -SHOW abre-o depois.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Cria ARCHIVE a partir das origens.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Mostra este texto.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST indica um ficheiro UTF-8 com um caminho por linha. Comandos, opções, /welcome e /view são reconhecidos sem distinguir maiúsculas de minúsculas.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>Um ARCHIVE ou DESTINATION que começa por &quot;*&quot; é escolhido numa caixa de diálogo que parte do resto.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1748,6 +1805,10 @@ Tem a certeza de que pretende mover este ficheiro?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Este atalho deixará de funcionar corretamente e será removido da lista de arquivos recentes.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Ficheiro ou pasta &quot;%1&quot; não encontrado.</translation>
     </message>
 </context>
 <context>

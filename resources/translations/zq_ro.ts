@@ -543,11 +543,6 @@ Sigur doriți să înlocuiți elementele selectate?</translation>
         <translation>proprietăți</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 fișiere, %L2 dosare</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Se calculează...</translation>
@@ -571,6 +566,27 @@ Sigur doriți să înlocuiți elementele selectate?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Fișier %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln fișier</numerusform>
+            <numerusform>%Ln fișiere</numerusform>
+            <numerusform>%Ln de fișiere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln dosar</numerusform>
+            <numerusform>%Ln dosare</numerusform>
+            <numerusform>%Ln de dosare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1542,6 +1558,49 @@ Sigur doriți să mutați acest fișier?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Utilizare:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Deschide fereastra principală la ultima locație.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>La fel, cu dialogul de bun venit.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Aplică acțiunea de deschidere preferată fișierului PATH; un dosar se deschide în fereastra principală.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Deschide FILE în fereastra principală.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Extrage arhivele în DESTINATION; -SHOW o deschide apoi.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Creează ARCHIVE din surse.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Afișează acest text.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST denumește un fișier UTF-8 cu o cale pe linie. Comenzile, opțiunile, /welcome și /view sunt recunoscute indiferent de majuscule.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>Un ARCHIVE sau DESTINATION care începe cu „*” se alege într-un dialog care pornește de la rest.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1752,6 +1811,10 @@ Sigur doriți să mutați acest fișier?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Această scurtătură nu va mai funcționa corect și va fi eliminată din lista arhivelor recente.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Fișierul sau dosarul „%1” nu a fost găsit.</translation>
     </message>
 </context>
 <context>

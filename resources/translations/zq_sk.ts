@@ -543,11 +543,6 @@ Naozaj chcete vybrané položky nahradiť?</translation>
         <translation>vlastnosti</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>Súbory: %L1, priečinky: %L2</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Prebieha výpočet...</translation>
@@ -571,6 +566,27 @@ Naozaj chcete vybrané položky nahradiť?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Súbor %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln súbor</numerusform>
+            <numerusform>%Ln súbory</numerusform>
+            <numerusform>%Ln súborov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln priečinok</numerusform>
+            <numerusform>%Ln priečinky</numerusform>
+            <numerusform>%Ln priečinkov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1542,6 +1558,49 @@ Naozaj chcete tento súbor presunúť?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Použitie:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Otvorí hlavné okno v poslednom umiestnení.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>To isté, s uvítacím dialógom.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Použije uprednostňovanú akciu otvorenia na súbor PATH; priečinok sa otvorí v hlavnom okne.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Otvorí FILE v hlavnom okne.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Rozbalí archívy do DESTINATION; -SHOW ho potom otvorí.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Vytvorí ARCHIVE zo zdrojov.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Zobrazí tento text.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST označuje súbor UTF-8 s jednou cestou na riadok. Príkazy, voľby, /welcome a /view sa rozpoznávajú bez ohľadu na veľkosť písmen.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>ARCHIVE alebo DESTINATION, ktoré začína „*“, sa vyberá v dialógu, ktorý začína zvyškom.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1752,6 +1811,10 @@ Naozaj chcete tento súbor presunúť?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Tento odkaz už nebude správne fungovať a bude odstránený zo zoznamu nedávnych archívov.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Súbor alebo priečinok „%1“ sa nenašiel.</translation>
     </message>
 </context>
 <context>

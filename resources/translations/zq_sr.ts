@@ -543,11 +543,6 @@ Are you sure you want to replace the selected items?</source>
         <translation>својства</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>Датотека: %L1, фасцикли: %L2</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Израчунавање...</translation>
@@ -571,6 +566,27 @@ Are you sure you want to replace the selected items?</source>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Датотека %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln датотека</numerusform>
+            <numerusform>%Ln датотеке</numerusform>
+            <numerusform>%Ln датотека</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln фасцикла</numerusform>
+            <numerusform>%Ln фасцикле</numerusform>
+            <numerusform>%Ln фасцикли</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1542,6 +1558,49 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Употреба:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Отвара главни прозор на последној локацији.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Исто, са прозором добродошлице.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Примењује жељену радњу отварања на датотеку PATH; фасцикла се отвара у главном прозору.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Отвара FILE у главном прозору.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Распакује архиве у DESTINATION; -SHOW га затим отвара.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Прави ARCHIVE од извора.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Приказује овај текст.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST означава UTF-8 датотеку са једном путањом по реду. Наредбе, опције, /welcome и /view препознају се без обзира на величину слова.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>ARCHIVE или DESTINATION који почиње са „*“ бира се у дијалогу који почиње од остатка.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1752,6 +1811,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Ова пречица више неће радити исправно и биће уклоњена са списка недавних архива.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Датотека или фасцикла „%1“ није пронађена.</translation>
     </message>
 </context>
 <context>

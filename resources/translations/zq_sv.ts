@@ -543,11 +543,6 @@ Vill du verkligen ersätta de markerade objekten?</translation>
         <translation>egenskaper</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 filer, %L2 mappar</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Beräknar...</translation>
@@ -571,6 +566,25 @@ Vill du verkligen ersätta de markerade objekten?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>%1-fil</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln fil</numerusform>
+            <numerusform>%Ln filer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln mapp</numerusform>
+            <numerusform>%Ln mappar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1552,49 @@ Vill du verkligen flytta filen?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Användning:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Öppnar huvudfönstret på den senaste platsen.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Samma sak, med välkomstdialogen.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Tillämpar den föredragna öppningsåtgärden på filen PATH; en mapp öppnas i huvudfönstret.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Öppnar FILE i huvudfönstret.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Packar upp arkiven till DESTINATION; -SHOW öppnar den efteråt.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Skapar ARCHIVE av källorna.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Visar den här texten.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST anger en UTF-8-fil med en sökväg per rad. Kommandon, alternativ, /welcome och /view känns igen oavsett skiftläge.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>Ett ARCHIVE eller en DESTINATION som börjar med &quot;*&quot; väljs i en dialog som utgår från resten.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1748,6 +1805,10 @@ Vill du verkligen flytta filen?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Den här genvägen fungerar inte längre och tas bort från listan över senaste arkiv.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Filen eller mappen &quot;%1&quot; hittades inte.</translation>
     </message>
 </context>
 <context>

@@ -543,11 +543,6 @@ Are you sure you want to replace the selected items?</source>
         <translation>คุณสมบัติ</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 ไฟล์, %L2 โฟลเดอร์</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>กำลังคำนวณ...</translation>
@@ -571,6 +566,23 @@ Are you sure you want to replace the selected items?</source>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>ไฟล์ %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln ไฟล์</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln โฟลเดอร์</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1546,49 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>วิธีใช้:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>เปิดหน้าต่างหลักที่ตำแหน่งล่าสุด</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>เหมือนกัน พร้อมกล่องโต้ตอบต้อนรับ</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>ใช้การกระทำเปิดที่ต้องการกับไฟล์ PATH โฟลเดอร์จะเปิดในหน้าต่างหลัก</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>เปิด FILE ในหน้าต่างหลัก</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>แตกไฟล์บีบอัดไปยัง DESTINATION; -SHOW จะเปิดตำแหน่งนั้นภายหลัง</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>สร้าง ARCHIVE จากแหล่งที่มา</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>แสดงข้อความนี้</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST ระบุไฟล์ UTF-8 ที่มีหนึ่งเส้นทางต่อบรรทัด คำสั่ง ตัวเลือก /welcome และ /view จะถูกจดจำโดยไม่สนตัวพิมพ์เล็กใหญ่</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>ARCHIVE หรือ DESTINATION ที่ขึ้นต้นด้วย &quot;*&quot; จะถูกเลือกในกล่องโต้ตอบที่เริ่มจากส่วนที่เหลือ</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1744,6 +1799,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>ทางลัดนี้จะไม่ทำงานอย่างถูกต้องอีกต่อไปและจะถูกลบออกจากรายการไฟล์บีบอัดล่าสุด</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>ไม่พบไฟล์หรือโฟลเดอร์ &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

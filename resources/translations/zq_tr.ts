@@ -543,11 +543,6 @@ Seçili öğeleri değiştirmek istediğinizden emin misiniz?</translation>
         <translation>özellikler</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 dosya, %L2 klasör</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Hesaplanıyor...</translation>
@@ -571,6 +566,23 @@ Seçili öğeleri değiştirmek istediğinizden emin misiniz?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>%1 dosyası</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln dosya</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln klasör</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1546,49 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Kullanım:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Ana pencereyi son konumda açar.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Aynısı, karşılama penceresiyle.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Tercih edilen açma eylemini PATH dosyasına uygular; bir klasör ana pencerede açılır.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>FILE dosyasını ana pencerede açar.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Arşivleri DESTINATION konumuna çıkarır; -SHOW ardından onu açar.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Kaynaklardan ARCHIVE oluşturur.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Bu metni gösterir.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST, her satırda bir yol bulunan UTF-8 bir dosyayı belirtir. Komutlar, seçenekler, /welcome ve /view büyük/küçük harf ayrımı yapılmadan tanınır.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>&quot;*&quot; ile başlayan bir ARCHIVE veya DESTINATION, kalan kısımla başlayan bir iletişim kutusunda seçilir.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1744,6 +1799,10 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Bu kısayol artık düzgün çalışmayacak ve son arşivler listesinden kaldırılacak.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>&quot;%1&quot; dosyası veya klasörü bulunamadı.</translation>
     </message>
 </context>
 <context>

@@ -543,11 +543,6 @@ Are you sure you want to replace the selected items?</source>
         <translation>властивості</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>Файлів: %L1, тек: %L2</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Обчислення...</translation>
@@ -571,6 +566,27 @@ Are you sure you want to replace the selected items?</source>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Файл %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln файл</numerusform>
+            <numerusform>%Ln файли</numerusform>
+            <numerusform>%Ln файлів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln тека</numerusform>
+            <numerusform>%Ln теки</numerusform>
+            <numerusform>%Ln тек</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1542,6 +1558,49 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Використання:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Відкриває головне вікно в останньому розташуванні.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Те саме, з вікном привітання.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Застосовує бажану дію відкриття до файлу PATH; тека відкривається в головному вікні.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Відкриває FILE в головному вікні.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Видобуває архіви до DESTINATION; -SHOW потім відкриває його.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Створює ARCHIVE з джерел.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Показує цей текст.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST вказує файл UTF-8 з одним шляхом у рядку. Команди, параметри, /welcome і /view розпізнаються без урахування регістру.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>ARCHIVE або DESTINATION, що починається з «*», вибирається в діалозі, який починається із залишку.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1752,6 +1811,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Цей ярлик більше не працюватиме належним чином і буде вилучений зі списку нещодавніх архівів.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Файл або теку «%1» не знайдено.</translation>
     </message>
 </context>
 <context>

@@ -543,11 +543,6 @@ Bạn có chắc muốn thay thế các mục đã chọn không?</translation>
         <translation>thuộc tính</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 tệp, %L2 thư mục</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>Đang tính...</translation>
@@ -571,6 +566,23 @@ Bạn có chắc muốn thay thế các mục đã chọn không?</translation>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>Tệp %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln tệp</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln thư mục</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1546,49 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Cách dùng:</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>Mở cửa sổ chính tại vị trí gần nhất.</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>Như trên, kèm hộp thoại chào mừng.</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>Áp dụng hành động mở ưa thích cho tệp PATH; thư mục được mở trong cửa sổ chính.</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>Mở FILE trong cửa sổ chính.</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>Giải nén các tệp lưu trữ vào DESTINATION; -SHOW mở nó sau đó.</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>Tạo ARCHIVE từ các nguồn.</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>Hiển thị văn bản này.</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST chỉ một tệp UTF-8 với mỗi dòng một đường dẫn. Lệnh, tùy chọn, /welcome và /view được nhận biết không phân biệt chữ hoa chữ thường.</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>ARCHIVE hoặc DESTINATION bắt đầu bằng &quot;*&quot; được chọn trong hộp thoại bắt đầu từ phần còn lại.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1744,6 +1799,10 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Lối tắt này sẽ không còn hoạt động đúng và sẽ bị xóa khỏi danh sách tệp nén gần đây.</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>Không tìm thấy tệp hoặc thư mục &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

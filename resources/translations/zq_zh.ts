@@ -543,11 +543,6 @@ Are you sure you want to replace the selected items?</source>
         <translation>属性</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 个文件，%L2 个文件夹</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>正在计算...</translation>
@@ -571,6 +566,23 @@ Are you sure you want to replace the selected items?</source>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>%1 文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln 个文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln 个文件夹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1，%2</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1546,49 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>用法：</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>在上次的位置打开主窗口。</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>同上，并显示欢迎对话框。</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>对文件 PATH 应用首选的打开操作；文件夹在主窗口中打开。</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>在主窗口中打开 FILE。</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>将压缩包解压到 DESTINATION；-SHOW 会在之后打开它。</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>从源创建 ARCHIVE。</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>显示此文本。</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST 指定一个 UTF-8 文件，每行一个路径。命令、选项、/welcome 和 /view 不区分大小写。</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>以“*”开头的 ARCHIVE 或 DESTINATION 在从其余部分开始的对话框中选择。</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1744,6 +1799,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>此快捷方式将无法正常工作，并将从最近的压缩文件列表中删除。</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>未找到文件或文件夹“%1”。</translation>
     </message>
 </context>
 <context>

@@ -543,11 +543,6 @@ Are you sure you want to replace the selected items?</source>
         <translation>內容</translation>
     </message>
     <message>
-        <source>%L1 files, %L2 folders</source>
-        <comment>IDS_FP_FILES</comment>
-        <translation>%L1 個檔案，%L2 個資料夾</translation>
-    </message>
-    <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
         <translation>正在計算...</translation>
@@ -571,6 +566,23 @@ Are you sure you want to replace the selected items?</source>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
         <translation>%1 檔案</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln 個檔案</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln 個資料夾</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>IDS_FP_FILES</comment>
+        <translation>%1，%2</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1546,49 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>GuiUsage</name>
+    <message>
+        <source>Usage:</source>
+        <translation>用法：</translation>
+    </message>
+    <message>
+        <source>Opens the main window on the last location.</source>
+        <translation>在上次的位置開啟主視窗。</translation>
+    </message>
+    <message>
+        <source>The same, with the welcome dialog.</source>
+        <translation>同上，並顯示歡迎對話方塊。</translation>
+    </message>
+    <message>
+        <source>Applies the preferred open action to the file PATH; a folder opens in the main window.</source>
+        <translation>對檔案 PATH 套用偏好的開啟動作；資料夾會在主視窗中開啟。</translation>
+    </message>
+    <message>
+        <source>Opens FILE in the main window.</source>
+        <translation>在主視窗中開啟 FILE。</translation>
+    </message>
+    <message>
+        <source>Extracts the archives into DESTINATION; -SHOW opens it afterwards.</source>
+        <translation>將壓縮檔解壓縮到 DESTINATION；-SHOW 會在之後開啟它。</translation>
+    </message>
+    <message>
+        <source>Creates ARCHIVE from the sources.</source>
+        <translation>從來源建立 ARCHIVE。</translation>
+    </message>
+    <message>
+        <source>Shows this text.</source>
+        <translation>顯示此文字。</translation>
+    </message>
+    <message>
+        <source>@LIST names a UTF-8 file with one path a line. Commands, options, /welcome and /view are matched in any letter case.</source>
+        <translation>@LIST 指定一個 UTF-8 檔案，每行一個路徑。命令、選項、/welcome 和 /view 不分大小寫。</translation>
+    </message>
+    <message>
+        <source>An ARCHIVE or DESTINATION that begins with &quot;*&quot; is chosen in a dialog that starts with the rest.</source>
+        <translation>以「*」開頭的 ARCHIVE 或 DESTINATION 會在從其餘部分開始的對話方塊中選擇。</translation>
+    </message>
+</context>
+<context>
     <name>ItemFailure</name>
     <message>
         <source>RAR decryption is not available</source>
@@ -1744,6 +1799,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>此捷徑將無法正常運作，並會從最近使用的壓縮檔清單中移除。</translation>
+    </message>
+    <message>
+        <source>File or folder &quot;%1&quot; not found.</source>
+        <translation>找不到檔案或資料夾「%1」。</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QUrl>
 #include <QFileInfo>
 #include <QScopedPointer>
 
+#include <cstdio>
 #include <vector>
 
 #include "app/CmdProcessor.h"
+#include "app/GuiUsage.h"
 #include "app/GuiCommandLine.h"
 #include "app/NamedMutex.h"
 #include "app/StartupCode.h"
@@ -110,6 +113,25 @@ int ReportMissingViewFile(const QString& file)
     return 1;
 }
 
+int ReportMissingFile(const QString& file)
+{
+    CErrorHandler::GetInstance().ShowErrorImpl(
+        QCoreApplication::translate("MyMain", "The file cannot be opened."),
+        QCoreApplication::translate("MyMain", "File or folder \"%1\" not found.")
+            .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())),
+        false, false, file);
+    return 1;
+}
+
+int PrintUsage(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    CZqLocalizationManager::instance().InstallLocaleFromSettings();
+    const QByteArray text = GuiUsageText().toUtf8();
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+}
+
 ZqARC* ShowZqManager(int argc, const QStringList& argv, QApplication& app, bool welcome)
 {
     auto* window = new ZqARC(WindowStartPath(argv, argc, welcome), nullptr, Qt::WindowFlags());
@@ -133,14 +155,17 @@ ZqARC* ShowZqManagerWithSelectedItemsByPath(QApplication& app, const QStringList
 
 int MyMain(int argc, char** argv)
 {
-    // Held for the whole run, so later instances know they are not first.
-    CNamedMutex instanceMutex(QStringLiteral("ZqManagerMutex"));
-
     // The application object takes its own options out of argv; the command
     // line is read from this copy.
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromUtf8(argv[i]);
+    // The usage text needs no display and is no instance of the program.
+    if (AsksForUsage(args))
+        return PrintUsage(argc, argv);
+
+    // Held for the whole run, so later instances know they are not first.
+    CNamedMutex instanceMutex(QStringLiteral("ZqManagerMutex"));
     // The same, as the command-line processor reads it.
     QList<QByteArray> argBytes;
     std::vector<const char*> argvCopy;
@@ -172,7 +197,7 @@ int MyMain(int argc, char** argv)
     CUnarcMan::instance().SetPrototypes(ReaderPrototypes());
 
     const SStartRoute route = RouteCommandLine(
-        args, [](const QString& file) { return QFileInfo::exists(file); },
+        args, [](const QString& file) { return PathCanBeOpened(file); },
         [](const QString& file) { return QFileInfo(file).isDir(); }, settings.GetPreferredOpenAction());
     // Only the first instance offers a downloaded update, before the command
     // line is acted on (never the windowless download process); the desktop
@@ -194,6 +219,9 @@ int MyMain(int argc, char** argv)
     switch (chosen.route) {
     case EStartRoute::MissingViewFile:
         status = ReportMissingViewFile(route.file);
+        break;
+    case EStartRoute::MissingFile:
+        status = ReportMissingFile(route.file);
         break;
     case EStartRoute::Command:
     case EStartRoute::ExtractFile:

@@ -1,7 +1,56 @@
 #include "app/StartupRoute.h"
 
+#include <QFileInfo>
+
 #include "foundation/PathStringTools.h"
 #include "foundation/ZqArcSettings.h"
+
+namespace
+{
+// The route of the preferred open action for `file` (which exists, or is
+// "/welcome"); `openAction` is set for an extracting one.
+EStartRoute RouteOpenAction(const QString& file, const std::function<bool(const QString&)>& isFolder,
+                            int preferredAction, int& openAction)
+{
+    // The open action asks about or extracts an archive; a folder is shown
+    // in the window, as the answer "view" would.
+    if (isFolder(file))
+        return EStartRoute::MainWindow;
+    if (preferredAction == CZqArcSettings::POA_ASK)
+        return EStartRoute::AskOpenAction;
+    if (preferredAction == CZqArcSettings::POA_EXTRACT_TO_NAMED || preferredAction == CZqArcSettings::POA_EXTRACT_TO_NEW
+        || preferredAction == CZqArcSettings::POA_EXTRACT_HERE
+        || preferredAction == CZqArcSettings::POA_EXTRACT_TO_EXISTING) {
+        openAction = preferredAction;
+        return EStartRoute::ExtractFile;
+    }
+    return EStartRoute::MainWindow;
+}
+} // namespace
+
+bool PathCanBeOpened(const QString& path)
+{
+    QFileInfo info(path);
+    if (info.exists())
+        return true;
+    // The nearest part of the path that exists: a file there is an archive
+    // whose inside the window shows (or names as unreadable).
+    QString parent = info.absoluteFilePath();
+    for (;;) {
+        const int slash = parent.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0)
+            return false;
+        parent.truncate(slash);
+        const QFileInfo part(parent);
+        if (part.exists())
+            return part.isFile();
+    }
+}
+
+bool AsksForUsage(const QStringList& argv)
+{
+    return argv.size() >= 2 && argv.at(1) == QLatin1String("--help");
+}
 
 SStartRoute RouteCommandLine(const QStringList& argv, const std::function<bool(const QString&)>& fileExists,
                              const std::function<bool(const QString&)>& isFolder, int preferredAction)
@@ -40,19 +89,14 @@ SStartRoute RouteCommandLine(const QStringList& argv, const std::function<bool(c
         r.route = EStartRoute::MainWindow;
     } else if (r.file == QLatin1String("download_update")) {
         r.route = EStartRoute::DownloadUpdate;
-    } else if (isFolder(r.file)) {
-        // The open action asks about or extracts an archive; a folder is
-        // shown in the window, as the answer "view" would.
-        r.route = EStartRoute::MainWindow;
-    } else if (preferredAction == CZqArcSettings::POA_ASK) {
-        r.route = EStartRoute::AskOpenAction;
-    } else if (preferredAction == CZqArcSettings::POA_EXTRACT_TO_NAMED || preferredAction == CZqArcSettings::POA_EXTRACT_TO_NEW
-               || preferredAction == CZqArcSettings::POA_EXTRACT_HERE
-               || preferredAction == CZqArcSettings::POA_EXTRACT_TO_EXISTING) {
-        r.route = EStartRoute::ExtractFile;
-        r.openAction = preferredAction;
+    } else if (r.file.compare(QLatin1String("/welcome"), Qt::CaseInsensitive) != 0 && !fileExists(r.file)) {
+        // A path that does not exist is named as not found, instead of being
+        // offered to the open action or opened as an empty place. ("/welcome"
+        // in the file's place is the flag, not a path.)
+        r.route = EStartRoute::MissingFile;
+        r.exitStatus = 1;
     } else {
-        r.route = EStartRoute::MainWindow;
+        r.route = RouteOpenAction(r.file, isFolder, preferredAction, r.openAction);
     }
     return r;
 }

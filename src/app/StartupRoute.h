@@ -5,8 +5,9 @@
 //
 // Contract: pure; any thread. `argv` is the whole argument vector, the
 // program first (a file argument is always argv[1]); `fileExists` is asked
-// only about the file of a "/view" command line, `isFolder` only about the
-// file that would get the open action. Nothing throws.
+// only about the file of a "/view" command line and the file that would get
+// the open action, `isFolder` only about the latter when it exists. Nothing
+// throws.
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,8 @@ enum class EStartRoute
 {
     MainWindow,      // a main window: ShowZqManager(windowArgc, argv, welcome)
     MissingViewFile, // "/view" of a file that is gone: message, then exitStatus
+    MissingFile,     // the file the open action would take does not exist:
+                     // message, then exitStatus
     Command,         // three or more effective arguments: the command-line processor
     DownloadUpdate,  // argv[1] exactly "download_update": the download process
     AskOpenAction,   // the preferred open action is "ask": the open-action question
@@ -31,9 +34,18 @@ struct SStartRoute
     int windowArgc = 1;     // the argument count the main window is shown with
     int effectiveArgc = 1;  // argc less "/welcome" or a valid "/view"
     int openAction = -1;    // ExtractFile: the action
-    int exitStatus = 0;     // MissingViewFile: 1
+    int exitStatus = 0;     // MissingViewFile, MissingFile: 1
     QString file;           // argv[1], for every route that concerns a file
 };
+
+// Whether `path` names something the program can open: it exists, or it
+// leads through a file (a folder inside an archive, "backup.zip/docs").
+// Looks at the file system.
+bool PathCanBeOpened(const QString& path);
+
+// Whether the command line asks for the usage text ("--help" as the first
+// argument), which is printed before anything else starts.
+bool AsksForUsage(const QStringList& argv);
 
 SStartRoute RouteCommandLine(const QStringList& argv, const std::function<bool(const QString&)>& fileExists,
                              const std::function<bool(const QString&)>& isFolder, int preferredAction);

@@ -126,6 +126,12 @@ void ZqARC::changeEvent(QEvent* event)
         UpdateWindowTitle();
         ShowDamageNotice();
         OnSellChange();
+        // The card of the item the preview pane stands for (its captions,
+        // date and size) is made again in the new language.
+        if (currentPreviewInfo.type == PREVIEW_ITEM_INFO) {
+            SetPreviewPageOutArc(currentPreviewInfo, currentPreviewInfo.failure);
+            KeepPreviewPageWhole();
+        }
     }
     QMainWindow::changeEvent(event);
 }

@@ -4,17 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
-#include <QTextStream>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "backends/zip/ArcZIP.h"
 #include "backends/zq/ArcZq.h"
 #include "console/ConsoleIO.h"
 #include "console/ConsoleListing.h"
 #include "console/InterruptCancel.h"
+#include "console/ListFileReader.h"
 #include "console/OnDemandLibrary.h"
 #include "console/ProgressConsoleWriter.h"
 #include "console/TerminalPrompts.h"
@@ -129,6 +127,24 @@ bool AnySpecialFile(const QStringList& paths)
             return true;
     }
     return false;
+}
+
+// Settles the name a new archive is written under, given on the command
+// line or typed as a new name: it takes the format's extension, and the
+// file written is named when that is not the one given. A pipe, a device
+// or a socket is never replaced by an archive, nor is one written beside it
+// under its name and an extension: false, with the file named.
+bool TakeArchiveName(QString& path, int format)
+{
+    const QString given = path;
+    if (ShowIfSpecialFile(Rc::kCannotCreateArchive, QFileInfo(given).absoluteFilePath()))
+        return false;
+    NormalizeExtension(path, format);
+    if (path != given)
+        ConsoleIO::WriteLine(QStringLiteral("Archive \"") + ConsoleIO::Printable(QFileInfo(given).absoluteFilePath())
+                             + QStringLiteral("\" is written as \"")
+                             + ConsoleIO::Printable(QFileInfo(path).absoluteFilePath()) + QLatin1Char('"'));
+    return true;
 }
 
 // How many of the files the extractions took up are still on disk once
@@ -361,22 +377,23 @@ int CCmdProcessor::GetFileList(QStringList& list, int end, const char* const* ar
         // "@" alone names no list file: wrong use.
         if (listPath.isEmpty())
             return EC_WRONG_ARGS;
-        QFile file(listPath);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        // Read to its end, not by its size: a pipe has none.
+        const SListFileRead read = ReadListFile(QByteArray(argv[first] + 1));
+        if (read.outcome == SListFileRead::Cancelled)
+            return EC_CANCELLED;
+        if (read.outcome == SListFileRead::Failed) {
             // An empty list: wrong use, but the reason is the list file.
             const QString absolute = QFileInfo(listPath).absoluteFilePath();
-            QString line = QStringLiteral("List file \"") + ConsoleIO::Printable(absolute)
-                           + QStringLiteral("\" could not be read");
-            const QString reason = QFileInfo(absolute).isDir() ? QString::fromLocal8Bit(std::strerror(EISDIR))
-                                                               : ReadFailureReason(absolute);
-            line += reason.isEmpty() ? QString() : QStringLiteral(": ") + reason;
-            ConsoleIO::WriteLine(line);
+            ConsoleIO::WriteLine(QStringLiteral("List file \"") + ConsoleIO::Printable(absolute)
+                                 + QStringLiteral("\" could not be read: ") + FailureNote::SystemText(read.error));
             return 0;
         }
-        QTextStream in(&file);
-        in.setCodec("UTF-8");
-        while (!in.atEnd()) {
-            const QString line = in.readLine();
+        QString text = QString::fromUtf8(read.content);
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        for (QString line : text.split(QLatin1Char('\n'))) {
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
             // A blank line names nothing (it would stand for the working folder).
             if (!line.isEmpty())
                 given.append(line);
@@ -559,20 +576,10 @@ int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archiveP
 {
     writer.reset();
     archivePath = QFile::decodeName(argument);
-    const QString given = archivePath;
-    // A pipe, a device or a socket is never replaced by an archive, nor is
-    // one written beside it under its name and an extension.
-    if (ShowIfSpecialFile(Rc::kCannotCreateArchive, QFileInfo(given).absoluteFilePath())) {
+    if (!TakeArchiveName(archivePath, format)) {
         archivePath.clear();
         return Rc::kCannotReadFile;
     }
-    NormalizeExtension(archivePath, format);
-    // The name takes the format's extension: say which file is written
-    // when that is not the one given.
-    if (archivePath != given)
-        ConsoleIO::WriteLine(QStringLiteral("Archive \"") + ConsoleIO::Printable(QFileInfo(given).absoluteFilePath())
-                             + QStringLiteral("\" is written as \"")
-                             + ConsoleIO::Printable(QFileInfo(archivePath).absoluteFilePath()) + QLatin1Char('"'));
 
     bool replace = false;
     while (QFileInfo(archivePath).exists() || QFileInfo(archivePath).isSymLink()) {
@@ -587,7 +594,12 @@ int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archiveP
             return Rc::kCancelled;
         }
         if (answer == ASK_RESULT_RENAME) {
+            // The typed name is held to the same rule as the given one.
             archivePath = newPath;
+            if (!TakeArchiveName(archivePath, format)) {
+                archivePath.clear();
+                return Rc::kCannotReadFile;
+            }
             continue;
         }
         // Replace. The old archive stays until the new one is complete: the

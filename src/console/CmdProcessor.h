@@ -7,7 +7,7 @@
 //   zq l <options> <archive path>                  options -enc=, -pass=, -f
 //
 // An archive or target argument that begins with "@" names a list file
-// (UTF-8, one path a line). The listing runs on the main thread and returns
+// (UTF-8, one path a line; a pipe such as @/dev/stdin is read to its end). The listing runs on the main thread and returns
 // its console result code; extraction and archiving start their workers
 // under a CProgressConsoleManager and return -1 (running): the caller then
 // runs the event loop, which OnWorkFinished ends with the operation's result.
@@ -74,8 +74,10 @@ public:
     static bool ParseArcOption(const char* arg, int& format, QString& password, bool& silent, bool& unknown);
 
     // Absolute paths of the arguments first..end-1, or of the lines of the
-    // list file named by "@file" at `first`; 0, or 3 or 4 for the first path
-    // that does not exist (reported).
+    // list file named by "@file" at `first` (read to its end, also from a
+    // pipe; ListFileReader.h); 0, or 3 or 4 for the first path that does not
+    // exist (reported), or 5 when a cancelling signal ended the wait for the
+    // list file. Blocks while the list file's writer has not ended it.
     int GetFileList(QStringList& list, int end, const char* const* argv, int first, bool archivePaths);
     // 0 when the path exists (for a source, also a link whose target does
     // not); 3 when only its folder exists; 4 otherwise. Prints the

@@ -2,12 +2,14 @@
 
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 
 #include "app/ButtonRowFit.h"
 
 #include "browsing/ZqFileIconProvider.h"
 #include "dialogs/DialogFit.h"
 #include "dialogs/PlainTextLabels.h"
+#include "foundation/PluralText.h"
 #include "foundation/Tools.h"
 #include "operations/DirectorySizeComputer.h"
 
@@ -18,9 +20,17 @@ QString SizeText(qint64 size)
     return GenerateSizeText(size, true, unsigned(-1), 1024);
 }
 
+// The day and the time to the second, in the interface language's words
+// and order (the zone, which the long time form adds, is left out).
 QString TimeText(const QDateTime& time)
 {
-    return time.toString(Qt::TextDate);
+    if (!time.isValid())
+        return QString();
+    const QLocale locale;
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    timeFormat.remove(QLatin1Char('t'));
+    return locale.toString(time.date(), QLocale::LongFormat) + QLatin1Char(' ')
+           + locale.toString(time.time(), timeFormat.trimmed());
 }
 } // namespace
 
@@ -56,7 +66,12 @@ void CFilePropertiesWindow::onBtnClose()
 void CFilePropertiesWindow::onComputingCompleted(CItemDescrPtr, qint64 size, qint32 numFolders, qint32 numFiles)
 {
     ui.labelSizeValue->setText(SizeText(size));
-    ui.labelContainsValue->setText(tr("%L1 files, %L2 folders", "IDS_FP_FILES").arg(numFiles).arg(numFolders));
+    const char* context = staticMetaObject.className();
+    const QString files =
+        PluralText(context, QT_TR_N_NOOP("%Ln file(s)"), nullptr, numFiles, "1 file", "%L1 files");
+    const QString folders =
+        PluralText(context, QT_TR_N_NOOP("%Ln folder(s)"), nullptr, numFolders, "1 folder", "%L1 folders");
+    ui.labelContainsValue->setText(tr("%1, %2", "IDS_FP_FILES").arg(files, folders));
 }
 
 void CFilePropertiesWindow::showIcon(const QIcon& icon)

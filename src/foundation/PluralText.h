@@ -8,8 +8,9 @@
 // Contract: any thread once the application object exists; never throws.
 #include <QString>
 
-// `source` is the text to translate (with "%n") in `context` with
-// `disambiguation`; `one` and `many` are its English forms, `many` with
-// "%1" for the count.
+// `source` is the text to translate (with "%n", or "%Ln" for the count in
+// the language's digit grouping) in `context` with `disambiguation`; `one`
+// and `many` are its English forms, `many` with "%1" (or "%L1") for the
+// count.
 QString PluralText(const char* context, const char* source, const char* disambiguation, int n, const char* one,
                    const char* many);

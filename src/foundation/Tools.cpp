@@ -1,6 +1,7 @@
 #include "foundation/Tools.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QProcess>
 #include <QThread>
 
@@ -57,7 +58,11 @@ QString GenerateSizeText(qint64 size, bool showZero, unsigned decimals, unsigned
     const QString unitName = index == 0 && digits == 0 && size == 1
                                  ? QCoreApplication::translate("QObject", "byte", "IDS_BYTE")
                                  : units[index];
-    return QCoreApplication::translate("QObject", "%1 %2").arg(QString::number(value, 'f', digits), unitName);
+    // The interface language's decimal sign ("19,1 MB" in German); no digit
+    // grouping, so that a size reads the same in every language's form.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return QCoreApplication::translate("QObject", "%1 %2").arg(locale.toString(value, 'f', digits), unitName);
 }
 
 QString ConvertMSecsToString(const quint64& milliseconds)

@@ -76,8 +76,10 @@ bool CZqLocalizationManager::Install(const QString& localeName)
         QCoreApplication::installTranslator(m_translator);
 #ifndef ZQ_CONSOLE
     // Set explicitly, so the application does not guess it from the
-    // translations when their language-change event arrives.
-    QGuiApplication::setLayoutDirection(locale.textDirection());
+    // translations when their language-change event arrives. A run without
+    // windows (the usage text) has no direction to set.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(locale.textDirection());
 #endif
     return true;
 }

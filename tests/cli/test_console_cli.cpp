@@ -564,6 +564,48 @@ TEST_F(ConsoleCli, ReplacingAnArchive)
     EXPECT_TRUE(QFileInfo::exists(Path("fresh.zq")));
 }
 
+// A name typed after "Rename" is settled as the given name is: it takes the
+// format's extension, the file written is named when that differs from what
+// was typed, and a typed name whose settled form exists is asked about again.
+TEST_F(ConsoleCli, ATypedNewArchiveNameTakesTheFormatsExtension)
+{
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "keep.zq", "src/a.txt"}).status, 0);
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "-tzip", "keep.zip", "src/a.txt"}).status, 0);
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "taken.zq", "src/a.txt"}).status, 0);
+    const struct
+    {
+        const char* label;
+        QStringList options;
+        const char* given;
+        QByteArray answers;
+        const char* typed;   // the name whose settled form is written
+        const char* written; // the file that must hold the archive
+        int questions;
+    } cases[] = {
+        {"zq, no extension", {}, "keep.zq", "n\nnewname\n", "newname", "newname.zq", 1},
+        {"zq, other format's extension", {}, "keep.zq", "n\nother.zip\n", "other.zip", "other.zq", 1},
+        {"zip, no extension", {"-tzip"}, "keep.zip", "n\nzname\n", "zname", "zname.zip", 1},
+        {"zq, given without extension", {}, "keep", "N\nplain\n", "plain", "plain.zq", 1},
+        {"settled form taken", {}, "keep.zq", "n\ntaken\nn\nfresh\n", "fresh", "fresh.zq", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const Result r = Zq(m_dir, QStringList{"a"} + c.options + QStringList{c.given, "src/a.txt"}, c.answers);
+        EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+        EXPECT_EQ(r.out.count("already exists."), c.questions) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains("Archive \"" + Path(c.typed) + "\" is written as \"" + Path(c.written) + "\"\n"))
+            << qPrintable(r.out);
+        EXPECT_FALSE(QFileInfo::exists(Path(c.typed)));
+        EXPECT_EQ(Zq(m_dir, {"l", c.written}).out, ListingHead(Path(c.written)) + Row("a.txt", " 6 bytes"));
+    }
+    // A typed name that has its format's extension is written as typed,
+    // without a line about it.
+    const Result r = Zq(m_dir, {"a", "keep.zq", "src/a.txt"}, "n\nexact.zq\n");
+    EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+    EXPECT_FALSE(r.out.contains("is written as")) << qPrintable(r.out);
+    EXPECT_TRUE(QFileInfo::exists(Path("exact.zq")));
+}
+
 // --- Terminal questions -----------------------------------------------------------------------
 
 TEST_F(ConsoleCli, ReplaceRenameAndSkipOnATerminal)

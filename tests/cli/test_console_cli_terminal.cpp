@@ -17,6 +17,7 @@
 #include <csignal>
 #include <functional>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include "cli/CliKit.h"
@@ -306,6 +307,93 @@ TEST_F(ConsoleCli, InterruptAtAQuestionCancelsAndGivesTheTerminalBack)
     EXPECT_EQ(r.status, 4) << qPrintable(r.out);
     EXPECT_TRUE(r.echoAtEnd);
     EXPECT_FALSE(QFileInfo::exists(Path("out2/a.txt")));
+}
+
+// --- List files from pipes ---------------------------------------------------------------
+
+namespace
+{
+// Whether zq waits on the list file `fifo`: it holds it open (the wait for
+// a writer, which signals end), or it hangs in open() for one.
+bool WaitsOnFifo(pid_t pid, const QString& fifo)
+{
+    const QString proc = QString("/proc/%1").arg(pid);
+    for (const QFileInfo& fd : QDir(proc + "/fd").entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        if (fd.symLinkTarget() == fifo)
+            return true;
+    QFile wchan(proc + "/wchan");
+    if (!wchan.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray where = wchan.readAll();
+    return where.contains("fifo_open") || where.contains("wait_for_partner");
+}
+} // namespace
+
+// A list given as a pipe has no size: it is read to its end, by l and a,
+// through standard input and through a process substitution of the shell,
+// and however long it is.
+TEST_F(ConsoleCli, AListFileFromAPipeIsReadToItsEnd)
+{
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "a.zq", "src/a.txt"}).status, 0);
+    const QString listing = ListingHead(Path("a.zq")) + Row("a.txt", " 6 bytes");
+
+    Result r = Zq(m_dir, {"l", "@/dev/stdin"}, "a.zq\n");
+    EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+    EXPECT_EQ(r.out, listing);
+
+    // More than a pipe holds at once: the writer is still writing when the
+    // reading begins.
+    QByteArray many;
+    for (int i = 0; i < 20000; ++i)
+        many += "a.zq\n";
+    r = Zq(m_dir, {"l", "@/dev/stdin"}, many);
+    EXPECT_EQ(r.status, 0) << qPrintable(r.out.left(500));
+    EXPECT_EQ(r.out, listing);
+
+    QProcess shell;
+    shell.setWorkingDirectory(m_dir);
+    shell.setProcessEnvironment(ZqEnvironment());
+    shell.start("bash", {"-c", QString("'%1' l @<(printf 'a.zq\\n')").arg(kZq)});
+    r = Collect(shell, QByteArray());
+    EXPECT_EQ(r.status, 0) << qPrintable(r.out + r.err);
+    EXPECT_EQ(r.out, listing);
+
+    r = Zq(m_dir, {"a", "-f", "piped.zq", "@/dev/stdin"}, "src/a.txt\nsrc/empty.txt\n");
+    EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+    EXPECT_EQ(Zq(m_dir, {"l", "piped.zq"}).out,
+              ListingHead(Path("piped.zq")) + Row("a.txt", " 6 bytes") + Row("empty.txt", " 0 bytes"));
+}
+
+// A FIFO as the list file: zq waits for its writer and reads what it
+// writes; when nobody writes, each signal that cancels a run ends the wait
+// with the cancel status.
+TEST_F(ConsoleCli, TheWaitForAListFileWriterEndsOnTheCancellingSignals)
+{
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "a.zq", "src/a.txt"}).status, 0);
+    const QString fifo = Path("lf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE("signal " + std::to_string(signal));
+        Background zq(m_dir, {"l", "@lf"});
+        ASSERT_TRUE(zq.Started());
+        ASSERT_TRUE(WaitFor([&] { return WaitsOnFifo(zq.Pid(), fifo); }, 30000)) << "zq never waited on the FIFO";
+        ::kill(zq.Pid(), signal);
+        EXPECT_EQ(zq.Finish(), 4) << qPrintable(zq.Out());
+        EXPECT_FALSE(zq.Out().contains("Wrong parameters!")) << qPrintable(zq.Out());
+    }
+
+    // A writer that comes later is waited for.
+    Background zq(m_dir, {"l", "@lf"});
+    ASSERT_TRUE(zq.Started());
+    ASSERT_TRUE(WaitFor([&] { return WaitsOnFifo(zq.Pid(), fifo); }, 30000)) << "zq never waited on the FIFO";
+    {
+        QFile writer(fifo);
+        ASSERT_TRUE(writer.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        ASSERT_EQ(writer.write("a.zq\n"), 5);
+    }
+    EXPECT_EQ(zq.Finish(), 0) << qPrintable(zq.Out());
+    EXPECT_EQ(zq.Out(), ListingHead(Path("a.zq")) + Row("a.txt", " 6 bytes"));
 }
 
 // --- Names with control characters ----------------------------------------------------

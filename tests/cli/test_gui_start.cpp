@@ -154,6 +154,53 @@ TEST(GuiStart, FirstStartedOnAFolderTheWindowShowsIt)
     RunSession("", folder, "^Zq$");
 }
 
+// A path that does not exist is named as not found in the error box, not
+// offered to the open-action question; its OK ends the run with 1.
+TEST(GuiStart, APathThatDoesNotExistIsNamedAsNotFound)
+{
+    if (!HaveDisplayTools())
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QString& start : {dir.filePath("gone.zip"), QString("--version")}) {
+        SCOPED_TRACE(qPrintable(start));
+        RunSession("xdotool key Return\n", start, "^Zq$", QString(), "[General]\nIsFirstLaunch=false\n", {}, 1);
+    }
+}
+
+// "--help" prints the usage on standard output and ends with 0, with no
+// display to connect to, in the stored interface language.
+TEST(GuiStart, HelpPrintsTheUsageWithoutADisplay)
+{
+    const struct
+    {
+        const char* language;
+        const char* head;
+    } languages[] = {{"", "Usage:\n"}, {"de", "Aufruf:\n"}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.language);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        if (*language.language) {
+            ASSERT_TRUE(QDir().mkpath(home.filePath("config/Zq")));
+            QFile settings(home.filePath("config/Zq/ZqManager.conf"));
+            ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+            settings.write(QByteArray("[General]\nLocaleISO=") + language.language + "\n");
+        }
+        QProcess manager;
+        manager.setProcessEnvironment(XvfbSessionEnvironment(home.path()));
+        manager.start(QStringLiteral(ZQ_MANAGER), {"--help"});
+        ASSERT_TRUE(manager.waitForFinished(CeilingMs(60000)));
+        const QString out = QString::fromUtf8(manager.readAllStandardOutput());
+        EXPECT_EQ(QProcess::NormalExit, manager.exitStatus()) << qPrintable(manager.readAllStandardError());
+        EXPECT_EQ(0, manager.exitCode()) << qPrintable(out);
+        EXPECT_TRUE(out.startsWith(language.head)) << qPrintable(out);
+        EXPECT_TRUE(out.contains("\n  ZqManager x [-enc=CODEPAGE] [-pass=PASSWORD] [-f] ARCHIVE|@LIST DESTINATION "
+                                 "[-SHOW]\n"))
+            << qPrintable(out);
+    }
+}
+
 // Not the first start, so no welcome dialog comes between; an archive
 // opens in the window, not through the open-action question.
 const char* const kNoFirstStart = "[General]\nIsFirstLaunch=false\nPreferredOpenAction=0\n";

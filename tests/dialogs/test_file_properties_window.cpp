@@ -51,6 +51,14 @@ bool PumpWithDeletesUntil(const std::function<bool()>& done, int ms = 20000)
     return true;
 }
 
+// A time as the window shows it in the default locale's long form.
+QString LongTime(const QDateTime& time)
+{
+    const QLocale locale;
+    return locale.toString(time.date(), QLocale::LongFormat) + " "
+           + locale.toString(time.time(), locale.timeFormat(QLocale::LongFormat).remove('t').trimmed());
+}
+
 class PropertiesWindow : public ::testing::Test
 {
 protected:
@@ -75,7 +83,7 @@ TEST_F(PropertiesWindow, FileInsideArchiveShowsTypeFromExtensionAndNoDiskFacts)
     EXPECT_TRUE(w->ui.panelCreated->isHidden());
     EXPECT_TRUE(w->ui.panelAccessed->isHidden());
     EXPECT_FALSE(w->ui.panelModified->isHidden());
-    EXPECT_EQ(w->ui.labelModifiedValue->text(), node->m_Item->m_Modified.toString(Qt::TextDate));
+    EXPECT_EQ(w->ui.labelModifiedValue->text(), QStringLiteral("Friday, May 17, 2024 10:30:00 AM"));
     EXPECT_TRUE(w->ui.cbRead->isHidden());
     EXPECT_TRUE(w->ui.cbHidden->isHidden());
     EXPECT_FALSE(w->ui.labelAttributes->isHidden());
@@ -154,8 +162,8 @@ TEST_F(PropertiesWindow, FileOnDiskShowsTimesAndAttributes)
     EXPECT_FALSE(w.ui.panelCreated->isHidden());
     EXPECT_FALSE(w.ui.panelAccessed->isHidden());
     EXPECT_FALSE(node->m_Item->LastRead().isNull()) << "the last-read time is stored into the shared record";
-    EXPECT_EQ(w.ui.labelAccessedValue->text(), node->m_Item->LastRead().toString(Qt::TextDate));
-    EXPECT_EQ(w.ui.labelCreatedValue->text(), node->m_Item->Created().toString(Qt::TextDate));
+    EXPECT_EQ(w.ui.labelAccessedValue->text(), LongTime(node->m_Item->LastRead()));
+    EXPECT_EQ(w.ui.labelCreatedValue->text(), LongTime(node->m_Item->Created()));
     EXPECT_EQ(w.ui.cbRead->isChecked(), (node->m_Item->m_Attr & ITEM_ATTR_READONLY) != 0);
     EXPECT_TRUE(w.ui.cbHidden->isChecked());
     EXPECT_FALSE(w.ui.cbRead->isEnabled());
@@ -166,7 +174,7 @@ TEST_F(PropertiesWindow, FileOnDiskShowsTimesAndAttributes)
     node->m_Item->SetLastRead(stored);
     CFilePropertiesWindow again(node, false);
     again.setAttribute(Qt::WA_DeleteOnClose, false);
-    EXPECT_EQ(again.ui.labelAccessedValue->text(), stored.toString(Qt::TextDate));
+    EXPECT_EQ(again.ui.labelAccessedValue->text(), QStringLiteral("Saturday, February 3, 2001 4:05:06 AM"));
 }
 
 TEST_F(PropertiesWindow, FolderOnDiskIsCounted)

@@ -255,6 +255,10 @@ TEST(TranslationsMessageFiles, EveryProgramTextGoesThroughTheTranslator)
         // language is English (the other languages translate plural forms).
         "1 folder selected", "1 file selected", "1 item selected", "1 archive selected", "%1 folders selected",
         "%1 files selected", "%1 items selected", "%1 archives selected",
+        // Forms of ZqManager's command line in its usage text: typed as they
+        // stand in every language.
+        "ZqManager PATH", "ZqManager x [-enc=CODEPAGE] [-pass=PASSWORD] [-f] ARCHIVE|@LIST DESTINATION [-SHOW]",
+        "ZqManager a [-tzq|-tzip] [-pass=PASSWORD] [-f] ARCHIVE SOURCE...|@LIST",
     };
     const QStringList folders = {"app",        "backends",   "browsing", "desktop", "dialogs", "engine",
                                  "foundation", "operations", "preview",  "web",     "zqformat"};

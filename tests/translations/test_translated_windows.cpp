@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeDatabase>
 #include <QMenu>
@@ -29,6 +30,7 @@
 #include "browsing/ArchiveContentWidget.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/Tools.h"
+#include "dialogs/AboutDlg.h"
 #include "dialogs/CreateFolderDlg.h"
 #include "dialogs/DeleteFilesDlg.h"
 #include "foundation/ZqLocalizationManager.h"
@@ -525,5 +527,57 @@ TEST(TranslationsWindows, PreviewCardShowsCaptionsAndDateWhole)
         }
     }
     ProgramReaders::Clear();
+    EXPECT_TRUE(CZqLocalizationManager::instance().InstallNewLocale("en"));
+}
+
+// A language chosen while the program runs reaches at once the about box,
+// which lives as long as the window, and the card the preview pane shows
+// (its size in the new language's words), not after a restart.
+TEST(TranslationsWindows, AboutBoxAndPreviewCardFollowASwitchAtOnce)
+{
+    ASSERT_TRUE(kSettingsIsolated);
+    InitZqResources();
+    ASSERT_TRUE(ProgramReaders::Install());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString zip = folder.filePath("backup.zip");
+    CZipFixtureWriter::Write(zip, {CZipFixtureWriter::Entry("b.txt", "bb")});
+    CZqLocalizationManager::instance().InstallNewLocale("en"); // false when it is the language already
+    ZqARC window(folder.path());
+    window.resize(980, 560);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* splitter = window.findChild<QSplitter*>(QStringLiteral("previewSplitter"));
+    ASSERT_NE(nullptr, splitter);
+    if (splitter->sizes().value(1) < 1)
+        QMetaObject::invokeMethod(&window, "OnShowPreview", Qt::DirectConnection);
+    auto* list = window.findChild<CArchiveContentWidget*>(QStringLiteral("ContextTable"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowCount() > 1; }, 20000));
+    for (int row = 0; row < list->rowCount(); ++row)
+        if (list->item(row, 0) && list->item(row, 0)->text() == QLatin1String("backup.zip")) {
+            list->setCurrentCell(row, 0);
+            list->setRowSelect(row, 1, true);
+        }
+    auto* pages = window.findChild<QStackedWidget*>(QStringLiteral("previewStackedWidget"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pages->currentWidget()->objectName() == QLatin1String("previewPageOutArc"); }, 20000));
+    auto* size = window.findChild<QLabel*>(QStringLiteral("lblPreviewOutArcFileSize"));
+    ASSERT_NE(nullptr, size);
+    const QString englishSize = size->text();
+    ASSERT_EQ(englishSize, GenerateSizeText(QFileInfo(zip).size(), true, unsigned(-1), 1024));
+    auto* about = window.findChild<CAboutDlg*>();
+    ASSERT_NE(nullptr, about);
+    ASSERT_EQ(about->windowTitle(), QStringLiteral("About Zq"));
+
+    ASSERT_TRUE(CZqLocalizationManager::instance().InstallNewLocale("de"));
+    QCoreApplication::processEvents();
+    const QString germanSize = GenerateSizeText(QFileInfo(zip).size(), true, unsigned(-1), 1024);
+    ASSERT_NE(englishSize, germanSize);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return size->text() == germanSize; }, 5000)) << size->text().toStdString();
+    EXPECT_EQ(about->windowTitle(), QCoreApplication::translate("AboutDlg", "About Zq"));
+    EXPECT_NE(about->windowTitle(), QStringLiteral("About Zq"));
+    // The version follows the name once, whatever the number of switches.
+    EXPECT_EQ(about->ui.label->text(),
+              QCoreApplication::translate("AboutDlg", "Zq") + ' ' + QCoreApplication::applicationVersion());
     EXPECT_TRUE(CZqLocalizationManager::instance().InstallNewLocale("en"));
 }

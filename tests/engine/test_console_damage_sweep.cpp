@@ -11,7 +11,10 @@
 // reads them, test_damage_sweep.cpp: a deb, arj, lzh and split sets),
 // damaged one way at a time: every byte of every header, name and directory
 // structure flipped, a stride through the data, a cut at every header and
-// inside each entry. Each damaged copy is opened
+// inside each entry, and (for the families in kSuiteShiftFamilies; every
+// family in the fuller sweep) runs of 1, 5 and 512 bytes put in and taken
+// out at the file's start, at every header and inside each entry's data, as
+// a transfer that rewrites line ends does. Each damaged copy is opened
 // and listed (as the window opens it), tested (the engine's test of an
 // archive) and extracted (as zq x does), in this process, and the written
 // tree is held against the sources:
@@ -56,9 +59,11 @@
 // family's set of .z01 parts, 75 kB, about 15).
 // scripts/damage-sweep runs every position (ZQ_DAMAGE_SWEEP=full) in the
 // optimised build and writes the counts to a results file;
-// ZQ_DAMAGE_SWEEP_ONLY=<fixture>@<offset> (or @cut<offset>; @<part>:<offset>
-// in a later part of a set) runs one damaged copy and tells what each
-// reading made of it. ZQ_DAMAGE_SWEEP_MULTI=<seed>:<count> runs, in place of
+// ZQ_DAMAGE_SWEEP_ONLY=<fixture>@<offset> (or @cut<offset>, @ins<n>/<offset>,
+// @del<n>/<offset>; @<part>:<offset> in a later part of a set) runs one damaged copy and tells what each
+// reading made of it. ZQ_DAMAGE_SWEEP_KINDS=<wildcard> runs only the
+// positions of the kinds it matches ('*bytes*': the runs put in and taken
+// out), and no crafted case. ZQ_DAMAGE_SWEEP_MULTI=<seed>:<count> runs, in place of
 // the positions and crafted cases, <count> copies of each fixture damaged at
 // two or three places at once (DamageSweepKit's Multiple), drawn by a
 // generator of that seed: a random walk outside the suite. What the places

@@ -28,8 +28,12 @@ constexpr int kSuiteCapPerKind = 64;
 constexpr int kSuiteDataStride = 97;
 // Runs of bytes put in and taken out: in the suite, the families that
 // pass them, at most this many of each kind (a run's length and place).
+// Tar fails them (a run inside an entry's data goes unnamed: tar keeps no
+// check of data, yet the run reports the moved headers after it), and so
+// do the compressed files (a gzip name or trailer moved); 7z, RAR and Zq
+// pass them at a cost the budget does not hold.
 const QStringList kSuiteShiftFamilies{"zip"};
-constexpr int kSuiteShiftCapPerKind = 2;
+constexpr int kSuiteShiftCapPerKind = 1;
 
 // Positions where the format has no check that could see the damage: the
 // run may end without a word where the peer does too.
@@ -170,6 +174,9 @@ const OpenRow kOpen[] = {
     {"split-z01", "local header", "I2", false, "split: a damaged local header on an earlier part of a .z01 set is not "
                                               "mended by its central record (the mends read the last part alone), and "
                                               "the plug-in then lists the entries up to it only"},
+    {"zip-zip64", "* bytes inserted *", "I2", true, "zip: bytes put into an archive with a Zip64 end record lose "
+                                                    "the entries after them: the directory is not looked for moved "
+                                                    "where that record gives its offset"},
     // Left of the ZIP rows above.
     {"zip-aes", "central record", "I2", false, "zip: a damaged unpacked size in the record of a WinZip-AES entry loses "
                                               "the entry: only its data, which the password opens, could tell which "

@@ -1007,7 +1007,9 @@ QList<Position> Positions(const Fixture& f, int dataStride, int perKindCap, int 
     }
     if (perKindCap <= 0 && shiftCap <= 0)
         return out + flips + shifts;
-    const auto spread = [&out](const QList<Position>& positions, int cap) {
+    // `centred`: each one taken from the middle of its share, so that one
+    // run of a kind lies amid the archive, between entries.
+    const auto spread = [&out](const QList<Position>& positions, int cap, bool centred) {
         QMap<QString, QList<Position>> kinds;
         for (const Position& p : positions)
             kinds[p.kind] << p;
@@ -1015,11 +1017,11 @@ QList<Position> Positions(const Fixture& f, int dataStride, int perKindCap, int 
             const int n = group.size();
             const int take = cap > 0 ? std::min(n, cap) : n;
             for (int i = 0; i < take; ++i)
-                out << group.at(int(qint64(i) * n / take));
+                out << group.at(int((qint64(i) * 2 + (centred ? 1 : 0)) * n / (2 * take)));
         }
     };
-    spread(flips, perKindCap);
-    spread(shifts, shiftCap);
+    spread(flips, perKindCap, false);
+    spread(shifts, shiftCap, true);
     return out;
 }
 

@@ -57,9 +57,9 @@
 // with a UDF tree and the 7z with empty items add about 1.75 CPU-minutes (the
 // images, 580 kB of which every copy is written, 25 seconds of it; the split
 // family's set of .z01 parts, 75 kB, about 15). The runs put in and taken
-// out (the ZIP family alone, one of each length, kind and place: about 230
-// copies) add about 40% to the ZIP family's CPU time (most of them ask the
-// peers), and about a tenth to the sweep's.
+// out (the ZIP family alone, one of each length, kind and place: 256
+// copies) add about 14% to the ZIP family's CPU time (many of them ask the
+// peers), at most about 5% to the sweep's.
 // scripts/damage-sweep runs every position (ZQ_DAMAGE_SWEEP=full) in the
 // optimised build and writes the counts to a results file;
 // ZQ_DAMAGE_SWEEP_ONLY=<fixture>@<offset> (or @cut<offset>, @ins<n>/<offset>,

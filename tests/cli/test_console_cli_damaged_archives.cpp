@@ -492,6 +492,79 @@ TEST_F(ConsoleCliDamagedArchives, ADamagedCentralDirectoryCostsNoEntry)
     EXPECT_EQ(Tree(Path("out")), written) << qPrintable(x.out);
 }
 
+// Bytes put into a ZIP archive or taken out of it (as a transfer that
+// rewrites line ends does) move every later local header and the directory
+// off the offsets that the records and the end record give, by as many
+// bytes. Each record finds its local header, of its own name, where that
+// shift puts it: every entry whose own bytes are whole is written, one
+// whose data lost bytes is named, and the run ends as damaged.
+TEST_F(ConsoleCliDamagedArchives, BytesPutInOrTakenOutBetweenEntriesCostOnlyTheEntryTheyHit)
+{
+    QStringList names;
+    QMap<QString, QByteArray> whole;
+    for (int i = 1; i <= 7; ++i) {
+        names << QString("f%1.bin").arg(i);
+        Write(Path("seven/" + names.last()), Noise(500 + 900 * i, quint32(70 + i)));
+        whole.insert(names.last(), Read(Path("seven/" + names.last())));
+    }
+    ASSERT_TRUE(Tool(Path("seven"), "zip", QStringList{"-qX9", "../t.zip"} + names));
+    const QByteArray zip = Read(Path("t.zip"));
+    QList<int> locals;
+    for (int at = zip.indexOf(QByteArray("PK\x03\x04", 4)); at >= 0; at = zip.indexOf(QByteArray("PK\x03\x04", 4), at + 4))
+        locals << at;
+    ASSERT_EQ(locals.size(), 7);
+    const int directory = zip.indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GT(directory, locals.last());
+    const auto le16 = [&zip](int at) { return int(qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(zip.constData() + at))); };
+    const int thirdData = locals.at(2) + 30 + le16(locals.at(2) + 26) + le16(locals.at(2) + 28);
+    const int thirdEnd = locals.at(3);
+    // The third entry's data holds every stretch taken out of it.
+    ASSERT_LT(thirdData + 100 + 512, thirdEnd);
+    const struct
+    {
+        const char* what;
+        int at;
+        int count; // bytes put in (> 0) or taken out (< 0)
+        const char* lost;
+    } cases[] = {
+        {"1 byte before the fourth local header", locals.at(3), 1, nullptr},
+        {"5 bytes before the fourth local header", locals.at(3), 5, nullptr},
+        {"512 bytes before the fourth local header", locals.at(3), 512, nullptr},
+        {"1 byte before the directory", directory, 1, nullptr},
+        {"5 bytes before the directory", directory, 5, nullptr},
+        {"512 bytes before the directory", directory, 512, nullptr},
+        {"5 bytes inside the third entry's data", (thirdData + thirdEnd) / 2, 5, "f3.bin"},
+        {"1 byte out of the third entry's data", (thirdData + thirdEnd) / 2, -1, "f3.bin"},
+        {"5 bytes out of the third entry's data", (thirdData + thirdEnd) / 2, -5, "f3.bin"},
+        {"512 bytes out of the third entry's data", thirdData + 100, -512, "f3.bin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = zip;
+        if (c.count > 0)
+            bytes.insert(c.at, Noise(c.count, quint32(c.count)));
+        else
+            bytes.remove(c.at, -c.count);
+        TestFiles::Write(Path("m.zip"), bytes);
+        QDir(Path("out")).removeRecursively();
+        const Result x = Zq(m_dir, {"x", "-f", "m.zip", "out"});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_TRUE(x.out.contains(kDamaged)) << qPrintable(x.out);
+        EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+        QMap<QString, QByteArray> expected = whole;
+        if (c.lost) {
+            expected.remove(c.lost);
+            EXPECT_TRUE(x.out.contains(QString("\"%1\": ").arg(c.lost))) << qPrintable(x.out);
+        }
+        EXPECT_EQ(Tree(Path("out")), expected) << qPrintable(x.out);
+        const Result listing = Zq(m_dir, {"l", "m.zip"});
+        EXPECT_EQ(listing.status, 5) << qPrintable(listing.out);
+        QStringList listed = ListedNames(listing.out);
+        listed.sort();
+        EXPECT_EQ(listed, names) << qPrintable(listing.out);
+    }
+}
+
 // A root record in a volume descriptor that lost its folder flag: the tree
 // below it is still read (or the other, sound tree), every file comes out
 // and the damage is reported, never an empty "complete" run.

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/UnarcMan.h"
 #include "foundation/SettingsKeys.h"
@@ -25,6 +26,14 @@ namespace
 {
 constexpr int kSuiteCapPerKind = 64;
 constexpr int kSuiteDataStride = 97;
+// Runs of bytes put in and taken out: in the suite, the families that
+// pass them, at most this many of each kind (a run's length and place).
+// Tar fails them (a run inside an entry's data goes unnamed: tar keeps no
+// check of data, yet the run reports the moved headers after it), and so
+// do the compressed files (a gzip name or trailer moved); 7z, RAR and Zq
+// pass them at a cost the budget does not hold.
+const QStringList kSuiteShiftFamilies{"zip"};
+constexpr int kSuiteShiftCapPerKind = 1;
 
 // Positions where the format has no check that could see the damage: the
 // run may end without a word where the peer does too.
@@ -165,6 +174,9 @@ const OpenRow kOpen[] = {
     {"split-z01", "local header", "I2", false, "split: a damaged local header on an earlier part of a .z01 set is not "
                                               "mended by its central record (the mends read the last part alone), and "
                                               "the plug-in then lists the entries up to it only"},
+    {"zip-zip64", "* bytes inserted *", "I2", true, "zip: bytes put into an archive with a Zip64 end record lose "
+                                                    "the entries after them: the directory is not looked for moved "
+                                                    "where that record gives its offset"},
     // Left of the ZIP rows above.
     {"zip-aes", "central record", "I2", false, "zip: a damaged unpacked size in the record of a WinZip-AES entry loses "
                                               "the entry: only its data, which the password opens, could tell which "
@@ -617,7 +629,9 @@ void DamageSweepFamily::Sweep(const QString& family)
                 const QString where = !p                 ? QString("undamaged")
                                       : !p->place.isEmpty() ? QString("damage at %1").arg(p->place)
                                                             : QString("%1 of part %2 at %3")
-                                                                  .arg(p->cut ? "cut" : "flip")
+                                                                  .arg(p->cut     ? QString("cut")
+                                                                       : p->shift ? QString("%1%2").arg(p->shift > 0 ? "ins" : "del").arg(std::abs(p->shift))
+                                                                                  : QString("flip"))
                                                                   .arg(p->part)
                                                                   .arg(p->offset);
                 if (open && seen == 0)
@@ -640,7 +654,9 @@ void DamageSweepFamily::Sweep(const QString& family)
         };
         const CaseRun whole = RunCase(f, f.bytes, dir + "/case");
         record(nullptr, Check(f, nullptr, f.bytes, whole), f.bytes);
-        QList<Position> positions = Positions(f, full ? FullDataStride() : kSuiteDataStride, full ? 0 : kSuiteCapPerKind);
+        QList<Position> positions =
+            Positions(f, full ? FullDataStride() : kSuiteDataStride, full ? 0 : kSuiteCapPerKind,
+                      full ? 0 : kSuiteShiftFamilies.contains(f.family) ? kSuiteShiftCapPerKind : -1);
         if (!only.isEmpty())
             std::fprintf(stderr, "%s: %d bytes\n", qPrintable(f.parts.first()), int(f.bytes.first().size()));
         if (only.contains('@')) {
@@ -649,9 +665,13 @@ void DamageSweepFamily::Sweep(const QString& family)
             const int part = place.contains(':') ? place.section(':', 0, 0).toInt() : 0;
             const QString at = place.section(':', -1);
             const bool cut = at.startsWith("cut");
-            Position p{part, at.mid(cut ? 3 : 0).toLongLong(), cut, QString("chosen"), {}};
-            for (const Position& known : Positions(f, 1, 0))
-                if (known.part == p.part && known.offset == p.offset && known.cut == cut)
+            // ins<n>/<offset> and del<n>/<offset>: a run put in or taken out.
+            const bool shifted = at.startsWith("ins") || at.startsWith("del");
+            Position p{part, (shifted ? at.section('/', 1) : at.mid(cut ? 3 : 0)).toLongLong(), cut, QString("chosen"), {}};
+            if (shifted)
+                p.shift = at.section('/', 0, 0).mid(3).toInt() * (at.startsWith("del") ? -1 : 1);
+            for (const Position& known : Positions(f, 1, 0, 0))
+                if (known.part == p.part && known.offset == p.offset && known.cut == cut && known.shift == p.shift)
                     p = known;
             const QList<QByteArray> parts = Damaged(f, p);
             const CaseRun r = RunCase(f, parts, dir + "/case");
@@ -673,6 +693,16 @@ void DamageSweepFamily::Sweep(const QString& family)
                          qPrintable(Names(f, Intact(f, r.tree))));
             positions = {p};
         }
+        // ZQ_DAMAGE_SWEEP_KINDS=<pattern> runs only the positions whose kind
+        // the wildcard pattern matches, and no crafted case.
+        const QByteArray kinds = qgetenv("ZQ_DAMAGE_SWEEP_KINDS");
+        if (!kinds.isEmpty()) {
+            QList<Position> chosen;
+            for (const Position& p : positions)
+                if (Matches(kinds.constData(), p.kind))
+                    chosen << p;
+            positions = chosen;
+        }
         // ZQ_DAMAGE_SWEEP_MULTI=<seed>:<count> runs, in place of the
         // single-place positions, <count> copies per fixture damaged at
         // several places at once (Multiple).
@@ -691,7 +721,7 @@ void DamageSweepFamily::Sweep(const QString& family)
             record(&p, Check(f, &p, parts, r), parts);
             ++cases;
         }
-        for (const CraftedCase& c : only.contains('@') || !multi.isEmpty() ? QList<CraftedCase>() : Crafted(f)) {
+        for (const CraftedCase& c : only.contains('@') || !multi.isEmpty() || !kinds.isEmpty() ? QList<CraftedCase>() : Crafted(f)) {
             const CaseRun r = RunCase(f, c.parts, dir + "/case");
             record(&c.position, Check(f, &c.position, c.parts, r), c.parts);
             ++cases;

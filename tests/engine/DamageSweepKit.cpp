@@ -927,7 +927,7 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
     return out;
 }
 
-QList<Position> Positions(const Fixture& f, int dataStride, int perKindCap)
+QList<Position> Positions(const Fixture& f, int dataStride, int perKindCap, int shiftCap)
 {
     QList<Position> flips;
     QList<Position> cuts;
@@ -979,17 +979,49 @@ QList<Position> Positions(const Fixture& f, int dataStride, int perKindCap)
             out << c;
         }
     }
-    if (perKindCap <= 0)
-        return out + flips;
-    QMap<QString, QList<Position>> kinds;
-    for (const Position& p : flips)
-        kinds[p.kind] << p;
-    for (const QList<Position>& group : kinds) {
-        const int n = group.size();
-        const int take = std::min(n, perKindCap);
-        for (int i = 0; i < take; ++i)
-            out << group.at(int(qint64(i) * n / take));
+    // Runs put in and taken out where the cuts are, and at the start.
+    QList<Position> shifts;
+    for (int part = 0; shiftCap >= 0 && part < f.bytes.size(); ++part) {
+        QList<Position> places{Position{part, 0, true, "cut at start", {}}};
+        for (const Position& c : out)
+            if (c.part == part)
+                places << c;
+        const qint64 size = f.bytes.at(part).size();
+        for (const Position& c : places) {
+            const QString where = c.kind.mid(4); // "at <kind>", "inside data", "at start"
+            for (int run : kShiftRuns) {
+                QList<int> split;
+                for (const Span& s : f.spans)
+                    if (s.part == part && s.entry >= 0 && s.begin < c.offset && c.offset < s.end
+                        && !split.contains(s.entry))
+                        split << s.entry;
+                shifts << Position{part, c.offset, false, QString("%1 bytes inserted %2").arg(run).arg(where), split};
+                shifts.last().shift = run;
+                if (c.offset + run > size)
+                    continue;
+                shifts << Position{part, c.offset, false, QString("%1 bytes deleted %2").arg(run).arg(where),
+                                   touched(part, c.offset, c.offset + run)};
+                shifts.last().shift = -run;
+            }
+        }
     }
+    if (perKindCap <= 0 && shiftCap <= 0)
+        return out + flips + shifts;
+    // `centred`: each one taken from the middle of its share, so that one
+    // run of a kind lies amid the archive, between entries.
+    const auto spread = [&out](const QList<Position>& positions, int cap, bool centred) {
+        QMap<QString, QList<Position>> kinds;
+        for (const Position& p : positions)
+            kinds[p.kind] << p;
+        for (const QList<Position>& group : kinds) {
+            const int n = group.size();
+            const int take = cap > 0 ? std::min(n, cap) : n;
+            for (int i = 0; i < take; ++i)
+                out << group.at(int((qint64(i) * 2 + (centred ? 1 : 0)) * n / (2 * take)));
+        }
+    };
+    spread(flips, perKindCap, false);
+    spread(shifts, shiftCap, true);
     return out;
 }
 
@@ -1632,6 +1664,10 @@ QList<QByteArray> Damaged(const Fixture& f, const Position& p)
     QByteArray& b = parts[p.part];
     if (p.cut)
         b.truncate(int(p.offset));
+    else if (p.shift > 0)
+        b.insert(int(p.offset), TestFiles::RandomBytes(p.shift, quint32(4000 + p.shift)));
+    else if (p.shift < 0)
+        b.remove(int(p.offset), -p.shift);
     else
         b[int(p.offset)] = char(b.at(int(p.offset)) ^ 0xFF);
     return parts;

@@ -75,7 +75,8 @@ struct DamagePlace
     QList<int> touched;
 };
 
-// A damaged copy: one byte flipped, or the part cut at `offset`.
+// A damaged copy: one byte flipped, the part cut at `offset`, or a run of
+// bytes put in at `offset` or taken out from it (`shift`).
 struct Position
 {
     Position() = default;
@@ -87,10 +88,12 @@ struct Position
     int part = 0;
     qint64 offset = 0;
     bool cut = false;
-    QString kind;           // the span's kind, "cut at <kind>", "cut inside data"
+    QString kind;           // the span's kind, "cut at <kind>", "cut inside data",
+                            // "<n> bytes inserted at <kind>", "<n> bytes deleted inside data"
     QList<int> touched;     // entries whose own bytes the damage reaches
     QString place;          // where a Multiple's damage is: "part:offset^value ..."
     QList<DamagePlace> places; // a Multiple's places; empty for one
+    int shift = 0;          // bytes put in at `offset` (> 0) or taken out from it (< 0)
 };
 
 // The known files, with or without one entry below a 120-character folder.
@@ -107,7 +110,14 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir);
 // stride through the data (`dataStride`),
 // cuts at every header and inside each entry's data. With `perKindCap` > 0
 // at most that many flips of each kind, spread evenly over its bytes.
-QList<Position> Positions(const Fixture& f, int dataStride, int perKindCap);
+// With `shiftCap` >= 0, also runs of kShiftRuns bytes put in and taken out
+// where a cut is made (at every header, inside each entry's data) and at
+// the file's start: every one (0), or at most `shiftCap` of each kind,
+// spread evenly. The bytes taken out start at the offset; those put in are
+// the same pseudo-random ones for every copy of a length. They touch the
+// entries whose own bytes they split or take.
+const int kShiftRuns[] = {1, 5, 512};
+QList<Position> Positions(const Fixture& f, int dataStride, int perKindCap, int shiftCap = -1);
 
 // Damage that a flipped byte or a cut does not make, shaped after cases
 // met by hand: a folder record of an image pointing at the root, two central

@@ -11,7 +11,10 @@
 // reads them, test_damage_sweep.cpp: a deb, arj, lzh and split sets),
 // damaged one way at a time: every byte of every header, name and directory
 // structure flipped, a stride through the data, a cut at every header and
-// inside each entry. Each damaged copy is opened
+// inside each entry, and (for the families in kSuiteShiftFamilies; every
+// family in the fuller sweep) runs of 1, 5 and 512 bytes put in and taken
+// out at the file's start, at every header and inside each entry's data, as
+// a transfer that rewrites line ends does. Each damaged copy is opened
 // and listed (as the window opens it), tested (the engine's test of an
 // archive) and extracted (as zq x does), in this process, and the written
 // tree is held against the sources:
@@ -53,12 +56,17 @@
 // compressed files, the deb, arj, lzh and split families, the two images
 // with a UDF tree and the 7z with empty items add about 1.75 CPU-minutes (the
 // images, 580 kB of which every copy is written, 25 seconds of it; the split
-// family's set of .z01 parts, 75 kB, about 15).
+// family's set of .z01 parts, 75 kB, about 15). The runs put in and taken
+// out (the ZIP family alone, one of each length, kind and place: 256
+// copies) add about 14% to the ZIP family's CPU time (many of them ask the
+// peers), at most about 5% to the sweep's.
 // scripts/damage-sweep runs every position (ZQ_DAMAGE_SWEEP=full) in the
 // optimised build and writes the counts to a results file;
-// ZQ_DAMAGE_SWEEP_ONLY=<fixture>@<offset> (or @cut<offset>; @<part>:<offset>
-// in a later part of a set) runs one damaged copy and tells what each
-// reading made of it. ZQ_DAMAGE_SWEEP_MULTI=<seed>:<count> runs, in place of
+// ZQ_DAMAGE_SWEEP_ONLY=<fixture>@<offset> (or @cut<offset>, @ins<n>/<offset>,
+// @del<n>/<offset>; @<part>:<offset> in a later part of a set) runs one damaged copy and tells what each
+// reading made of it. ZQ_DAMAGE_SWEEP_KINDS=<wildcard> runs only the
+// positions of the kinds it matches ('*bytes*': the runs put in and taken
+// out), and no crafted case. ZQ_DAMAGE_SWEEP_MULTI=<seed>:<count> runs, in place of
 // the positions and crafted cases, <count> copies of each fixture damaged at
 // two or three places at once (DamageSweepKit's Multiple), drawn by a
 // generator of that seed: a random walk outside the suite. What the places

@@ -497,6 +497,49 @@ QList<CZipPatch> SharedOffsetMends(QIODevice& file, const CZipCentralDir& dir)
     return patches;
 }
 
+// Bytes lost from the entry whose header lies last before `firstMoved`
+// (the first local header the lost bytes moved), while that header is its
+// own: its data as its sizes say runs over that moved header. Its data is
+// what is left up to there, and both copies of its packed size say so:
+// the entry fails its own check, and no later entry is taken for its data
+// again. Empty where the entry's data ends before that header or its
+// sizes lie in a Zip64 field.
+QList<CZipPatch> LostStretchSizes(QIODevice& file, const CZipCentralDir& dir, qint64 firstMoved)
+{
+    // The entries before it, the last first; those whose headers the lost
+    // stretch took are passed over.
+    QVector<QPair<qint64, int>> before;
+    for (int i = 0; i < dir.Records().size(); ++i) {
+        CMyFileHdr hdr;
+        if (dir.Record(i) + ZipCentral::kSize <= dir.End() && LoadMyHdr(hdr, nullptr, dir.Record(i), dir.End(), false) == 0
+            && hdr.localHeaderOffset < quint64(firstMoved))
+            before.append(qMakePair(qint64(hdr.localHeaderOffset), i));
+    }
+    std::sort(before.begin(), before.end());
+    int hit = -1;
+    qint64 hitAt = -1;
+    QByteArray header, name;
+    for (int k = before.size() - 1; k >= 0 && hit < 0; --k) {
+        if (ReadLocal(file, before.at(k).first, header, name) && name == ZipRecordName(dir.Record(before.at(k).second))) {
+            hit = before.at(k).second;
+            hitAt = before.at(k).first;
+        }
+    }
+    if (hit < 0)
+        return QList<CZipPatch>();
+    const quint32 packed = Le32(dir.Record(hit) + ZipCentral::kFlagsOffset + ZipCopies::kFieldAt[ZipCopies::kPacked]);
+    const quint32 ownPacked = Le32(header.constData() + ZipLocal::kFlagsOffset + ZipCopies::kFieldAt[ZipCopies::kPacked]);
+    const qint64 dataStart = ZipLocal::DataStart(hitAt, header.constData());
+    if (packed == kInZip64 || ownPacked == kInZip64 || dataStart > firstMoved || dataStart + qint64(packed) <= firstMoved)
+        return QList<CZipPatch>();
+    const QByteArray left = FieldBytes(quint64(firstMoved - dataStart), 4);
+    QList<CZipPatch> patches{qMakePair(dir.RecordAt(hit) + ZipCentral::kFlagsOffset + ZipCopies::kFieldAt[ZipCopies::kPacked], left)};
+    // A header that defers its sizes to a descriptor keeps none of its own.
+    if (ownPacked != 0 || (Le16(header.constData() + ZipLocal::kFlagsOffset) & ZipLocal::kFlagDataDescriptor) == 0)
+        patches.append(qMakePair(hitAt + ZipLocal::kFlagsOffset + ZipCopies::kFieldAt[ZipCopies::kPacked], left));
+    return patches;
+}
+
 void PutLe16(QByteArray& out, quint32 value)
 {
     out += char(value & 0xFF);
@@ -1483,13 +1526,18 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
         patches.append(qMakePair(dir.EndRecordOffset(), QByteArray(ZipEnd::kSignatureBytes, 4)));
     if (dir.CountMendAt() >= 0)
         patches.append(qMakePair(dir.CountMendAt(), FieldBytes(quint64(dir.Records().size()) & 0xFFFF, 2)));
-    // Entries that lay after bytes lost before the directory are read
-    // where they lie now.
-    for (int i = 0; dir.LostBytes() > 0 && i < dir.Records().size(); ++i) {
+    // Entries that lay after bytes lost or put in before the directory are
+    // read where they lie now.
+    qint64 firstMoved = -1;
+    for (int i = 0; dir.LostBytes() != 0 && i < dir.Records().size(); ++i) {
         const qint64 moved = dir.MovedLocalHeader(file, i);
-        if (moved >= 0 && Le32(dir.Record(i) + ZipCentral::kLocalOffset) != kInZip64)
+        if (moved >= 0 && quint64(moved) < kInZip64 && Le32(dir.Record(i) + ZipCentral::kLocalOffset) != kInZip64) {
             patches.append(qMakePair(dir.RecordAt(i) + ZipCentral::kLocalOffset, FieldBytes(quint64(moved), 4)));
+            firstMoved = firstMoved < 0 ? moved : std::min(firstMoved, moved);
+        }
     }
+    if (dir.LostBytes() > 0 && firstMoved >= 0)
+        patches << LostStretchSizes(file, dir, firstMoved);
     if (dir.Zip64EndMended()) {
         const qint64 locator = dir.EndRecordOffset() - ZipLocator64::kSize;
         patches.append(

@@ -441,13 +441,14 @@ int CZipCentralDir::Load(QIODevice& file)
         }
         if (impliedOffset < 0 || LocalHeadersWhereRecordsSay(file))
             break;
-        // A directory that lies before its offset: bytes were lost somewhere
-        // before it (a cut part of a set, the rest joined up). In the order
-        // of their offsets, the entries before the lost stretch lie where
-        // their records say, those whose headers lay in it nowhere, and
-        // those after it the same number of bytes before their offsets,
-        // where they are read.
-        if (quint64(impliedOffset) < statedOffset && LocalHeadersAroundLostBytes(file, qint64(statedOffset) - impliedOffset))
+        // A directory that lies before or after its offset: bytes were lost
+        // somewhere before it (a cut part of a set, the rest joined up), or
+        // put in (a transfer that rewrote line ends). In the order of their
+        // offsets, the entries before that stretch lie where their records
+        // say, those whose headers lay in a lost stretch nowhere, and those
+        // after it moved by as many bytes as the directory, where they are
+        // read.
+        if (LocalHeadersAroundLostBytes(file, qint64(statedOffset) - impliedOffset))
             break;
         impliedOffset = -1;
         cdOffset = statedOffset;
@@ -528,7 +529,8 @@ bool CZipCentralDir::LocalHeadersAroundLostBytes(QIODevice& file, qint64 lost)
         }
     }
     // Where no entry is left before the stretch, the bytes were lost at the
-    // front, which the plug-in reads as an archive whose start is missing.
+    // front, which the plug-in reads as an archive whose start is missing,
+    // or put in front, which it reads as an archive behind other data.
     if (fits && found && kept && byOffset.size() == m_Records.size())
         return true;
     m_LostBytes = 0;
@@ -542,7 +544,7 @@ qint64 CZipCentralDir::MovedLocalHeader(QIODevice& file, int i, bool* named) con
     CMyFileHdr hdr;
     int size = 0;
     const char* name = i >= 0 && i < m_Records.size() ? ZipRecordNameBytes(Record(i), size) : nullptr;
-    if (m_LostBytes <= 0 || !name || LoadMyHdr(hdr, nullptr, Record(i), End(), false) != 0
+    if (m_LostBytes == 0 || !name || LoadMyHdr(hdr, nullptr, Record(i), End(), false) != 0
         || hdr.localHeaderOffset > quint64(INT64_MAX) || qint64(hdr.localHeaderOffset) < m_LostBytes
         || LocalHeaderNamedAt(file, qint64(hdr.localHeaderOffset), name, size))
         return -1;

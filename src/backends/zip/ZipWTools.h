@@ -131,7 +131,9 @@ public:
     // Bytes lost before the directory (cut out of the file, the rest
     // joined up): the directory lies that many bytes before the offset its
     // end record gives, and so does the local header of each entry that
-    // lay after the lost stretch. 0 where none are.
+    // lay after the lost stretch. Negative where bytes were put in: the
+    // directory and those headers lie that many bytes after their offsets.
+    // 0 where none are.
     qint64 LostBytes() const { return m_LostBytes; }
     // Where the end record's count of entries lies in the file that
     // disagrees with its other count and with the headers found, which
@@ -141,7 +143,7 @@ public:
     // damaged.
     bool EndSignatureMended() const { return m_EndSignatureMended; }
     // Where the local header of header i lies in `file` when bytes were
-    // lost: `LostBytes()` before its offset where it is found there (of its
+    // lost or put in: `LostBytes()` before its offset where it is found there (of its
     // own name, or with its signature where none lies at its offset) and
     // not at its offset; -1 otherwise. `named` tells whether that header
     // gives the record's name.
@@ -167,11 +169,11 @@ public:
     int LocalHeadersNamedAt(QIODevice& file, qint64 shift, int most) const;
 
 private:
-    // Whether, `lost` bytes having been lost before the directory, the
-    // entries in the order of their offsets find a local header of their
-    // name where their records say, then none, then `lost` bytes before
-    // their offsets, and at least one finds one where its record says:
-    // LostBytes() is then `lost`, else 0.
+    // Whether, `lost` bytes having been lost before the directory (put in,
+    // where negative), the entries in the order of their offsets find a
+    // local header of their name where their records say, then none, then
+    // `lost` bytes before their offsets, and at least one finds one where
+    // its record says: LostBytes() is then `lost`, else 0.
     bool LocalHeadersAroundLostBytes(QIODevice& file, qint64 lost);
     // Finds the headers in m_Bytes from its start (with `mendComments`,
     // mending damaged comment lengths, which `file` confirms): where the

@@ -174,9 +174,6 @@ const OpenRow kOpen[] = {
     {"split-z01", "local header", "I2", false, "split: a damaged local header on an earlier part of a .z01 set is not "
                                               "mended by its central record (the mends read the last part alone), and "
                                               "the plug-in then lists the entries up to it only"},
-    {"zip-zip64", "* bytes inserted *", "I2", true, "zip: bytes put into an archive with a Zip64 end record lose "
-                                                    "the entries after them: the directory is not looked for moved "
-                                                    "where that record gives its offset"},
     // Left of the ZIP rows above.
     {"zip-aes", "central record", "I2", false, "zip: a damaged unpacked size in the record of a WinZip-AES entry loses "
                                               "the entry: only its data, which the password opens, could tell which "

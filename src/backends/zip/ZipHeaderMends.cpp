@@ -1519,7 +1519,12 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
             && (aes[2] == 'A' || aes[3] == 'E'))
             patches.append(qMakePair(extraAt + (aes + 2 - extra), QByteArray("AE")));
     }
-    if (dir.OffsetMended())
+    // The offset is mended where the archive keeps it: in the Zip64 end
+    // record where there is one (the end record then defers to it).
+    if (dir.OffsetMended() && dir.Zip64EndOffset() >= 0)
+        patches.append(qMakePair(dir.Zip64EndOffset() + ZipEnd64::kDirectoryOffsetOffset,
+                                 FieldBytes(quint64(dir.Offset()), 8)));
+    else if (dir.OffsetMended())
         patches.append(
             qMakePair(dir.EndRecordOffset() + ZipEnd::kDirectoryOffsetOffset, FieldBytes(quint64(dir.Offset()), 4)));
     if (dir.EndSignatureMended())

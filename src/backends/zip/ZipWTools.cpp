@@ -162,6 +162,7 @@ void CZipCentralDir::Clear()
     m_CountMendAt = -1;
     m_EndSignatureMended = false;
     m_Zip64EndMended = false;
+    m_Zip64EndOffset = -1;
     m_Loaded = false;
     m_Whole = false;
 }
@@ -383,6 +384,7 @@ int CZipCentralDir::Load(QIODevice& file)
         cdSize = zip64End.directorySize;
         cdOffset = zip64End.directoryOffset;
         cdEnd = qint64(zip64EndOffset);
+        m_Zip64EndOffset = qint64(zip64EndOffset);
         zip64 = true;
     }
 
@@ -392,7 +394,7 @@ int CZipCentralDir::Load(QIODevice& file)
     // record says (else the archive may sit behind other bytes, and the
     // offset stands).
     qint64 impliedOffset = -1;
-    if (!zip64 && cdSize >= quint64(ZipCentral::kSize) && cdSize <= quint64(cdEnd)
+    if (cdSize >= quint64(ZipCentral::kSize) && cdSize <= quint64(cdEnd)
         && quint64(cdEnd) - cdSize != cdOffset) {
         char signature[4];
         const qint64 implied = cdEnd - qint64(cdSize);

@@ -151,6 +151,9 @@ public:
     // The Zip64 end record was found right before its locator, not at the
     // damaged offset the locator gives.
     bool Zip64EndMended() const { return m_Zip64EndMended; }
+    // Where the Zip64 end record that gives the directory's place lies; -1
+    // for an archive without one. A mended directory offset belongs there.
+    qint64 Zip64EndOffset() const { return m_Zip64EndOffset; }
 
     // Where the CRC-32 and both sizes of header i lie in the file, and the
     // 12 bytes stored there; -1 when there is no such header or its sizes
@@ -191,6 +194,7 @@ private:
     qint64 m_CountMendAt = -1;
     bool m_EndSignatureMended = false;
     bool m_Zip64EndMended = false;
+    qint64 m_Zip64EndOffset = -1;
     bool m_Loaded = false;
     bool m_Whole = false;
 };

@@ -548,8 +548,11 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         // damaged, not some other kind of file.
         if (isoDamaged)
             return Rc::kDamaged;
+        // A silent probe asks nobody: an archive whose directory needs a
+        // password it was not given is a sound archive that needs one, as
+        // with a wrong password, not one the user declined to open.
         if (callback.Open_WasPasswordAsked())
-            return callback.Open_WasPasswordDefined() ? Rc::kWrongPassword : Rc::kCancelled;
+            return callback.Open_WasPasswordDefined() || m_Probe ? Rc::kWrongPassword : Rc::kCancelled;
         // A numbered part that does not open by itself is one part of a
         // split set (whose other parts are missing, or not joined where no
         // handler reads split sets), whatever the format inside.

@@ -1724,6 +1724,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>نوع ملف غير معروف %1، لم يُستخرج</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>بداية الأرشيف مفقودة</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1757,6 +1761,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>لن يعمل هذا الاختصار بشكل صحيح بعد الآن وستتم إزالته من قائمة الأرشيفات الأخيرة.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: تعذّر الاتصال بشاشة X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1708,6 +1708,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>неизвестен тип файл %1, не е извлечен</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>началото на архива липсва</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1741,6 +1745,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Този пряк път вече няма да работи правилно и ще бъде премахнат от списъка с последни архиви.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: не може да се свърже с X дисплея „%1“.</translation>
     </message>
 </context>
 <context>

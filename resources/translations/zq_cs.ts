@@ -1712,6 +1712,10 @@ Opravdu chcete tento soubor přesunout?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>neznámý typ souboru %1, nerozbaleno</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>chybí začátek archivu</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1745,6 +1749,10 @@ Opravdu chcete tento soubor přesunout?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Tento zástupce již nebude správně fungovat a bude odebrán ze seznamu nedávných archivů.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: nelze se připojit k X displeji „%1“.</translation>
     </message>
 </context>
 <context>

@@ -1708,6 +1708,10 @@ Er du sikker på, at du vil flytte denne fil?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>ukendt filtype %1, ikke udpakket</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>begyndelsen af arkivet mangler</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1741,6 +1745,10 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Denne genvej vil ikke længere fungere korrekt og fjernes fra listen over seneste arkiver.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: kan ikke oprette forbindelse til X-skærmen &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1708,6 +1708,10 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>unbekannter Dateityp %1, nicht entpackt</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>der Anfang des Archivs fehlt</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1741,6 +1745,10 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Diese Verknüpfung funktioniert nicht mehr richtig und wird aus der Liste der zuletzt verwendeten Archive entfernt.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: Verbindung zur X-Anzeige „%1“ nicht möglich.</translation>
     </message>
 </context>
 <context>

@@ -1708,6 +1708,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>άγνωστος τύπος αρχείου %1, δεν εξήχθη</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>λείπει η αρχή του αρχείου συμπίεσης</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1741,6 +1745,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Αυτή η συντόμευση δεν θα λειτουργεί πλέον σωστά και θα αφαιρεθεί από τη λίστα πρόσφατων συμπιεσμένων αρχείων.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: δεν είναι δυνατή η σύνδεση με την οθόνη X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

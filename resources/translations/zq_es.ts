@@ -1708,6 +1708,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>tipo de archivo desconocido %1, no extraído</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>falta el principio del archivo comprimido</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1741,6 +1745,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Este acceso directo ya no funcionará correctamente y se eliminará de la lista de archivos comprimidos recientes.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: no se puede conectar con la pantalla X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

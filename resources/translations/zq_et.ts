@@ -1708,6 +1708,10 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>tundmatu failitüüp %1, lahti pakkimata</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>arhiivi algus puudub</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1741,6 +1745,10 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>See otsetee ei tööta enam korralikult ja eemaldatakse hiljutiste arhiivide loendist.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: X-kuvaga „%1“ ei saa ühendust.</translation>
     </message>
 </context>
 <context>

@@ -1704,6 +1704,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>نوع فایل ناشناخته %1، استخراج نشد</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>ابتدای بایگانی وجود ندارد</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1737,6 +1741,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>این میان‌بر دیگر به درستی کار نمی‌کند و از فهرست آرشیوهای اخیر حذف می‌شود.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: اتصال به نمایشگر X «%1» ممکن نیست.</translation>
     </message>
 </context>
 <context>

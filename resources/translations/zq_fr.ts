@@ -1708,6 +1708,10 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>type de fichier inconnu %1, non extrait</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>le début de l&apos;archive est manquant</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1741,6 +1745,10 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Ce raccourci ne fonctionnera plus correctement et sera retiré de la liste des archives récentes.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager&#xa0;: impossible de se connecter à l&apos;affichage X «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>

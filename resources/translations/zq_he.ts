@@ -1708,6 +1708,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>סוג קובץ לא ידוע %1, לא חולץ</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>תחילת הארכיון חסרה</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1741,6 +1745,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>קיצור דרך זה לא יפעל עוד כראוי ויוסר מרשימת הארכיונים האחרונים.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: לא ניתן להתחבר לתצוגת X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1704,6 +1704,10 @@ Biztosan áthelyezi ezt a fájlt?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>ismeretlen fájltípus: %1, nincs kibontva</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>hiányzik az archívum eleje</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1737,6 +1741,10 @@ Biztosan áthelyezi ezt a fájlt?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Ez a parancsikon többé nem működik megfelelően, és törlődik a legutóbbi archívumok listájáról.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: nem lehet kapcsolódni a(z) „%1” X-megjelenítőhöz.</translation>
     </message>
 </context>
 <context>

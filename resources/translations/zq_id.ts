@@ -1704,6 +1704,10 @@ Yakin ingin memindahkan berkas ini?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>jenis berkas tidak dikenal %1, tidak diekstrak</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>awal arsip hilang</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1737,6 +1741,10 @@ Yakin ingin memindahkan berkas ini?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Pintasan ini tidak akan berfungsi dengan benar lagi dan akan dihapus dari daftar arsip terbaru.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: tidak dapat terhubung ke layar X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1708,6 +1708,10 @@ Spostare comunque questo file?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>tipo di file sconosciuto %1, non estratto</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>manca l&apos;inizio dell&apos;archivio</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1741,6 +1745,10 @@ Spostare comunque questo file?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Questo collegamento non funzionerà più correttamente e verrà rimosso dall&apos;elenco degli archivi recenti.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: impossibile connettersi al display X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1704,6 +1704,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>不明なファイルの種類 %1 のため展開されません</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>アーカイブの先頭が欠けています</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1737,6 +1741,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>このショートカットは正しく機能しなくなったため、最近使ったアーカイブの一覧から削除されます。</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: X ディスプレイ &quot;%1&quot; に接続できません。</translation>
     </message>
 </context>
 <context>

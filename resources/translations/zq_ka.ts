@@ -1708,6 +1708,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>ფაილის უცნობი ტიპი %1, არ ამოიღება</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>არქივის დასაწყისი აკლია</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1741,6 +1745,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>ეს მალსახმობი აღარ იმუშავებს სწორად და წაიშლება ბოლო არქივების სიიდან.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: X ეკრანთან „%1“ დაკავშირება ვერ ხერხდება.</translation>
     </message>
 </context>
 <context>

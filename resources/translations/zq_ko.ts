@@ -1704,6 +1704,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>알 수 없는 파일 형식 %1, 압축을 풀지 않음</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>아카이브의 시작 부분이 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1737,6 +1741,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>이 바로 가기는 더 이상 제대로 작동하지 않으므로 최근 압축 파일 목록에서 제거됩니다.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: X 디스플레이 &quot;%1&quot;에 연결할 수 없습니다.</translation>
     </message>
 </context>
 <context>

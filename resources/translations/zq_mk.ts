@@ -1712,6 +1712,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>непознат тип датотека %1, не е распакувана</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>почетокот на архивата недостасува</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1745,6 +1749,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Оваа кратенка повеќе нема да работи правилно и ќе биде отстранета од списокот на неодамнешни архиви.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: не може да се поврзе со X-екранот „%1“.</translation>
     </message>
 </context>
 <context>

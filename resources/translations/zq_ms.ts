@@ -1704,6 +1704,10 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>jenis fail tidak diketahui %1, tidak diekstrak</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>permulaan arkib hilang</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1737,6 +1741,10 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Pintasan ini tidak akan berfungsi dengan betul lagi dan akan dibuang daripada senarai arkib terbaharu.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: tidak dapat menyambung ke paparan X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1708,6 +1708,10 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>onbekend bestandstype %1, niet uitgepakt</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>het begin van het archief ontbreekt</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1741,6 +1745,10 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Deze snelkoppeling werkt niet meer goed en wordt uit de lijst met recente archieven verwijderd.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: kan geen verbinding maken met het X-scherm &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

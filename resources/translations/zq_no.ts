@@ -1708,6 +1708,10 @@ Er du sikker på at du vil flytte denne filen?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>ukjent filtype %1, ikke pakket ut</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>starten av arkivet mangler</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1741,6 +1745,10 @@ Er du sikker på at du vil flytte denne filen?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Denne snarveien vil ikke lenger fungere og blir fjernet fra listen over nylige arkiver.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: kan ikke koble til X-skjermen «%1».</translation>
     </message>
 </context>
 <context>

@@ -1712,6 +1712,10 @@ Czy na pewno chcesz przenieść ten plik?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>nieznany typ pliku %1, nie wypakowano</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>brak początku archiwum</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1745,6 +1749,10 @@ Czy na pewno chcesz przenieść ten plik?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Ten skrót nie będzie już działać poprawnie i zostanie usunięty z listy ostatnich archiwów.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: nie można połączyć się z ekranem X „%1”.</translation>
     </message>
 </context>
 <context>

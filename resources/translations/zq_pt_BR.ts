@@ -1708,6 +1708,10 @@ Tem certeza de que deseja mover este arquivo?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>tipo de arquivo desconhecido %1, não extraído</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>o início do arquivo compactado está faltando</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1741,6 +1745,10 @@ Tem certeza de que deseja mover este arquivo?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Este atalho não funcionará mais corretamente e será removido da lista de arquivos compactados recentes.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: não é possível conectar à tela X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

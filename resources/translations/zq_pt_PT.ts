@@ -1708,6 +1708,10 @@ Tem a certeza de que pretende mover este ficheiro?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>tipo de ficheiro desconhecido %1, não extraído</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>falta o início do arquivo</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1741,6 +1745,10 @@ Tem a certeza de que pretende mover este ficheiro?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Este atalho deixará de funcionar corretamente e será removido da lista de arquivos recentes.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: não é possível ligar ao ecrã X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

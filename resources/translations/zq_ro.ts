@@ -1712,6 +1712,10 @@ Sigur doriți să mutați acest fișier?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>tip de fișier necunoscut %1, nu a fost extras</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>începutul arhivei lipsește</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1745,6 +1749,10 @@ Sigur doriți să mutați acest fișier?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Această scurtătură nu va mai funcționa corect și va fi eliminată din lista arhivelor recente.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: nu se poate conecta la afișajul X „%1”.</translation>
     </message>
 </context>
 <context>

@@ -1712,6 +1712,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>неизвестный тип файла %1, не извлечён</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>отсутствует начало архива</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1745,6 +1749,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Этот ярлык больше не будет работать правильно и будет удалён из списка последних архивов.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: не удаётся подключиться к X-дисплею «%1».</translation>
     </message>
 </context>
 <context>

@@ -1712,6 +1712,10 @@ Naozaj chcete tento súbor presunúť?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>neznámy typ súboru %1, nerozbalené</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>chýba začiatok archívu</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1745,6 +1749,10 @@ Naozaj chcete tento súbor presunúť?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Tento odkaz už nebude správne fungovať a bude odstránený zo zoznamu nedávnych archívov.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: nedá sa pripojiť k X displeju „%1“.</translation>
     </message>
 </context>
 <context>

@@ -1712,6 +1712,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>непознат тип датотеке %1, није распакована</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>недостаје почетак архиве</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1745,6 +1749,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Ова пречица више неће радити исправно и биће уклоњена са списка недавних архива.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: повезивање са X екраном „%1“ није могуће.</translation>
     </message>
 </context>
 <context>

@@ -1708,6 +1708,10 @@ Vill du verkligen flytta filen?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>okänd filtyp %1, inte uppackad</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>början av arkivet saknas</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1741,6 +1745,10 @@ Vill du verkligen flytta filen?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Den här genvägen fungerar inte längre och tas bort från listan över senaste arkiv.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: kan inte ansluta till X-skärmen &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1704,6 +1704,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>ไม่รู้จักชนิดแฟ้ม %1 จึงไม่ได้แตกออก</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>ส่วนต้นของไฟล์บีบอัดหายไป</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1737,6 +1741,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>ทางลัดนี้จะไม่ทำงานอย่างถูกต้องอีกต่อไปและจะถูกลบออกจากรายการไฟล์บีบอัดล่าสุด</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: ไม่สามารถเชื่อมต่อกับจอแสดงผล X &quot;%1&quot; ได้</translation>
     </message>
 </context>
 <context>

@@ -1704,6 +1704,10 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>bilinmeyen dosya türü %1, çıkarılmadı</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>arşivin başlangıcı eksik</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1737,6 +1741,10 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Bu kısayol artık düzgün çalışmayacak ve son arşivler listesinden kaldırılacak.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: &quot;%1&quot; X ekranına bağlanılamıyor.</translation>
     </message>
 </context>
 <context>

@@ -1712,6 +1712,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>невідомий тип файлу %1, не видобуто</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>бракує початку архіву</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1745,6 +1749,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Цей ярлик більше не працюватиме належним чином і буде вилучений зі списку нещодавніх архівів.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: не вдається під’єднатися до X-дисплея «%1».</translation>
     </message>
 </context>
 <context>

@@ -1704,6 +1704,10 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>kiểu tệp không xác định %1, không giải nén</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>thiếu phần đầu của tệp nén</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1737,6 +1741,10 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>Lối tắt này sẽ không còn hoạt động đúng và sẽ bị xóa khỏi danh sách tệp nén gần đây.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: không thể kết nối tới màn hình X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

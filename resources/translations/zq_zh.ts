@@ -1704,6 +1704,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>未知文件类型 %1，未解压</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>归档文件的开头缺失</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1737,6 +1741,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>此快捷方式将无法正常工作，并将从最近的压缩文件列表中删除。</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager：无法连接到 X 显示 &quot;%1&quot;。</translation>
     </message>
 </context>
 <context>

@@ -1704,6 +1704,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>未知的檔案類型 %1，未解壓縮</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>封存檔的開頭遺失</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1737,6 +1741,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
         <translation>此捷徑將無法正常運作，並會從最近使用的壓縮檔清單中移除。</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager：無法連線到 X 顯示器 &quot;%1&quot;。</translation>
     </message>
 </context>
 <context>

@@ -309,7 +309,7 @@ TEST(GuiStart, WithoutAReachableDisplayItEndsWithAMessage)
         ASSERT_TRUE(manager.waitForFinished(CeilingMs(60000)));
         EXPECT_EQ(QProcess::NormalExit, manager.exitStatus());
         EXPECT_EQ(1, manager.exitCode());
-        EXPECT_EQ("ZqManager: cannot connect to the X display \"" + display + "\".\n",
-                  QString::fromLocal8Bit(manager.readAllStandardError()));
+        EXPECT_EQ(("ZqManager: cannot connect to the X display \"" + display + "\".\n").toStdString(),
+                  QString::fromLocal8Bit(manager.readAllStandardError()).toStdString());
     }
 }

@@ -1796,6 +1796,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>نوع ملف غير معروف %1، لم يُستخرج</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>بداية الأرشيف مفقودة</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1833,6 +1837,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>الملف أو المجلد &quot;%1&quot; غير موجود.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: تعذّر الاتصال بشاشة X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1772,6 +1772,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>неизвестен тип файл %1, не е извлечен</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>началото на архива липсва</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1809,6 +1813,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Файлът или папката „%1“ не са намерени.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: не може да се свърже с X дисплея „%1“.</translation>
     </message>
 </context>
 <context>

@@ -1778,6 +1778,10 @@ Opravdu chcete tento soubor přesunout?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>neznámý typ souboru %1, nerozbaleno</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>chybí začátek archivu</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1815,6 +1819,10 @@ Opravdu chcete tento soubor přesunout?</translation>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Soubor nebo složka „%1“ nebyla nalezena.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: nelze se připojit k X displeji „%1“.</translation>
     </message>
 </context>
 <context>

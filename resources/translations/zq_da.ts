@@ -1772,6 +1772,10 @@ Er du sikker på, at du vil flytte denne fil?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>ukendt filtype %1, ikke udpakket</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>begyndelsen af arkivet mangler</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1809,6 +1813,10 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Filen eller mappen &quot;%1&quot; blev ikke fundet.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: kan ikke oprette forbindelse til X-skærmen &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1772,6 +1772,10 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>unbekannter Dateityp %1, nicht entpackt</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>der Anfang des Archivs fehlt</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1809,6 +1813,10 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Datei oder Ordner „%1“ nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: Verbindung zur X-Anzeige „%1“ nicht möglich.</translation>
     </message>
 </context>
 <context>

@@ -1772,6 +1772,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>άγνωστος τύπος αρχείου %1, δεν εξήχθη</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>λείπει η αρχή του αρχείου συμπίεσης</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1809,6 +1813,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Το αρχείο ή ο φάκελος «%1» δεν βρέθηκε.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: δεν είναι δυνατή η σύνδεση με την οθόνη X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1772,6 +1772,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>tipo de archivo desconocido %1, no extraído</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>falta el principio del archivo comprimido</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1809,6 +1813,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>No se encontró el archivo o la carpeta &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: no se puede conectar con la pantalla X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

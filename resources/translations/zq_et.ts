@@ -1772,6 +1772,10 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>tundmatu failitüüp %1, lahti pakkimata</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>arhiivi algus puudub</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1809,6 +1813,10 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Faili või kausta „%1“ ei leitud.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: X-kuvaga „%1“ ei saa ühendust.</translation>
     </message>
 </context>
 <context>

@@ -1766,6 +1766,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>نوع فایل ناشناخته %1، استخراج نشد</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>ابتدای بایگانی وجود ندارد</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1803,6 +1807,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>پرونده یا پوشهٔ &quot;%1&quot; پیدا نشد.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: اتصال به نمایشگر X «%1» ممکن نیست.</translation>
     </message>
 </context>
 <context>

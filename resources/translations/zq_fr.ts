@@ -1772,6 +1772,10 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>type de fichier inconnu %1, non extrait</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>le début de l&apos;archive est manquant</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1809,6 +1813,10 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Fichier ou dossier « %1 » introuvable.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager&#xa0;: impossible de se connecter à l&apos;affichage X «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>

@@ -1772,6 +1772,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>סוג קובץ לא ידוע %1, לא חולץ</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>תחילת הארכיון חסרה</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1809,6 +1813,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>הקובץ או התיקייה &quot;%1&quot; לא נמצאו.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: לא ניתן להתחבר לתצוגת X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1766,6 +1766,10 @@ Biztosan áthelyezi ezt a fájlt?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>ismeretlen fájltípus: %1, nincs kibontva</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>hiányzik az archívum eleje</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1803,6 +1807,10 @@ Biztosan áthelyezi ezt a fájlt?</translation>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>A(z) „%1” fájl vagy mappa nem található.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: nem lehet kapcsolódni a(z) „%1” X-megjelenítőhöz.</translation>
     </message>
 </context>
 <context>

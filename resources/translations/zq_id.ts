@@ -1766,6 +1766,10 @@ Yakin ingin memindahkan berkas ini?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>jenis berkas tidak dikenal %1, tidak diekstrak</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>awal arsip hilang</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1803,6 +1807,10 @@ Yakin ingin memindahkan berkas ini?</translation>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Berkas atau folder &quot;%1&quot; tidak ditemukan.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: tidak dapat terhubung ke layar X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

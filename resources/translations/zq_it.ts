@@ -1772,6 +1772,10 @@ Spostare comunque questo file?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>tipo di file sconosciuto %1, non estratto</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>manca l&apos;inizio dell&apos;archivio</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1809,6 +1813,10 @@ Spostare comunque questo file?</translation>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>File o cartella &quot;%1&quot; non trovato.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: impossibile connettersi al display X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1766,6 +1766,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>不明なファイルの種類 %1 のため展開されません</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>アーカイブの先頭が欠けています</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1803,6 +1807,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>ファイルまたはフォルダー「%1」が見つかりません。</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: X ディスプレイ &quot;%1&quot; に接続できません。</translation>
     </message>
 </context>
 <context>

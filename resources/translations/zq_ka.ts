@@ -1772,6 +1772,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>ფაილის უცნობი ტიპი %1, არ ამოიღება</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>არქივის დასაწყისი აკლია</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1809,6 +1813,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>ფაილი ან საქაღალდე „%1“ ვერ მოიძებნა.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: X ეკრანთან „%1“ დაკავშირება ვერ ხერხდება.</translation>
     </message>
 </context>
 <context>

@@ -1766,6 +1766,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>알 수 없는 파일 형식 %1, 압축을 풀지 않음</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>아카이브의 시작 부분이 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1803,6 +1807,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>파일 또는 폴더 &quot;%1&quot;을(를) 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: X 디스플레이 &quot;%1&quot;에 연결할 수 없습니다.</translation>
     </message>
 </context>
 <context>

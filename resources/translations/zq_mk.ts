@@ -1778,6 +1778,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>непознат тип датотека %1, не е распакувана</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>почетокот на архивата недостасува</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1815,6 +1819,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Датотеката или папката „%1“ не е пронајдена.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: не може да се поврзе со X-екранот „%1“.</translation>
     </message>
 </context>
 <context>

@@ -1766,6 +1766,10 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>jenis fail tidak diketahui %1, tidak diekstrak</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>permulaan arkib hilang</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1803,6 +1807,10 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Fail atau folder &quot;%1&quot; tidak ditemui.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: tidak dapat menyambung ke paparan X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

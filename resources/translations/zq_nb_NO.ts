@@ -1772,6 +1772,10 @@ Er du sikker på at du vil flytte denne filen?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>ukjent filtype %1, ikke pakket ut</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>starten av arkivet mangler</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1809,6 +1813,10 @@ Er du sikker på at du vil flytte denne filen?</translation>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Finner ikke filen eller mappen «%1».</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: kan ikke koble til X-skjermen «%1».</translation>
     </message>
 </context>
 <context>

@@ -1772,6 +1772,10 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>onbekend bestandstype %1, niet uitgepakt</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>het begin van het archief ontbreekt</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1809,6 +1813,10 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Bestand of map &quot;%1&quot; niet gevonden.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: kan geen verbinding maken met het X-scherm &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1778,6 +1778,10 @@ Czy na pewno chcesz przenieść ten plik?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>nieznany typ pliku %1, nie wypakowano</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>brak początku archiwum</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1815,6 +1819,10 @@ Czy na pewno chcesz przenieść ten plik?</translation>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Nie znaleziono pliku ani folderu „%1”.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: nie można połączyć się z ekranem X „%1”.</translation>
     </message>
 </context>
 <context>

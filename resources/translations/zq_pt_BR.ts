@@ -1772,6 +1772,10 @@ Tem certeza de que deseja mover este arquivo?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>tipo de arquivo desconhecido %1, não extraído</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>o início do arquivo compactado está faltando</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1809,6 +1813,10 @@ Tem certeza de que deseja mover este arquivo?</translation>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Arquivo ou pasta &quot;%1&quot; não encontrado.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: não é possível conectar à tela X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

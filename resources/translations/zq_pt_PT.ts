@@ -1772,6 +1772,10 @@ Tem a certeza de que pretende mover este ficheiro?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>tipo de ficheiro desconhecido %1, não extraído</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>falta o início do arquivo</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1809,6 +1813,10 @@ Tem a certeza de que pretende mover este ficheiro?</translation>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Ficheiro ou pasta &quot;%1&quot; não encontrado.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: não é possível ligar ao ecrã X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

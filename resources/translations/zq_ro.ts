@@ -1778,6 +1778,10 @@ Sigur doriți să mutați acest fișier?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>tip de fișier necunoscut %1, nu a fost extras</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>începutul arhivei lipsește</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1815,6 +1819,10 @@ Sigur doriți să mutați acest fișier?</translation>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Fișierul sau dosarul „%1” nu a fost găsit.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: nu se poate conecta la afișajul X „%1”.</translation>
     </message>
 </context>
 <context>

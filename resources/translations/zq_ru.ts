@@ -1778,6 +1778,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>неизвестный тип файла %1, не извлечён</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>отсутствует начало архива</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1815,6 +1819,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Файл или папка «%1» не найдены.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: не удаётся подключиться к X-дисплею «%1».</translation>
     </message>
 </context>
 <context>

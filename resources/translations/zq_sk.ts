@@ -1778,6 +1778,10 @@ Naozaj chcete tento súbor presunúť?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>neznámy typ súboru %1, nerozbalené</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>chýba začiatok archívu</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1815,6 +1819,10 @@ Naozaj chcete tento súbor presunúť?</translation>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Súbor alebo priečinok „%1“ sa nenašiel.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: nedá sa pripojiť k X displeju „%1“.</translation>
     </message>
 </context>
 <context>

@@ -1778,6 +1778,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>непознат тип датотеке %1, није распакована</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>недостаје почетак архиве</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1815,6 +1819,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Датотека или фасцикла „%1“ није пронађена.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: повезивање са X екраном „%1“ није могуће.</translation>
     </message>
 </context>
 <context>

@@ -1772,6 +1772,10 @@ Vill du verkligen flytta filen?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>okänd filtyp %1, inte uppackad</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>början av arkivet saknas</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1809,6 +1813,10 @@ Vill du verkligen flytta filen?</translation>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Filen eller mappen &quot;%1&quot; hittades inte.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: kan inte ansluta till X-skärmen &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

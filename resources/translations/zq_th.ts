@@ -1766,6 +1766,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>ไม่รู้จักชนิดแฟ้ม %1 จึงไม่ได้แตกออก</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>ส่วนต้นของไฟล์บีบอัดหายไป</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1803,6 +1807,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>ไม่พบไฟล์หรือโฟลเดอร์ &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: ไม่สามารถเชื่อมต่อกับจอแสดงผล X &quot;%1&quot; ได้</translation>
     </message>
 </context>
 <context>

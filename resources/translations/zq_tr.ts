@@ -1766,6 +1766,10 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>bilinmeyen dosya türü %1, çıkarılmadı</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>arşivin başlangıcı eksik</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1803,6 +1807,10 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>&quot;%1&quot; dosyası veya klasörü bulunamadı.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: &quot;%1&quot; X ekranına bağlanılamıyor.</translation>
     </message>
 </context>
 <context>

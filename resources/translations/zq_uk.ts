@@ -1778,6 +1778,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>невідомий тип файлу %1, не видобуто</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>бракує початку архіву</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1815,6 +1819,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Файл або теку «%1» не знайдено.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: не вдається під’єднатися до X-дисплея «%1».</translation>
     </message>
 </context>
 <context>

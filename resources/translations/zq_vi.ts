@@ -1766,6 +1766,10 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
         <source>unknown file type %1, not extracted</source>
         <translation>kiểu tệp không xác định %1, không giải nén</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>thiếu phần đầu của tệp nén</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1803,6 +1807,10 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>Không tìm thấy tệp hoặc thư mục &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager: không thể kết nối tới màn hình X &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1766,6 +1766,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>未知文件类型 %1，未解压</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>归档文件的开头缺失</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1803,6 +1807,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>未找到文件或文件夹“%1”。</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager：无法连接到 X 显示 &quot;%1&quot;。</translation>
     </message>
 </context>
 <context>

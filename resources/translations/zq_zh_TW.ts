@@ -1766,6 +1766,10 @@ Are you sure you want to move this file?</source>
         <source>unknown file type %1, not extracted</source>
         <translation>未知的檔案類型 %1，未解壓縮</translation>
     </message>
+    <message>
+        <source>the start of the archive is missing</source>
+        <translation>封存檔的開頭遺失</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1803,6 +1807,10 @@ Are you sure you want to move this file?</source>
     <message>
         <source>File or folder &quot;%1&quot; not found.</source>
         <translation>找不到檔案或資料夾「%1」。</translation>
+    </message>
+    <message>
+        <source>ZqManager: cannot connect to the X display &quot;%1&quot;.</source>
+        <translation>ZqManager：無法連線到 X 顯示器 &quot;%1&quot;。</translation>
     </message>
 </context>
 <context>

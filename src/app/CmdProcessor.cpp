@@ -102,7 +102,7 @@ int CCmdProcessor::Run(const SGuiCommand& c)
         m_destination = GetDstDir(c.destination, namedFolders, c.archives);
         if (m_destination.isEmpty())
             return Rc::kFailed;
-        return ExtractArc(m_destination, c.archives, namedFolders, c.codec, c.password);
+        return ExtractArc(m_destination, c.archives, namedFolders, c.codec, c.password, c.silent);
     }
 
     m_operation = 1;
@@ -162,7 +162,7 @@ QString CCmdProcessor::ChooseFolder(const QString& base, const QString& archive)
 }
 
 int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& archives, bool namedFolders,
-                              const QByteArray& codec, const QString& password)
+                              const QByteArray& codec, const QString& password, bool silent)
 {
     // The files were named on purpose: one whose name is no archive name
     // (a numbered part of a tar, or "backup.dat") is still probed by its
@@ -178,7 +178,9 @@ int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& arc
     for (const QString& archive : unique) {
         SendMakerUsageRequest(QStringLiteral("/builtin/stats/extract/null/null/") + StatisticsSuffix(archive));
         IUnarcPtr reader;
-        const int rc = CUnarcMan::instance().TryOpen(reader, archive, codecName, password, false);
+        // "-f" answers the question about an archive found partly
+        // encrypted, as the console's "-f" does: its extraction goes on.
+        const int rc = CUnarcMan::instance().TryOpen(reader, archive, codecName, password, silent);
         if (rc != 0) {
             // A file that no reader took is named as no archive, not as a
             // failure of some processing.

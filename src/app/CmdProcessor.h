@@ -50,8 +50,10 @@ private:
     // Empty when the user cancelled a question.
     QString GetDstDir(const QString& destination, bool& namedFolders, const QStringList& archives);
     QString ChooseFolder(const QString& base, const QString& archive);
+    // `silent` ("-f"): an archive found partly encrypted is extracted
+    // without the question whether to go on.
     int ExtractArc(const QString& destination, const QStringList& archives, bool namedFolders, const QByteArray& codec,
-                   const QString& password);
+                   const QString& password, bool silent);
     int GetArcAndPath(QSharedPointer<IArc>& writer, QString& archivePath, const QByteArray& argument, int type);
     int ArchiveItems(const QSharedPointer<IArc>& writer, const QString& archivePath, const QStringList& sources);
     int Launch(CProgressDlgManager* manager, int closeSetting);

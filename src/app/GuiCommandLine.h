@@ -20,7 +20,7 @@ struct SGuiCommand
     int result = -1;            // 0: a command to run; -1: the line is refused
     char operation = 0;         // 'x' or 'a'
     bool show = false;          // "-SHOW" as the fifth element (x: open the destination)
-    bool silent = false;        // "-f": accepted, without effect here
+    bool silent = false;        // "-f" (x: no question whether to extract a partly encrypted archive)
     QByteArray codec;           // x: "-enc=" value, 8-bit as given
     QString password;           // "-pass=" value
     int type = 0;               // a: 0 Zq, 1 ZIP

@@ -21,6 +21,7 @@
 #include "app/ZqARC.h"
 #include "backends/ReaderPrototypes.h"
 #include "backends/sevenzip/Init7Z.h"
+#include "desktop/DisplayCheck.h"
 #include "dialogs/ErrorDialogHook.h"
 #include "dialogs/ScreenFit.h"
 #include "dialogs/OpenActionDlg.h"
@@ -100,6 +101,19 @@ int RunCommandLineOperation(QApplication& app, const std::vector<const char*>& a
     }
     return status;
 }
+
+// A run whose X display cannot be reached says so on standard error, in the
+// user's language, and fails: there is no window to show it in.
+int ReportUnreachableDisplay(int argc, char** argv, const QString& display)
+{
+    QCoreApplication core(argc, argv);
+    CZqLocalizationManager::instance().InstallLocaleFromSettings();
+    const QString line = QCoreApplication::translate("MyMain", "ZqManager: cannot connect to the X display \"%1\".")
+                             .arg(display);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+    return 1;
+}
 } // namespace
 
 int ReportMissingViewFile(const QString& file)
@@ -174,6 +188,13 @@ int MyMain(int argc, char** argv)
     for (const QByteArray& arg : qAsConst(argBytes))
         argvCopy.push_back(arg.constData());
 
+    // The toolkit aborts where its X display cannot be reached; the run
+    // ends before it starts, with a message.
+    {
+        QString display;
+        if (!XDisplayReachable(argc, argv, display))
+            return ReportUnreachableDisplay(argc, argv, display);
+    }
     QApplication app(argc, argv);
     // Ended by the session (logout, a closed terminal): the event loops end
     // and the program cleans up as at a normal exit.

@@ -567,6 +567,10 @@ public:
 private:
     void HlpInnerDrop(QDropEvent* event, const QStringList& paths);
     void HlpInarcDrop(const QStringList& paths);
+    // Sets the action an external drag over an archive view is taken with:
+    // a copy into the archive; false (the event untouched) when the drag
+    // offers no copy.
+    static bool TakeAsCopyIntoArchive(QDropEvent* event, const QStringList& paths);
 
     // Context menus
 public:

@@ -90,7 +90,30 @@ void ZqARC::acwCallbackDragEnterEvent(QDragEnterEvent* event)
         event->ignore();
         return;
     }
+    if (walker->IsArc()) {
+        if (!TakeAsCopyIntoArchive(event, DroppedPaths(event->mimeData()))) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+        return;
+    }
     event->acceptProposedAction();
+}
+
+bool ZqARC::TakeAsCopyIntoArchive(QDropEvent* event, const QStringList& paths)
+{
+    // Items another instance extracted for its own drag are taken as that
+    // drag proposes.
+    if (DropMovesWithoutMenu(paths))
+        return true;
+    // Files dropped on an archive are added to it as copies; the files on
+    // disk stay. Without a key held the source proposes a move, which is
+    // taken as the copy it offers as well, so a plain drag adds the files.
+    if (!(event->possibleActions() & Qt::CopyAction))
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    return true;
 }
 
 void ZqARC::acwCallbackDragMoveEvent(QDragMoveEvent* event)
@@ -100,13 +123,9 @@ void ZqARC::acwCallbackDragMoveEvent(QDragMoveEvent* event)
         event->ignore();
         return;
     }
-    if (IsArcView()) {
-        const QStringList paths = DroppedPaths(event->mimeData());
-        const bool ownTemp = DropMovesWithoutMenu(paths);
-        if (!ownTemp && event->dropAction() != Qt::CopyAction) {
-            event->ignore();
-            return;
-        }
+    if (IsArcView() && !TakeAsCopyIntoArchive(event, DroppedPaths(event->mimeData()))) {
+        event->ignore();
+        return;
     }
     event->accept();
     if (!IsZqDragDropInProgress())
@@ -139,11 +158,17 @@ void ZqARC::acwCallbackDropEvent(QDropEvent* event)
     const QStringList paths = DroppedPaths(event->mimeData());
     if (paths.isEmpty())
         return;
-    if (own)
+    if (own) {
         HlpInnerDrop(event, paths);
-    else if (IsArcView())
+    } else if (IsArcView()) {
+        // The source learns that its files were copied, not moved away.
+        if (!TakeAsCopyIntoArchive(event, paths)) {
+            event->ignore();
+            return;
+        }
+        event->accept();
         HlpInarcDrop(paths);
-    else
+    } else
         HlpSmartDnD(paths);
 }
 

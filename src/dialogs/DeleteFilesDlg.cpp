@@ -230,8 +230,8 @@ void CDeleteFilesDlg::showButtons()
     m_buttonsGrid->setContentsMargins(9, 6, 10, twoRows ? 18 : 5);
     // Enter gives the answer the question is asked for: the delete the user
     // asked for (into the trash where there is one), Skip for an item that
-    // failed, and Skip where a read-only file would be replaced, which the
-    // user never asked for.
+    // failed, and Replace for a read-only file: the question comes only
+    // after the user chose to replace that file.
     QPushButton* enter = nullptr;
     switch (m_mode) {
     case DDM_DELETE: {
@@ -260,8 +260,8 @@ void CDeleteFilesDlg::showButtons()
     case DDM_READONLY_REPLACE: {
         const bool replace = m_mode == DDM_READONLY_REPLACE;
         QPushButton* yes = addButton(replace ? tr("Replace") : tr("Delete"), 0, 0, &CDeleteFilesDlg::onDelete);
-        QPushButton* skip = addButton(tr("Skip"), 0, 1, &CDeleteFilesDlg::onSkip);
-        enter = replace ? skip : yes;
+        addButton(tr("Skip"), 0, 1, &CDeleteFilesDlg::onSkip);
+        enter = yes;
         addButton(tr("Cancel", "IDS_DD_CANCEL"), 0, 2, &CDeleteFilesDlg::onCancel);
         addButton(replace ? tr("Replace all") : tr("Delete all"), 1, 0, &CDeleteFilesDlg::onDeleteAll);
         addButton(tr("Skip all"), 1, 1, &CDeleteFilesDlg::onSkipAll);

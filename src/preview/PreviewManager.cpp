@@ -120,6 +120,9 @@ void PreviewManager::publish(const PreviewInfo& info)
 
 int PreviewManager::detectType(const QString& path, bool unknownAsText)
 {
+    // A folder has no content to show, whatever its name says.
+    if (QFileInfo(path).isDir())
+        return PREVIEW_ITEM_INFO;
     const int unknown = unknownAsText ? PREVIEW_CONTENT_TEXT : PREVIEW_ITEM_INFO;
     QString name;
     QString folder;

@@ -44,7 +44,8 @@ public:
                                  const QSharedPointer<CBaseWalker>& walker);
     void stopPreview();
 
-    // The preview type (PreviewType) of a file: by its lower-cased extension
+    // The preview type (PreviewType) of a file: PREVIEW_ITEM_INFO for a
+    // folder at the path, whatever its name; else by its lower-cased extension
     // (a split volume by its archive's), an HTML file also by its size (a
     // missing file counts as empty); a name without a known extension gives
     // PREVIEW_CONTENT_TEXT when unknownAsText, else PREVIEW_ITEM_INFO.

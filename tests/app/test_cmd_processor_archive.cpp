@@ -238,3 +238,60 @@ TEST_F(CmdProcessorArchive, AnExtractionWithAnIgnoredItemErrorEndsWithAFailureSt
     EXPECT_EQ(top.readAll(), QByteArray("top"));
     ProgramReaders::Clear();
 }
+
+// `ZqManager x -f` of a ZIP archive one of whose entries is marked
+// encrypted: "-f" answers the question whether to go on with a partly
+// encrypted archive, and the extraction runs. Without "-f" the question is
+// asked, and declining it extracts nothing.
+TEST_F(CmdProcessorArchive, ForcedExtractionOfAPartlyEncryptedArchiveGoesOnWithoutTheQuestion)
+{
+    ASSERT_TRUE(ProgramReaders::Install());
+    CZqArcSettings::instance().SetUserValue(Const::ExtractDlgCloseState, true);
+    QByteArray zip = CZipFixtureWriter::Build({CZipFixtureWriter::Entry("one.txt", "first"),
+                                               CZipFixtureWriter::Entry("two.txt", "second"),
+                                               CZipFixtureWriter::Entry("three.txt", "third")});
+    // The second entry's local and central records both call it encrypted.
+    const int local = zip.indexOf("PK\x03\x04", zip.indexOf("PK\x03\x04") + 1);
+    const int central = zip.indexOf("PK\x01\x02", zip.indexOf("PK\x01\x02") + 1);
+    ASSERT_GT(local, 0);
+    ASSERT_GT(central, 0);
+    zip[local + 6] = char(zip.at(local + 6) | 1);
+    zip[central + 8] = char(zip.at(central + 8) | 1);
+    Write("partly.zip", zip);
+    // Whatever the run leaves open at its end is closed, as a user does.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg* dlg = ProgressDialog();
+        if (dlg && dlg->ui.btnAbort->text() == QStringLiteral("Close"))
+            dlg->ui.btnAbort->click();
+    });
+    closer.start(10);
+    for (const bool forced : {true, false}) {
+        SCOPED_TRACE(forced ? "-f" : "without -f");
+        ScriptedQuestions::Reset();
+        QDir(P("out")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(P("out")));
+        if (!forced)
+            ScriptedQuestions::PushProtectionAlert(false);
+        QStringList args{"x"};
+        if (forced)
+            args << "-f";
+        args << P("partly.zip") << P("out");
+        CCmdProcessor processor;
+        const int started = Run(processor, args);
+        QStringList asked;
+        for (const CAskedQuestion& question : ScriptedQuestions::Asked())
+            asked << question.function;
+        EXPECT_EQ(forced, !asked.contains("AskProtectionAlert")) << asked.join(", ").toStdString();
+        if (forced) {
+            EXPECT_EQ(started, 0);
+            // The extraction ran: the entry before the encrypted one is out,
+            // and the encrypted one's password was asked for.
+            EXPECT_TRUE(QFile(P("out/one.txt")).exists());
+            EXPECT_TRUE(asked.contains("AskPassword")) << asked.join(", ").toStdString();
+        } else {
+            EXPECT_TRUE(QDir(P("out")).isEmpty());
+        }
+    }
+    ProgramReaders::Clear();
+}

@@ -221,21 +221,82 @@ TEST_F(MainWindowMenusAndDrops, TheDropMenuChoiceCopiesIntoTheWindowsOwnFolder)
     EXPECT_TRUE(QFileInfo::exists(fx + "/a/one.txt"));
 }
 
-TEST_F(MainWindowMenusAndDrops, AnExternalDragOverAnArchiveViewIsTakenOnlyAsACopy)
+// Files dragged onto an archive are added to it as copies: a drag that
+// offers a copy is taken as one whatever it proposes (without a key held the
+// source proposes a move); one that offers no copy is refused.
+TEST_F(MainWindowMenusAndDrops, AnExternalDragOverAnArchiveViewIsTakenAsACopy)
 {
     ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/plain.zip", {CZipFixtureWriter::Entry("p.txt", "p")}));
     MenuWindow window(fx + "/plain.zip");
     ASSERT_TRUE(WaitIdle(window));
     ASSERT_TRUE(window.IsArcView());
-    for (Qt::DropAction action : {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction}) {
+    const struct
+    {
+        Qt::DropActions offered;
+        Qt::DropAction proposed;
+        bool taken;
+    } rows[] = {
+        {Qt::CopyAction | Qt::MoveAction, Qt::MoveAction, true},
+        {Qt::CopyAction | Qt::MoveAction, Qt::CopyAction, true},
+        {Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::LinkAction, true},
+        {Qt::CopyAction, Qt::CopyAction, true},
+        {Qt::MoveAction, Qt::MoveAction, false},
+        {Qt::LinkAction, Qt::LinkAction, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(QString("offered %1, proposed %2").arg(int(row.offered)).arg(int(row.proposed)).toStdString());
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(fx + "/a/one.txt")});
-        QDragMoveEvent event(QPoint(5, 5), action, &data, Qt::LeftButton, Qt::NoModifier);
-        event.setDropAction(action);
+        QDragMoveEvent event(QPoint(5, 5), row.offered, &data, Qt::LeftButton, Qt::NoModifier);
+        event.setDropAction(row.proposed);
         event.setAccepted(false);
         window.acwCallbackDragMoveEvent(&event);
-        EXPECT_EQ(action == Qt::CopyAction, event.isAccepted()) << int(action);
+        EXPECT_EQ(row.taken, event.isAccepted());
+        if (row.taken) {
+            EXPECT_EQ(Qt::CopyAction, event.dropAction());
+        }
     }
+}
+
+// A plain drag of a file from another window onto an archive, through the
+// list's own drag events: the pointer shows a copy, and the drop adds the
+// file to the archive and leaves it on disk.
+TEST_F(MainWindowMenusAndDrops, APlainDragOntoAnArchiveAddsTheFile)
+{
+    ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/plain.zip", {CZipFixtureWriter::Entry("p.txt", "p")}));
+    ZqARC window(fx + "/plain.zip");
+    window.show();
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(window.IsArcView());
+    QWidget* target = List(window)->viewport();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(fx + "/a/one.txt")});
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    const QPoint at(10, 10);
+
+    QDragEnterEvent enter(at, offered, &data, Qt::NoButton, Qt::NoModifier);
+    enter.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(target, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(Qt::CopyAction, enter.dropAction());
+
+    QDragMoveEvent move(at, offered, &data, Qt::NoButton, Qt::NoModifier);
+    move.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(target, &move);
+    ASSERT_TRUE(move.isAccepted()) << "a plain drag is refused";
+    EXPECT_EQ(Qt::CopyAction, move.dropAction());
+
+    QDropEvent drop(at, offered, &data, Qt::NoButton, Qt::NoModifier);
+    drop.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(target, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(Qt::CopyAction, drop.dropAction()) << "the source must not remove its file";
+
+    EXPECT_TRUE(WaitFor([&] { return RowNames(window).contains("one.txt") && !window.IsBusy() && NoProgressWindow(); }))
+        << RowNames(window).join(", ").toStdString();
+    EXPECT_TRUE(RowNames(window).contains("p.txt"));
+    EXPECT_TRUE(QFileInfo::exists(fx + "/a/one.txt"));
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 
 TEST_F(MainWindowMenusAndDrops, CopyPastesTwiceAndCutMovesOnce)

@@ -143,7 +143,7 @@ TEST_F(MainWindowOneAccount, ACutZipWithIgnoreAllEndsInTheCompletionWindowAlone)
     ExtractAnswering("frontcut.zip", "Ignore all", false, completion, leftOut);
     // The entry lost with the front, and the archive found cut.
     EXPECT_EQ("Extracting completed with 2 errors", completion);
-    EXPECT_EQ("Archive is damaged or broken. \"frontcut.zip\": unexpected end of archive\n"
+    EXPECT_EQ("Archive is damaged or broken. \"frontcut.zip\": the start of the archive is missing\n"
               "Not written:\ndocs/a.txt: Archive is damaged or broken. (its data is not in the archive)",
               leftOut);
     EXPECT_EQ(QByteArray(7000, 'b'), TestFiles::Read(fx + "/docs/b.txt"));
@@ -178,7 +178,7 @@ TEST_F(MainWindowOneAccount, AWindowThatClosedByItselfLeavesOneBoxThatAgrees)
     EXPECT_TRUE(text.startsWith("\"" + fx + "/frontcut.zip\"")) << text.toStdString();
     EXPECT_TRUE(text.contains("Not written:\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("docs/a.txt")) << text.toStdString();
-    EXPECT_TRUE(text.contains("\"frontcut.zip\": unexpected end of archive")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\"frontcut.zip\": the start of the archive is missing")) << text.toStdString();
 }
 
 // A 7z archive one entry of which is encrypted, a wrong password given for

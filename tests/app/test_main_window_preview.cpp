@@ -35,8 +35,10 @@
 #include "support/ModalDriver.h"
 #include "support/PdfFixtureWriter.h"
 #include "support/ReadRightsEnforced.h"
+#include "support/RebuildKit.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
+#include "support/ZipTestKit.h"
 
 #include "MainWindowKit.h"
 #include "support/TestTimeouts.h"
@@ -202,6 +204,59 @@ TEST_F(MainWindowPreview, EachKindOfRowGetsItsPage)
         MakeCurrent(window, "..");
         ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "docs"));
         EXPECT_EQ("Folder name:", Text(window, "lblPreviewOutArcFileNameCaption"));
+        EXPECT_FALSE(Shown(window, "btnPreviewExtract"));
+    }
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+// Archives on disk whose listing needs a password are sound archives: the
+// preview gives them the archive's card (its picture, Extract) as it gives an
+// encrypted Zq archive, never a damaged one's, and asks nothing.
+TEST_F(MainWindowPreview, AnArchiveWhoseListingNeedsAPasswordGetsTheArchivesCard)
+{
+    ASSERT_TRUE(ZipTestKit::HaveTool("7z"));
+    TestFiles::Write(fx + "/src/secret.txt", "hidden");
+    ASSERT_TRUE(QDir().mkpath(fx + "/locked"));
+    ASSERT_EQ(0, ZipTestKit::RunTool("7z", {"a", "-bd", "-t7z", "-mhe=on", "-pPASS", fx + "/locked/names.7z", "secret.txt"},
+                                     fx + "/src")
+                     .exitCode);
+    ASSERT_EQ(0, RebuildKit::MakeZq(fx + "/locked/sealed.zq", {fx + "/src/secret.txt"}, 0, "PASS"));
+    ZqARC window(fx + "/locked");
+    Open(window);
+    for (const QString name : {"sealed.zq", "names.7z"}) {
+        SCOPED_TRACE(name.toStdString());
+        MakeCurrent(window, name == "names.7z" ? "sealed.zq" : "names.7z");
+        MakeCurrent(window, name);
+        ASSERT_TRUE(WaitPage(window, "previewPageOutArc", name));
+        ASSERT_TRUE(WaitFor([&] { return Shown(window, "btnPreviewExtract"); }))
+            << Text(window, "labelPreviewOutArcText").toStdString();
+        EXPECT_FALSE(Shown(window, "labelPreviewOutArcText")) << Text(window, "labelPreviewOutArcText").toStdString();
+        EXPECT_TRUE(Shown(window, "btnPreviewLaunch"));
+        EXPECT_EQ("File name:", Text(window, "lblPreviewOutArcFileNameCaption"));
+    }
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+// A folder is a folder whatever its name: one named like a text file, a
+// picture or an archive gets the folder's card, never a file's content or a
+// read failure.
+TEST_F(MainWindowPreview, AFolderNamedLikeAFileGetsTheFolderCard)
+{
+    const QStringList folders = {"numbers 1.txt", "page.html", "x.png", "doc.pdf", "x.zip"};
+    for (const QString& name : folders)
+        ASSERT_TRUE(QDir().mkpath(fx + "/named/" + name + "/inner"));
+    TestFiles::Write(fx + "/named/plain.txt", "plain");
+    ZqARC window(fx + "/named");
+    Open(window);
+    for (const QString& name : folders) {
+        SCOPED_TRACE(name.toStdString());
+        MakeCurrent(window, "plain.txt");
+        ASSERT_TRUE(WaitPage(window, "previewPageText"));
+        MakeCurrent(window, name);
+        ASSERT_TRUE(WaitPage(window, "previewPageOutArc", name)) << Page(window).toStdString();
+        EXPECT_EQ("Folder name:", Text(window, "lblPreviewOutArcFileNameCaption"));
+        EXPECT_FALSE(Shown(window, "labelPreviewOutArcText")) << Text(window, "labelPreviewOutArcText").toStdString();
+        EXPECT_FALSE(Shown(window, "btnPreviewLaunch"));
         EXPECT_FALSE(Shown(window, "btnPreviewExtract"));
     }
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();

@@ -1147,9 +1147,12 @@ TEST_F(Unarc7ZTest, EncryptedHeadersNeedThePasswordToOpen)
 {
     Make("7z", {"a", "-bd", "-pright", "-mhe=on", "h.7z", "top"});
     {
+        // A silent probe asks nothing and finds a sound archive that needs
+        // its password, as a wrong password would (the preview's archive
+        // card); only a question the user declines gives -9.
         CUnarc7Z probe;
         probe.m_Probe = true;
-        EXPECT_EQ(-9, probe.OpenArc(m_Dir + "/h.7z"));
+        EXPECT_EQ(-6, probe.OpenArc(m_Dir + "/h.7z"));
         EXPECT_EQ(0, ScriptedQuestions::Asked().size());
     }
     {

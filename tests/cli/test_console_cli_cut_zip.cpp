@@ -91,3 +91,32 @@ TEST_F(ConsoleCliCutZip, ACutArchiveIsDamagedAndItsReadableEntriesComeOut)
     EXPECT_EQ(whole.status, 0) << qPrintable(whole.out);
     EXPECT_TRUE(whole.out.endsWith("Complete!\n")) << qPrintable(whole.out);
 }
+
+// An archive that lost bytes at its front, its end whole, is named so by
+// the listing and the extraction, never as one cut at its end; one cut at
+// both ends is cut at its end.
+TEST_F(ConsoleCliCutZip, AnArchiveCutAtItsFrontIsNamedSo)
+{
+    const QString named = "Archive is damaged or broken. \"" + Path("cut.zip") + "\": ";
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
+    } cuts[] = {
+        {"600 bytes off the front", m_zip.mid(600), "the start of the archive is missing"},
+        {"one entry and a half off the front", m_zip.mid(30000), "the start of the archive is missing"},
+        {"the front and the end record", m_zip.mid(600, m_zip.size() - 600 - 10), "unexpected end of archive"},
+    };
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.what);
+        TestFiles::Write(Path("cut.zip"), cut.bytes);
+        for (const QStringList& command : {QStringList{"l", "cut.zip"}, QStringList{"x", "-f", "cut.zip", "out"}}) {
+            SCOPED_TRACE(command.first().toStdString());
+            QDir(Path("out")).removeRecursively();
+            const Result r = Zq(m_dir, command);
+            EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+            EXPECT_TRUE(r.out.endsWith(named + cut.reason + "\n")) << qPrintable(r.out);
+        }
+    }
+}

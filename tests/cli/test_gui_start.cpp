@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
@@ -323,4 +324,39 @@ TEST(GuiStart, TemporaryFoldersGoOnSigtermAndThoseOfAKilledRunAtTheNextStart)
     left.sort();
     EXPECT_EQ((QStringList{other, link}), left);
     EXPECT_TRUE(QFile::exists(dir.filePath("elsewhere/keep.txt")));
+}
+
+// Started where its X display cannot be reached (none set, or one nobody
+// serves), the program ends at once with status 1 and says so, instead of
+// the toolkit's abort.
+TEST(GuiStart, WithoutAReachableDisplayItEndsWithAMessage)
+{
+    QString dead;
+    for (int n = 977; n < 1077 && dead.isEmpty(); ++n) {
+        const QString number = QString::number(n);
+        if (!QFileInfo::exists("/tmp/.X11-unix/X" + number) && !QFileInfo::exists("/tmp/.X" + number + "-lock"))
+            dead = ":" + number;
+    }
+    ASSERT_FALSE(dead.isEmpty());
+    for (const QString& display : {dead, QString()}) {
+        SCOPED_TRACE(display.toStdString());
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        if (!display.isEmpty())
+            env.insert("DISPLAY", display);
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        QProcess manager;
+        manager.setProcessEnvironment(env);
+        manager.start(QStringLiteral(ZQ_MANAGER), QStringList());
+        ASSERT_TRUE(manager.waitForFinished(CeilingMs(60000)));
+        EXPECT_EQ(QProcess::NormalExit, manager.exitStatus());
+        EXPECT_EQ(1, manager.exitCode());
+        EXPECT_EQ(("ZqManager: cannot connect to the X display \"" + display + "\".\n").toStdString(),
+                  QString::fromLocal8Bit(manager.readAllStandardError()).toStdString());
+    }
 }

@@ -104,7 +104,7 @@ TEST_F(DeleteFilesDlgTest, EveryKindHasItsButtonsFocusAndHeader)
         {DDM_UNABLE_TO_TRASH, true, "Skip,Cancel|Skip all", "Skip", "Unable to move file to the trash.", 84},
         {DDM_READONLY_DELETE, true, "Delete,Skip,Cancel|Delete all,Skip all", "Delete",
          "Selected file is read-only. \nAre you sure you want to delete this file?", 84},
-        {DDM_READONLY_REPLACE, true, "Replace,Skip,Cancel|Replace all,Skip all", "Skip",
+        {DDM_READONLY_REPLACE, true, "Replace,Skip,Cancel|Replace all,Skip all", "Replace",
          "Selected file is read-only. \nAre you sure you want to replace this file?", 84},
     };
     for (const auto& row : table) {
@@ -161,7 +161,7 @@ TEST_F(DeleteFilesDlgTest, ButtonsEnterEscapeAndCloseAnswer)
         {DDM_READONLY_REPLACE, "Replace", CFMD_REPLACE},
         {DDM_READONLY_REPLACE, "Replace all", CFMD_REPLACE_ALL},
         {DDM_READONLY_REPLACE, "Skip", CFMD_SKIP},
-        {DDM_READONLY_REPLACE, nullptr, CFMD_SKIP},
+        {DDM_READONLY_REPLACE, nullptr, CFMD_REPLACE},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(QString("mode %1 %2").arg(row.mode).arg(row.button ? row.button : "Enter").toStdString());

@@ -1,8 +1,8 @@
 // Enter and Escape in every question about the user's files: pressed
-// without a look at the question, Enter gives only what the user asked for
-// (a delete or move they started) and never replaces or overwrites a file
-// the question came upon; Escape keeps everything. Each row runs the
-// question as the program does.
+// without a look at the question, Enter gives what the user asked for (a
+// delete or move they started, the replace they already chose for a file
+// that turns out read-only) and never overwrites a file the question came upon;
+// Escape keeps everything. Each row runs the question as the program does.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -72,7 +72,7 @@ TEST_F(EnterAnswers, EnterGivesWhatTheUserAskedForAndNeverReplacesAFile)
          [&] { return int(FileQuestionDialogs::AskDelete(Info(), DDM_READONLY_DELETE, nullptr)); }, CFMD_YES,
          CFMD_NOT_INIT},
         {"replace a read-only file", [&] { return int(FileQuestionDialogs::AskOverwriteReadOnly(m_file, nullptr)); },
-         CFMD_SKIP, CFMD_NOT_INIT},
+         CFMD_REPLACE, CFMD_NOT_INIT},
         {"move a read-only file", [&] { return int(FileQuestionDialogs::AskMove(Info(), nullptr)); }, CFMD_MOVE,
          CFMD_NOT_INIT},
         {"replace a file with an extracted one",

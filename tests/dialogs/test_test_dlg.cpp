@@ -157,6 +157,23 @@ TEST_F(TestDialog, ZipCutBeforeItsEndIsDamagedWithItsReason)
     }
 }
 
+// A ZIP archive that lost bytes at its front, its end whole, is named as
+// such by the test, never as cut at its end.
+TEST_F(TestDialog, ZipCutAtItsFrontIsNamedSo)
+{
+    const QByteArray sound = CZipFixtureWriter::Build({CZipFixtureWriter::Entry("a.txt", QByteArray(4000, 'a')),
+                                                       CZipFixtureWriter::Entry("b.txt", QByteArray(4000, 'b'))});
+    const QString path = P(QStringLiteral("front.zip"));
+    TestFiles::Write(path, sound.mid(600));
+    CTestDlg dlg(path, path, nullptr);
+    ASSERT_NE(dlg.result(), 0);
+    ASSERT_TRUE(PumpUntil([&] { return Idle(dlg); }));
+    const QString text = dlg.ui.ActionTextLabel->text() + "\n" + dlg.ui.FailureList->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Archive is damaged or broken. \"front.zip\": the start of the archive is missing")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("unexpected end"))) << text.toStdString();
+}
+
 // The test names every failure it finds: an entry whose data checks out yet
 // the archive names damaged (its central CRC contradicts it) is listed with
 // its reason and never counted as unread; the archive found cut is named

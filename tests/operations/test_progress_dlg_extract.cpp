@@ -611,9 +611,9 @@ TEST_F(ProgressExtraction, TheCompletionNamesEveryItemNotWritten)
         QString archiveLine; // the archive's own failure
     } cases[] = {
         {"frontcut.zip", {"docs/a.txt"}, "Extracting completed with 2 errors",
-         "Archive is damaged or broken. \"frontcut.zip\": unexpected end of archive"},
+         "Archive is damaged or broken. \"frontcut.zip\": the start of the archive is missing"},
         {"twocut.zip", {"docs/a.txt", "docs/b.txt"}, "Extracting completed with 3 errors",
-         "Archive is damaged or broken. \"twocut.zip\": unexpected end of archive"},
+         "Archive is damaged or broken. \"twocut.zip\": the start of the archive is missing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.archive);

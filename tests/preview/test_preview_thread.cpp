@@ -91,6 +91,11 @@ TEST(PreviewThread, DetectTypeByNameAndHtmlSize)
     const QString bigHtml = dir.filePath("Big.HTM");
     TestFiles::Write(smallHtml, QByteArray(511999, 'x'));
     TestFiles::Write(bigHtml, QByteArray(512000, 'x'));
+    const QString folderTxt = dir.filePath("numbers 1.txt");
+    const QString folderHtml = dir.filePath("page.html");
+    const QString folderPng = dir.filePath("x.png");
+    for (const QString& folder : {folderTxt, folderHtml, folderPng})
+        ASSERT_TRUE(QDir().mkpath(folder));
 
     struct Case
     {
@@ -114,6 +119,11 @@ TEST(PreviewThread, DetectTypeByNameAndHtmlSize)
         {"/docs/table.xyz", false, PREVIEW_ITEM_INFO},
         {"/docs/table.xyz", true, PREVIEW_CONTENT_TEXT},
         {"/pics/Photo.PNG", false, PREVIEW_CONTENT_IMAGE},
+        // Folders named like files get the card.
+        {folderTxt, false, PREVIEW_ITEM_INFO},
+        {folderTxt, true, PREVIEW_ITEM_INFO},
+        {folderHtml, false, PREVIEW_ITEM_INFO},
+        {folderPng, false, PREVIEW_ITEM_INFO},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PreviewManager::detectType(c.path, c.unknownAsText), c.type) << c.path.toStdString();

@@ -550,8 +550,11 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         // damaged, not some other kind of file.
         if (isoDamaged)
             return Rc::kDamaged;
+        // A silent probe asks nobody: an archive whose directory needs a
+        // password it was not given is a sound archive that needs one, as
+        // with a wrong password, not one the user declined to open.
         if (callback.Open_WasPasswordAsked())
-            return callback.Open_WasPasswordDefined() ? Rc::kWrongPassword : Rc::kCancelled;
+            return callback.Open_WasPasswordDefined() || m_Probe ? Rc::kWrongPassword : Rc::kCancelled;
         // A numbered part that does not open by itself is one part of a
         // split set (whose other parts are missing, or not joined where no
         // handler reads split sets), whatever the format inside.
@@ -582,7 +585,12 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         CloseArcImpl();
         return Rc::kMissingParts;
     }
-    m_UnexpectedEnd = (flags & z7::kErrorFlagsUnexpectedEnd) != 0;
+    // A ZIP archive that lost bytes at its front: the plug-in finds its
+    // whole end record and reckons its start before the file's first byte.
+    // The end it then also calls unexpected is that of the archive as it
+    // reckons it, reaching before the file; the archive's end is whole.
+    m_StartMissing = m_IsZip && (flags & z7::kErrorFlagsUnavailableStart) != 0 && BytesMissingAtStart() > 0;
+    m_UnexpectedEnd = (flags & z7::kErrorFlagsUnexpectedEnd) != 0 && !m_StartMissing;
     // A tar read mended is damaged where its walk found damage, not where
     // it only laid out what the plug-in reads otherwise.
     m_Damaged = (tarMended && !m_TarDamage.isEmpty()) || !m_ZipDirectoryPatches.isEmpty() || (flags & kDamageFlags) != 0
@@ -820,15 +828,12 @@ void CUnarc7Z::FindEntryDamage()
         // An archive that lost bytes at its front (the plug-in finds where
         // it started, before the file): the entries whose local headers lay
         // in them have nothing in the file to read.
-        z7::CPropVariant base;
-        std::uint64_t start = 0;
-        if ((m_Link.ErrorFlags() & z7::kErrorFlagsUnavailableStart) != 0
-            && m_Link.GetArchiveProperty(z7::kpidOffset, base) == z7::S_OK && base.ToUInt64(start)
-            && qint64(start) < 0) {
+        const quint64 missing = BytesMissingAtStart();
+        if ((m_Link.ErrorFlags() & z7::kErrorFlagsUnavailableStart) != 0 && missing > 0) {
             ReadZipOffsets();
             for (int i = 0; i < m_ZipOffsets.size(); ++i) {
                 const quint64 offset = m_ZipOffsets.at(i);
-                if (offset < quint64(-qint64(start)))
+                if (offset < missing)
                     m_EntryDamage.insert(std::uint32_t(i), {z7::OperationFailureReason(z7::kOpResUnavailable), false});
             }
         }
@@ -1460,6 +1465,15 @@ bool CUnarc7Z::ZipStreamMendable() const
            || (m_Link.Count() == 2 && m_Link.GetFormatName(0) == QLatin1String("Split"));
 }
 
+quint64 CUnarc7Z::BytesMissingAtStart() const
+{
+    z7::CPropVariant base;
+    std::uint64_t start = 0;
+    if (m_Link.GetArchiveProperty(z7::kpidOffset, base) != z7::S_OK || !base.ToUInt64(start) || qint64(start) >= 0)
+        return 0;
+    return quint64(-qint64(start));
+}
+
 bool CUnarc7Z::ZipItemInStream(std::uint32_t index) const
 {
     const int joined = m_Link.Count() == 1 ? m_Link.VolumesJoined(0) : 0;
@@ -1522,6 +1536,8 @@ QString CUnarc7Z::DamageReason() const
                            .arg(QCoreApplication::translate("ItemFailure", "damaged headers"))
                            .arg(at);
     }
+    if (m_StartMissing)
+        reasons << QCoreApplication::translate("ItemFailure", "the start of the archive is missing");
     if (m_UnexpectedEnd)
         reasons << QCoreApplication::translate("ItemFailure", "unexpected end of archive");
     // The parts not at hand, and those holding entries that were not read.
@@ -1735,6 +1751,7 @@ int CUnarc7Z::CloseArcImpl()
     m_ZipWalkPath.clear();
     m_Damaged = false;
     m_UnexpectedEnd = false;
+    m_StartMissing = false;
     m_UnreadFrom = -1;
     m_UdfDamageAt = -1;
     m_HeaderDamage.clear();

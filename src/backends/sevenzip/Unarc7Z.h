@@ -252,6 +252,10 @@ private:
     // The ZIP archive is read from a stream the link can mend (Open2's
     // pieces): a file of its own, or the stream a split set's parts join to.
     bool ZipStreamMendable() const;
+    // How many bytes before the file's first one the plug-in reckons the
+    // archive starts (bytes lost at its front, found by its whole end
+    // record); 0 when it starts in the file.
+    quint64 BytesMissingAtStart() const;
     // Item `index`'s local header and data lie in the stream the archive
     // is read from: so for every item but those on the other parts of a set
     // that the handler joined itself (and those whose record is not known
@@ -333,6 +337,8 @@ private:
     bool m_Damaged = false;
     // The plug-in found the archive's end missing.
     bool m_UnexpectedEnd = false;
+    // A ZIP archive lost bytes at its front, its end whole.
+    bool m_StartMissing = false;
     // Where the walk of an archive without a directory stopped at a header
     // it could not read, with more of the file after it; -1 otherwise.
     qint64 m_UnreadFrom = -1;

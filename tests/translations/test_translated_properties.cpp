@@ -3,9 +3,7 @@
 // the language.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
+#include <QTest>
 
 #include "dialogs/FilePropertiesWindow.h"
 #include "foundation/ZqLocalizationManager.h"
@@ -21,20 +19,6 @@ CTreeItemPtr PropertiesNode(const QString& inArcPath, quint32 attr, qint64 size 
     node->m_Item->m_Size = size;
     node->m_Item->m_Modified = QDateTime(QDate(2024, 5, 17), QTime(10, 30, 0));
     return node;
-}
-
-bool PumpUntilCounted(const std::function<bool()>& done)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > CeilingMs(20000))
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::msleep(2);
-    }
-    return true;
 }
 } // namespace
 
@@ -63,7 +47,8 @@ TEST(TranslationsProperties, GermanDatesCountsAndSizesAreGerman)
         CFilePropertiesWindow w(root, true);
         w.setAttribute(Qt::WA_DeleteOnClose, false);
         const QString computing = w.ui.labelContainsValue->text();
-        ASSERT_TRUE(PumpUntilCounted([&] { return w.ui.labelContainsValue->text() != computing; }));
+        // qWaitFor also carries out deleteLater, which the size computation uses.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.ui.labelContainsValue->text() != computing; }, CeilingMs(20000)));
         EXPECT_EQ(w.ui.labelContainsValue->text(), QString::fromUtf8(c.text));
     }
     EXPECT_TRUE(CZqLocalizationManager::instance().InstallNewLocale("en"));

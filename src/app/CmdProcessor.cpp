@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "app/TerminationSignals.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zq/ArcZq.h"
 #include "browsing/ZqFileIconProvider.h"
@@ -69,7 +70,13 @@ CCmdProcessor::~CCmdProcessor()
 
 int CCmdProcessor::ProcessArguments(int argc, const char* const* argv)
 {
-    return Run(ParseGuiCommand(argc, argv));
+    // A list file from a FIFO whose writer never comes is waited for until
+    // the session ends the run (SIGTERM, SIGHUP).
+    const SGuiCommand command = ParseGuiCommand(
+        argc, argv, SListFileCancel{CTerminationSignals::WakeFd(), &CTerminationSignals::TakePending});
+    if (command.listCancelled)
+        return Rc::kCancelled;
+    return Run(command);
 }
 
 int CCmdProcessor::ExtractFile(const QString& archive, const QString& destination)
@@ -168,9 +175,15 @@ int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& arc
     // (a numbered part of a tar, or "backup.dat") is still probed by its
     // content, and fails by name when no reader takes it.
     CUniqueArchivesCollector collector(CUniqueArchivesCollector::EOtherFiles::Keep);
-    for (const QString& path : archives)
-        collector.accumulate(path);
+    for (const QString& path : archives) {
+        // A blank line of a list file names no archive.
+        if (!path.isEmpty())
+            collector.accumulate(path);
+    }
     const QStringList unique = collector.uniqueArchives();
+    // Only blank lines: a list that names nothing, refused like an empty one.
+    if (unique.isEmpty())
+        return Rc::kFailed;
 
     WorkersList workers;
     const char* codecName = codec.isEmpty() ? nullptr : codec.constData();

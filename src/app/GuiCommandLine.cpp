@@ -1,9 +1,7 @@
 #include "app/GuiCommandLine.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 #include "foundation/PathStringTools.h"
 
@@ -60,25 +58,24 @@ bool ParseGuiArcOption(const char* arg, int& type, QString& password, bool& sile
     return true;
 }
 
-QStringList GuiFileList(int end, const char* const* argv, int start)
+QStringList GuiFileList(int end, const char* const* argv, int start, const SListFileCancel& cancel, bool* cancelled)
 {
     QStringList list;
     if (argv[start][0] == '@') {
-        QFile file(QString::fromUtf8(argv[start] + 1));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        // Read to its end, not by its size: a pipe has none.
+        const SListFileRead read = ReadListFile(QByteArray(argv[start] + 1), cancel);
+        if (read.outcome == SListFileRead::Cancelled && cancelled)
+            *cancelled = true;
+        if (read.outcome != SListFileRead::Read)
             return list;
-        QTextStream in(&file);
-        in.setCodec("UTF-8");
-        while (!in.atEnd())
-            list.append(in.readLine());
-        return list;
+        return ListFileLines(read.content);
     }
     for (int k = start; k < end; ++k)
         list.append(QString::fromUtf8(argv[k]));
     return list;
 }
 
-SGuiCommand ParseGuiCommand(int argc, const char* const* argv)
+SGuiCommand ParseGuiCommand(int argc, const char* const* argv, const SListFileCancel& cancel)
 {
     SGuiCommand c;
     if (argc <= 3 || QByteArray(argv[1]).size() != 1)
@@ -96,7 +93,7 @@ SGuiCommand ParseGuiCommand(int argc, const char* const* argv)
             ++i;
         if (i + 1 >= argc)
             return c;
-        c.archives = GuiFileList(i + 1, argv, i);
+        c.archives = GuiFileList(i + 1, argv, i, cancel, &c.listCancelled);
         if (c.archives.isEmpty())
             return c;
         c.destination = QString::fromUtf8(argv[i + 1]);
@@ -105,7 +102,7 @@ SGuiCommand ParseGuiCommand(int argc, const char* const* argv)
             ++i;
         if (i + 1 >= argc)
             return c;
-        c.sources = GuiFileList(argc, argv, i + 1);
+        c.sources = GuiFileList(argc, argv, i + 1, cancel, &c.listCancelled);
         if (c.sources.isEmpty())
             return c;
         c.archiveArgument = QByteArray(argv[i]);

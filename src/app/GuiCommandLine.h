@@ -8,16 +8,21 @@
 //   ZqManager a [-tzq|-tzip] [-pass=TEXT] [-f] ARCHIVE SOURCE...|@LIST
 //
 // Options are read only before the archive argument; unknown ones are
-// ignored. A list file holds one path a line (UTF-8), kept as written.
+// ignored. A list file holds one path a line (UTF-8), kept as written; it is
+// read to its end, also from a pipe or a FIFO (ListFileReader.h).
 //
-// Contract: pure apart from reading a list file; any thread; nothing throws.
+// Contract: pure apart from reading a list file, which blocks until its
+// writer ends it or `cancel` ends the wait; any thread; nothing throws.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include "foundation/ListFileReader.h"
+
 struct SGuiCommand
 {
     int result = -1;            // 0: a command to run; -1: the line is refused
+    bool listCancelled = false; // the wait for a list file's writer was ended by `cancel`
     char operation = 0;         // 'x' or 'a'
     bool show = false;          // "-SHOW" as the fifth element (x: open the destination)
     bool silent = false;        // "-f" (x: no question whether to extract a partly encrypted archive)
@@ -30,7 +35,7 @@ struct SGuiCommand
     QStringList sources;        // a: the paths to archive
 };
 
-SGuiCommand ParseGuiCommand(int argc, const char* const* argv);
+SGuiCommand ParseGuiCommand(int argc, const char* const* argv, const SListFileCancel& cancel = SListFileCancel());
 
 // False when `arg` is no option. Otherwise true, after taking "-enc=",
 // "-pass=" or "-f" (keys in any case); other options are ignored.
@@ -39,8 +44,10 @@ bool ParseGuiUnarcOption(const char* arg, QByteArray& codec, QString& password, 
 bool ParseGuiArcOption(const char* arg, int& type, QString& password, bool& silent);
 
 // argv[start] .. argv[end-1]; or, when argv[start] is "@PATH", every line
-// of that file (empty lines too), nothing when it cannot be opened.
-QStringList GuiFileList(int end, const char* const* argv, int start);
+// of that file read to its end (empty lines too), nothing when it cannot be
+// read or `cancel` ended the wait for it (then `cancelled` is set).
+QStringList GuiFileList(int end, const char* const* argv, int start, const SListFileCancel& cancel = SListFileCancel(),
+                        bool* cancelled = nullptr);
 
 // What an extraction destination argument asks for, given the first archive.
 enum class EDstRule

@@ -67,13 +67,24 @@ int CTerminationSignals::Received()
     return g_received.load();
 }
 
-void CTerminationSignals::OnSignal()
+int CTerminationSignals::WakeFd()
+{
+    return g_pair[1];
+}
+
+bool CTerminationSignals::TakePending()
 {
     char byte = 0;
-    while (::read(g_pair[1], &byte, 1) == 1) {
+    while (g_pair[1] >= 0 && ::read(g_pair[1], &byte, 1) == 1) {
         int none = 0;
         g_received.compare_exchange_strong(none, int(byte));
     }
+    return g_received.load() != 0;
+}
+
+void CTerminationSignals::OnSignal()
+{
+    TakePending();
     // Every event loop that runs ends (modal dialogs too), so the stack
     // unwinds to the end of the program.
     QCoreApplication::exit(128 + g_received.load());

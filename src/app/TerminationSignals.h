@@ -25,6 +25,14 @@ public:
     bool Installed() const { return m_notifier != nullptr; }
     static int Received();
 
+    // For a wait outside the event loop (a list file from a FIFO whose
+    // writer never comes): a descriptor that becomes readable when a signal
+    // has come (-1 while no object is installed), and TakePending(), which
+    // records a signal that has come as the notifier would, without ending
+    // any event loop (none runs): true once a signal has ended the run.
+    static int WakeFd();
+    static bool TakePending();
+
 private:
     void OnSignal();
 

@@ -12,7 +12,6 @@
 #include "console/ConsoleIO.h"
 #include "console/ConsoleListing.h"
 #include "console/InterruptCancel.h"
-#include "console/ListFileReader.h"
 #include "console/OnDemandLibrary.h"
 #include "console/ProgressConsoleWriter.h"
 #include "console/TerminalPrompts.h"
@@ -23,6 +22,7 @@
 #include "foundation/ErrorHandler.h"
 #include "foundation/FailureNote.h"
 #include "foundation/FileSystemTools.h"
+#include "foundation/ListFileReader.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/NonRegularFile.h"
@@ -378,7 +378,8 @@ int CCmdProcessor::GetFileList(QStringList& list, int end, const char* const* ar
         if (listPath.isEmpty())
             return EC_WRONG_ARGS;
         // Read to its end, not by its size: a pipe has none.
-        const SListFileRead read = ReadListFile(QByteArray(argv[first] + 1));
+        const SListFileRead read =
+            ReadListFile(QByteArray(argv[first] + 1), SListFileCancel{Interrupt::WakeFd(), &Interrupt::Requested});
         if (read.outcome == SListFileRead::Cancelled)
             return EC_CANCELLED;
         if (read.outcome == SListFileRead::Failed) {
@@ -388,12 +389,7 @@ int CCmdProcessor::GetFileList(QStringList& list, int end, const char* const* ar
                                  + QStringLiteral("\" could not be read: ") + FailureNote::SystemText(read.error));
             return 0;
         }
-        QString text = QString::fromUtf8(read.content);
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        for (QString line : text.split(QLatin1Char('\n'))) {
-            if (line.endsWith(QLatin1Char('\r')))
-                line.chop(1);
+        for (const QString& line : ListFileLines(read.content)) {
             // A blank line names nothing (it would stand for the working folder).
             if (!line.isEmpty())
                 given.append(line);

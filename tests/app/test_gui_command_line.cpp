@@ -7,7 +7,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/GuiCommandLine.h"
 #include "app/StartupCode.h"
@@ -104,6 +109,53 @@ TEST(GuiCommandLine, ListFiles)
     const QByteArray missing = "@" + dir.filePath("none.txt").toUtf8();
     EXPECT_EQ(-1, Parse({"x", missing.constData(), "out"}).result);
     EXPECT_EQ(-1, Parse({"a", "out.zq", missing.constData()}).result);
+}
+
+// A list file that is a pipe has no size: it is read to its end, however
+// much more it holds than a pipe does at once; a wait for a FIFO's writer
+// that the cancel hook ends leaves the line refused, and says so.
+TEST(GuiCommandLine, ListFilesFromPipes)
+{
+    QByteArray many;
+    for (int i = 0; i < 20000; ++i)
+        many += "dir/archive " + QByteArray::number(i) + ".zip\n";
+    for (const char* command : {"x", "a"}) {
+        SCOPED_TRACE(command);
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        std::thread writer([&] {
+            for (qint64 done = 0; done < many.size();) {
+                const ssize_t n = ::write(ends[1], many.constData() + done, size_t(many.size() - done));
+                if (n <= 0)
+                    break;
+                done += n;
+            }
+            ::close(ends[1]);
+        });
+        const QByteArray at = "@/dev/fd/" + QByteArray::number(ends[0]);
+        const SGuiCommand c = command == std::string("x") ? Parse({"x", at.constData(), "out"})
+                                                         : Parse({"a", "out.zq", at.constData()});
+        writer.join();
+        ::close(ends[0]);
+        ASSERT_EQ(0, c.result);
+        const QStringList& paths = command == std::string("x") ? c.archives : c.sources;
+        ASSERT_EQ(20000, paths.size());
+        EXPECT_EQ(QString("dir/archive 0.zip"), paths.first());
+        EXPECT_EQ(QString("dir/archive 19999.zip"), paths.last());
+    }
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray fifo = QFile::encodeName(dir.filePath("lf"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const QByteArray at = "@" + fifo;
+    std::vector<const char*> argv{"ZqManager", "x", at.constData(), "out"};
+    SListFileCancel cancel;
+    cancel.requested = [] { return true; };
+    const SGuiCommand c = ParseGuiCommand(int(argv.size()), argv.data(), cancel);
+    EXPECT_EQ(-1, c.result);
+    EXPECT_TRUE(c.listCancelled);
+    EXPECT_FALSE(Parse({"x", "@/nonexistent/list", "out"}).listCancelled);
 }
 
 TEST(GuiCommandLine, DestinationRules)

@@ -20,10 +20,18 @@ namespace
 {
 // Runs the manager with "$@"; while it runs and ZQ_ANSWER is set, Return
 // goes to whichever window has the focus, once a second. With ZQ_KEYS, those
-// keys go once to the window named ZQ_WINDOW when it appears.
+// keys go once to the window named ZQ_WINDOW when it appears. With ZQ_PIPE
+// (a file), that file reaches the manager's standard input through a pipe;
+// with ZQ_SUBST, the manager runs as `x @<(cat "$ZQ_SUBST") "$@"` in bash.
 const char* const kCommandLineSession = R"(
 cd "$ZQ_WORK"
-"$ZQ_MANAGER" "$@" > "$ZQ_OUT/manager.log" 2>&1 &
+if [ -n "$ZQ_PIPE" ]; then
+  cat "$ZQ_PIPE" | "$ZQ_MANAGER" "$@" > "$ZQ_OUT/manager.log" 2>&1 &
+elif [ -n "$ZQ_SUBST" ]; then
+  bash -c 'exec "$ZQ_MANAGER" x @<(cat "$ZQ_SUBST") "$@"' manager "$@" > "$ZQ_OUT/manager.log" 2>&1 &
+else
+  "$ZQ_MANAGER" "$@" > "$ZQ_OUT/manager.log" 2>&1 &
+fi
 manager=$!
 if [ -n "$ZQ_KEYS" ]; then
   # Once the window titled ZQ_WINDOW is mapped, focus it and type ZQ_KEYS.
@@ -54,9 +62,10 @@ protected:
 
     // The manager's exit status; -1000 when it did not end in time.
     int Run(const QStringList& args, bool answer = false, const QString& window = QString(),
-            const QString& keys = QString())
+            const QString& keys = QString(), const QProcessEnvironment& extra = QProcessEnvironment())
     {
         QProcessEnvironment env = SessionEnvironment();
+        env.insert(extra);
         if (answer)
             env.insert("ZQ_ANSWER", "1");
         if (!keys.isEmpty()) {
@@ -121,6 +130,39 @@ TEST_F(GuiCommand, RefusedLineEndsWithZeroAndDoesNothing)
     EXPECT_EQ(0, Run({"x", "-f", "-pass=p", "-enc=x"})) << m_trace;
     EXPECT_EQ(0, Run({"x", "@missing.txt", "out"})) << m_trace;
     EXPECT_FALSE(QFileInfo::exists(Work("out")));
+}
+
+// A list file that is a pipe is read to its end: through standard input,
+// through a process substitution of the shell, and a list far longer than a
+// pipe holds at once (the one archive named again and again, with blank
+// lines between, is extracted once).
+TEST_F(GuiCommand, AListFileFromAPipeIsReadToItsEnd)
+{
+    Write("work/h.txt", "hello\n");
+    ASSERT_EQ(0, SevenZip({"a", "-tzip", "a.zip", "h.txt"}, Path("work")));
+    QFile::remove(Work("h.txt"));
+    QByteArray many;
+    for (int i = 0; i < 10000; ++i)
+        many += "a.zip\n\n";
+    const struct
+    {
+        const char* label;
+        const char* variable;
+        QByteArray list;
+        QStringList args;
+    } cases[] = {
+        {"standard input", "ZQ_PIPE", "a.zip\n", {"x", "@/dev/stdin", "out-pipe"}},
+        {"process substitution", "ZQ_SUBST", "a.zip\n", {"out-subst"}},
+        {"long list", "ZQ_PIPE", many, {"x", "@/dev/stdin", "out-long"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Write("list.txt", c.list);
+        QProcessEnvironment feed;
+        feed.insert(c.variable, Path("list.txt"));
+        ASSERT_EQ(0, Run(c.args, false, QString(), QString(), feed)) << m_trace;
+        EXPECT_EQ(QByteArray("hello\n"), TestFiles::Read(Work(c.args.last() + "/h.txt"))) << m_trace;
+    }
 }
 
 TEST_F(GuiCommand, OpenActionExtractsNamesThatLookLikeOptionsOrListFiles)

@@ -1,4 +1,6 @@
-#include "console/ListFileReader.h"
+#include "foundation/ListFileReader.h"
+
+#include <QString>
 
 #include <cerrno>
 
@@ -6,19 +8,22 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include "console/InterruptCancel.h"
-
 namespace
 {
-// Waits until `fd` can be read (or has ended) or a cancelling signal comes:
-// true for the former.
-bool WaitReadable(int fd, int& error)
+bool CancelRequested(const SListFileCancel& cancel)
+{
+    return cancel.requested && cancel.requested();
+}
+
+// Waits until `fd` can be read (or has ended) or the cancel hook says to
+// stop: true for the former.
+bool WaitReadable(int fd, const SListFileCancel& cancel, int& error)
 {
     for (;;) {
-        if (Interrupt::Requested())
+        if (CancelRequested(cancel))
             return false;
-        pollfd fds[2] = {{fd, POLLIN, 0}, {Interrupt::WakeFd(), POLLIN, 0}};
-        const nfds_t count = Interrupt::WakeFd() >= 0 ? 2 : 1;
+        pollfd fds[2] = {{fd, POLLIN, 0}, {cancel.wakeFd, POLLIN, 0}};
+        const nfds_t count = cancel.wakeFd >= 0 ? 2 : 1;
         const int ready = ::poll(fds, count, -1);
         if (ready < 0) {
             if (errno == EINTR)
@@ -28,15 +33,16 @@ bool WaitReadable(int fd, int& error)
         }
         if (fds[0].revents != 0)
             return true;
-        // Only the wake-up pipe: the loop's head sees the signal.
+        // Only the wake-up descriptor: the loop's head asks the hook.
     }
 }
 } // namespace
 
-SListFileRead ReadListFile(const QByteArray& path)
+SListFileRead ReadListFile(const QByteArray& path, const SListFileCancel& cancel)
 {
     SListFileRead result;
-    // Without waiting for a writer: the wait is the poll's, which signals end.
+    // Without waiting for a writer: the wait is the poll's, which the
+    // cancel hook ends.
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         result.error = errno;
@@ -45,7 +51,7 @@ SListFileRead ReadListFile(const QByteArray& path)
     char buffer[65536];
     for (;;) {
         int error = 0;
-        if (!WaitReadable(fd, error)) {
+        if (!WaitReadable(fd, cancel, error)) {
             result.outcome = SListFileRead::Cancelled;
             break;
         }
@@ -71,4 +77,20 @@ SListFileRead ReadListFile(const QByteArray& path)
     if (result.outcome != SListFileRead::Read)
         result.content.clear();
     return result;
+}
+
+QStringList ListFileLines(const QByteArray& content)
+{
+    QString text = QString::fromUtf8(content);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // The piece after the last line feed is a line only when it holds text.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
 }

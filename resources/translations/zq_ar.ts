@@ -1322,6 +1322,10 @@ Are you sure you want to move this file?</source>
         <translation>ملف</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>ملف %1</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>مجلد</translation>
     </message>

@@ -1304,6 +1304,10 @@ Opravdu chcete tento soubor přesunout?</translation>
         <translation>Soubor</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>Soubor %1</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Složka</translation>
     </message>

@@ -1298,6 +1298,10 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
         <translation>Datei</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>%1-Datei</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Ordner</translation>
     </message>

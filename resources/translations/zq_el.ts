@@ -1298,6 +1298,10 @@ Are you sure you want to move this file?</source>
         <translation>Αρχείο</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>Αρχείο %1</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Φάκελος</translation>
     </message>

@@ -1298,6 +1298,10 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
         <translation>Fail</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>%1-fail</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Kaust</translation>
     </message>

@@ -1292,6 +1292,10 @@ Are you sure you want to move this file?</source>
         <translation>فایل</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>فایل %1</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>پوشه</translation>
     </message>

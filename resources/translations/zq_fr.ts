@@ -1298,6 +1298,10 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
         <translation>Fichier</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>Fichier %1</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Dossier</translation>
     </message>

@@ -1298,6 +1298,10 @@ Are you sure you want to move this file?</source>
         <translation>קובץ</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>קובץ %1</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>תיקייה</translation>
     </message>

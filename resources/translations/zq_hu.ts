@@ -1292,6 +1292,10 @@ Biztosan áthelyezi ezt a fájlt?</translation>
         <translation>Fájl</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>%1 fájl</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Mappa</translation>
     </message>

@@ -1292,6 +1292,10 @@ Yakin ingin memindahkan berkas ini?</translation>
         <translation>Berkas</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>Berkas %1</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Folder</translation>
     </message>

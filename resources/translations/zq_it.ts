@@ -1298,6 +1298,10 @@ Spostare comunque questo file?</translation>
         <translation>File</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>File %1</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Cartella</translation>
     </message>

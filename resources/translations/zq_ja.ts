@@ -1292,6 +1292,10 @@ Are you sure you want to move this file?</source>
         <translation>ファイル</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>%1 ファイル</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>フォルダー</translation>
     </message>

@@ -1298,6 +1298,10 @@ Are you sure you want to move this file?</source>
         <translation>ფაილი</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>%1 ფაილი</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>საქაღალდე</translation>
     </message>

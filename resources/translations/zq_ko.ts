@@ -1292,6 +1292,10 @@ Are you sure you want to move this file?</source>
         <translation>파일</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>%1 파일</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>폴더</translation>
     </message>

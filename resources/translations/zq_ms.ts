@@ -1292,6 +1292,10 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
         <translation>Fail</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>Fail %1</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Folder</translation>
     </message>

@@ -1298,6 +1298,10 @@ Er du sikker på at du vil flytte denne filen?</translation>
         <translation>Fil</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>%1-fil</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Mappe</translation>
     </message>

@@ -1298,6 +1298,10 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
         <translation>Bestand</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>%1-bestand</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Map</translation>
     </message>

@@ -1304,6 +1304,10 @@ Czy na pewno chcesz przenieść ten plik?</translation>
         <translation>Plik</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>Plik %1</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Folder</translation>
     </message>

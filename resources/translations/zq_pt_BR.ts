@@ -1298,6 +1298,10 @@ Tem certeza de que deseja mover este arquivo?</translation>
         <translation>Arquivo</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>Arquivo %1</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Pasta</translation>
     </message>

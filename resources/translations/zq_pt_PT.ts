@@ -1298,6 +1298,10 @@ Tem a certeza de que pretende mover este ficheiro?</translation>
         <translation>Ficheiro</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>Ficheiro %1</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Pasta</translation>
     </message>

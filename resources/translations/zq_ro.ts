@@ -1304,6 +1304,10 @@ Sigur doriți să mutați acest fișier?</translation>
         <translation>Fișier</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>Fișier %1</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Dosar</translation>
     </message>

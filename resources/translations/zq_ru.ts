@@ -1304,6 +1304,10 @@ Are you sure you want to move this file?</source>
         <translation>Файл</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>Файл %1</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Папка</translation>
     </message>

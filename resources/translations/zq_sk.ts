@@ -1304,6 +1304,10 @@ Naozaj chcete tento súbor presunúť?</translation>
         <translation>Súbor</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>Súbor %1</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Priečinok</translation>
     </message>

@@ -1304,6 +1304,10 @@ Are you sure you want to move this file?</source>
         <translation>Датотека</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>Датотека %1</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Фасцикла</translation>
     </message>

@@ -1298,6 +1298,10 @@ Vill du verkligen flytta filen?</translation>
         <translation>Fil</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>%1-fil</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Mapp</translation>
     </message>

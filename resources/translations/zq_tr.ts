@@ -1292,6 +1292,10 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
         <translation>Dosya</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>%1 dosyası</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Klasör</translation>
     </message>

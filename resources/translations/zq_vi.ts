@@ -1292,6 +1292,10 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
         <translation>Tệp</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>Tệp %1</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Thư mục</translation>
     </message>

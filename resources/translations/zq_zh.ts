@@ -1292,6 +1292,10 @@ Are you sure you want to move this file?</source>
         <translation>文件</translation>
     </message>
     <message>
+        <source>%1 file</source>
+        <translation>%1 文件</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>文件夹</translation>
     </message>

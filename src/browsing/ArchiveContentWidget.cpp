@@ -103,11 +103,31 @@ CArchiveContentItemDelegate::CArchiveContentItemDelegate(QObject* parent)
 void CArchiveContentItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const
 {
+    m_paintingName = index.column() == 0;
     QItemDelegate::paint(painter, option, index);
+    m_paintingName = false;
     painter->save();
     painter->setPen(m_pen);
     painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
     painter->restore();
+}
+
+void CArchiveContentItemDelegate::drawDisplay(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                                              const QString& text) const
+{
+    if (!m_paintingName || option.direction != Qt::RightToLeft) {
+        QItemDelegate::drawDisplay(painter, option, rect, text);
+        return;
+    }
+    // Laid out in the paragraph's direction, a name of Latin letters that
+    // starts with a digit or a sign ("2026.zq", "(1) a.txt") would be cut
+    // into runs and reordered ("zq.2026"). The name's own first strong
+    // letter gives its direction (left to right when it has none); the
+    // text stays where the layout puts it (the alignment made absolute).
+    QStyleOptionViewItem isolated = option;
+    isolated.displayAlignment = QStyle::visualAlignment(option.direction, option.displayAlignment);
+    isolated.direction = Qt::LayoutDirectionAuto;
+    QItemDelegate::drawDisplay(painter, isolated, rect, text);
 }
 
 QWidget* CArchiveContentItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -122,6 +142,9 @@ QWidget* CArchiveContentItemDelegate::createEditor(QWidget* parent, const QStyle
     if (previous)
         previous->deleteLater();
     editor->installEventFilter(list);
+    // The name is edited in its own direction, as it is drawn.
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line && index.column() == 0 && line->isRightToLeft())
+        line->setLayoutDirection(index.data().toString().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     if (list->m_editedItem)
         if (auto* line = qobject_cast<QLineEdit*>(editor))
             QObject::connect(line, &QLineEdit::selectionChanged, list,

@@ -46,9 +46,16 @@ public:
 
 protected:
     void drawFocus(QPainter*, const QStyleOptionViewItem&, const QRect&) const override {}
+    // A name cell in a right-to-left layout is drawn in the direction of the
+    // name's own first strong letter, as a unit (an isolated run): "2026.zq"
+    // keeps its extension at its end. Only the drawing changes: the cell's
+    // text stays the name.
+    void drawDisplay(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                     const QString& text) const override;
 
 private:
     QPen m_pen;
+    mutable bool m_paintingName = false; // paint() is drawing a cell of the Name column
 };
 
 class CArchiveContentWidget : public QTableWidget

@@ -5,13 +5,16 @@
 // is a folder on disk, and the icon and type text of a name. Tests put a
 // counting or scripted source in its place.
 // CDesktopFileTypeSource answers from the shared MIME database by file name
-// (no file is read or created) and from the desktop icon theme: the type's
-// own icon name, then its generic icon name, then our own file or folder
-// picture. When the platform names no icon theme it points Qt at
-// /usr/share/icons and the "Adwaita" theme once.
+// (the named file is never read or created) and from the desktop icon theme:
+// the type's own icon name, then its generic icon name, then our own file or
+// folder picture. The type text is the database's comment in the interface
+// language (the default locale's); where the database has none in that
+// language, the suffix the type is told by followed by the word for a file
+// ("TXT file", in the interface language). When the platform names no icon
+// theme it points Qt at /usr/share/icons and the "Adwaita" theme once.
 //
 // Contract: GUI thread only (icons are painted); never throws. IsFolder
-// touches the disk; Describe does not.
+// looks at the path on disk; Describe reads only the MIME database.
 #include <QIcon>
 #include <QString>
 

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -193,6 +194,54 @@ TEST(ArchiveContentWidget, RowTextsAndColours)
     EXPECT_EQ("", l.Text("plain", 5));
     EXPECT_NEAR(0.45, l.Color(".bashrc", 0).alphaF(), 0.01);
     EXPECT_EQ(255, l.Color("plain", 0).alpha());
+}
+
+// Where a name's characters are drawn: the name cell of the list's only
+// row, painted with `name` as the item.
+QImage NameCell(List& l, const QString& name)
+{
+    const Listing listing = {Item(name, 0, 10)};
+    l.list->SetItemDescrList(&listing, true, true, {});
+    l.list->setColumnWidth(0, 300);
+    l.list->setCurrentItem(nullptr);
+    return l.list->viewport()->grab(l.list->visualItemRect(l.list->item(0, 0))).toImage();
+}
+
+// The columns in which two pictures of the same size differ.
+QList<int> DifferingColumns(const QImage& a, const QImage& b)
+{
+    QList<int> columns;
+    for (int x = 0; x < qMin(a.width(), b.width()); ++x)
+        for (int y = 0; y < qMin(a.height(), b.height()); ++y)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                columns << x;
+                break;
+            }
+    return columns;
+}
+
+// A name of Latin letters that starts with digits keeps its order in a
+// right-to-left layout: its first characters are drawn left of its
+// extension, as in a left-to-right one ("10.z0", never "z0.10"). The
+// first digit and the extension's last are found where names that differ
+// only there are drawn differently (the digits are equally wide). The
+// cell's text stays the plain name.
+TEST(ArchiveContentWidget, NamesKeepTheirOwnOrderInARightToLeftLayout)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        List l;
+        l.window.setLayoutDirection(direction);
+        l.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&l.window));
+        const QImage plain = NameCell(l, "10.z0");
+        const QList<int> first = DifferingColumns(plain, NameCell(l, "20.z0"));
+        const QList<int> last = DifferingColumns(plain, NameCell(l, "10.z1"));
+        ASSERT_FALSE(first.isEmpty());
+        ASSERT_FALSE(last.isEmpty());
+        EXPECT_LT(first.last(), last.first());
+        EXPECT_EQ(QStringList{"10.z1"}, l.Names());
+    }
 }
 
 // The Modified column starts wide enough for a whole date and time, in both

@@ -1,5 +1,8 @@
 // Screens of the file list: a folder with its ".." row and a dimmed hidden
-// file, and a protected archive whose unprotected rows are red.
+// file, a protected archive whose unprotected rows are red, and names that
+// start with digits or signs beside names in a right-to-left script, with
+// the type texts of common files (file-list-names@ar, @fa: each name keeps
+// its own order).
 #include <QHeaderView>
 
 #include "ScreenRegistry.h"
@@ -57,5 +60,24 @@ const Screens::Registrar fileListProtected("file-list-protected", [] {
         Row(QStringLiteral("photo.jpg"), ITEM_ATTR_ARCHIVED, 240000, 238000),
     };
     return MakeList(rows, true, true, {});
+});
+const Screens::Registrar fileListNames("file-list-names", [] {
+    const QList<CItemDescrPtr> rows = {
+        Row(QStringLiteral(".."), ITEM_ATTR_DIRECTORY, 0),
+        Row(QStringLiteral("2026"), ITEM_ATTR_DIRECTORY, 0),
+        Row(QString::fromUtf8("\xd8\xb9\xd9\x83\xd8\xb3"), ITEM_ATTR_DIRECTORY, 0),
+        Row(QStringLiteral("2026.zq"), 0, 48000),
+        Row(QStringLiteral("(1) notes.txt"), 0, 12345),
+        Row(QStringLiteral("12 photos.zip"), 0, qint64(48) << 20),
+        Row(QString::fromUtf8("\xda\xaf\xd8\xb2\xd8\xa7\xd8\xb1\xd8\xb4.txt"), 0, 2100),
+        Row(QStringLiteral("report.pdf"), 0, 230400),
+        Row(QStringLiteral("picture.png"), 0, 80000),
+        Row(QStringLiteral("site.tar.gz"), 0, 91000),
+        Row(QStringLiteral("page.html"), 0, 3000),
+        Row(QStringLiteral("song.mp3"), 0, 4100000),
+    };
+    CArchiveContentWidget* list = MakeList(rows, false, false, {QStringLiteral("2026.zq")});
+    list->resize(820, 420);
+    return list;
 });
 } // namespace

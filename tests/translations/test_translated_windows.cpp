@@ -209,7 +209,7 @@ TEST(TranslationsWindows, ListingStatusAndTitleFollowASwitchAtOnce)
     const QRect placed = window.geometry();
 
     QString englishType;
-    for (const QString lang : {"de", "ar", "ja"}) {
+    for (const QString lang : {"de", "ar", "ja", "fa"}) {
         SCOPED_TRACE(lang.toStdString());
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral(":/ZqARC/tr/bin/zq_") + lang + QStringLiteral(".qm")));
@@ -222,13 +222,15 @@ TEST(TranslationsWindows, ListingStatusAndTitleFollowASwitchAtOnce)
         ASSERT_TRUE(QTest::qWaitFor([&] { return list->item(row("sub"), 3)->text() == folderType; }, 10000))
             << list->item(row("sub"), 3)->text().toStdString();
 
-        // The desktop's own type text in the new language, and the sizes in
-        // its units.
+        // The desktop's own type text in the new language; where the
+        // desktop has none in it (Persian), the program's words for a file
+        // of that suffix. Never the English text. And the sizes in the
+        // language's units.
         const QString textType =
-            QMimeDatabase().mimeTypeForFile("notes.txt", QMimeDatabase::MatchExtension).comment();
-        if (lang == QLatin1String("de")) {
-            EXPECT_NE(englishType, textType) << "the desktop has no German type texts";
-        }
+            lang == QLatin1String("fa")
+                ? translator.translate("CZqFileIconProvider", "%1 file").arg(QStringLiteral("TXT"))
+                : QMimeDatabase().mimeTypeForFile("notes.txt", QMimeDatabase::MatchExtension).comment();
+        EXPECT_NE(englishType.toStdString(), list->item(row("notes.txt"), 3)->text().toStdString());
         EXPECT_EQ(textType.toStdString(), list->item(row("notes.txt"), 3)->text().toStdString());
         const QString size = GenerateSizeText(2040, true, unsigned(-1), 1024);
         EXPECT_EQ(size.toStdString(), list->item(row("notes.txt"), 1)->text().toStdString());
@@ -246,7 +248,8 @@ TEST(TranslationsWindows, ListingStatusAndTitleFollowASwitchAtOnce)
         EXPECT_EQ(status.simplified().toStdString(), window.StatusTextLabel()->text().simplified().toStdString());
         EXPECT_EQ("Zq", window.windowTitle().toStdString());
 
-        const Qt::LayoutDirection direction = lang == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
+        const Qt::LayoutDirection direction =
+            lang == QLatin1String("ar") || lang == QLatin1String("fa") ? Qt::RightToLeft : Qt::LeftToRight;
         EXPECT_EQ(direction, window.layoutDirection());
         EXPECT_EQ(direction, list->layoutDirection());
         EXPECT_EQ(direction, window.StatusTextLabel()->layoutDirection());

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "app/QuestionDefaults.h"
 #include "app/TerminationSignals.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zq/ArcZq.h"
@@ -66,6 +67,8 @@ CCmdProcessor::CCmdProcessor() = default;
 CCmdProcessor::~CCmdProcessor()
 {
     m_password.fill(QLatin1Char('\0'));
+    if (m_answersAll)
+        QuestionDefaults::SetAnswerAll(false);
 }
 
 int CCmdProcessor::ProcessArguments(int argc, const char* const* argv)
@@ -105,6 +108,10 @@ int CCmdProcessor::Run(const SGuiCommand& c)
     m_password = c.password;
     if (c.operation == 'x') {
         m_operation = 0;
+        // "-f": every question of the extraction takes its default answer,
+        // without a dialog, from the destination on.
+        m_answersAll = c.silent;
+        QuestionDefaults::SetAnswerAll(c.silent);
         bool namedFolders = false;
         m_destination = GetDstDir(c.destination, namedFolders, c.archives);
         if (m_destination.isEmpty())
@@ -133,6 +140,9 @@ QString CCmdProcessor::GetDstDir(const QString& destination, bool& namedFolders,
     case EDstRule::AskNewFolder:
         return ChooseFolder(rule.path, archives.value(0));
     case EDstRule::ChooseExisting: {
+        // Answered by default: the folder the chooser would open in.
+        if (QuestionDefaults::AnswerAll())
+            return rule.path;
         const QString chosen = QFileDialog::getExistingDirectory(
             QApplication::activeWindow(), QCoreApplication::translate("CCmdProcessor", "Choose extraction directory"),
             rule.path, QFileDialog::ShowDirsOnly);
@@ -151,7 +161,8 @@ QString CCmdProcessor::ChooseFolder(const QString& base, const QString& archive)
 {
     QString name, parent;
     SplitPath(name, parent, base);
-    {
+    // Answered by default, the proposed name is kept.
+    if (!QuestionDefaults::AnswerAll()) {
         CCreateFolderDlg dlg(name, false, QApplication::activeWindow());
         dlg.updateTitle(QFileInfo(archive).fileName());
         if (dlg.exec() != QDialog::Accepted)
@@ -161,8 +172,14 @@ QString CCmdProcessor::ChooseFolder(const QString& base, const QString& archive)
     if (!PathTaken(candidate))
         return candidate;
     QString reason;
-    if (AskToExtractIntoExisting(candidate, nullptr, &reason))
+    if (QuestionDefaults::AnswerAll()) {
+        // The question's default, Yes: into the folder, or a file of that
+        // name to the trash, as the question does.
+        if (QFileInfo(candidate).isDir() || MoveToTrash(candidate, &reason))
+            return candidate;
+    } else if (AskToExtractIntoExisting(candidate, nullptr, &reason)) {
         return candidate;
+    }
     if (!reason.isEmpty())
         CErrorHandler::GetInstance().ShowError(Rc::kCannotCreateFolder, candidate, false, reason);
     return QString();
@@ -193,7 +210,12 @@ int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& arc
         IUnarcPtr reader;
         // "-f" answers the question about an archive found partly
         // encrypted, as the console's "-f" does: its extraction goes on.
-        const int rc = CUnarcMan::instance().TryOpen(reader, archive, codecName, password, silent);
+        const int declined = QuestionDefaults::DeclinedPasswords();
+        int rc = CUnarcMan::instance().TryOpen(reader, archive, codecName, password, silent);
+        // With "-f" nobody cancelled: the password question was answered
+        // with none, and the archive did not open for want of the right one.
+        if (rc == Rc::kCancelled && silent && QuestionDefaults::DeclinedPasswords() != declined)
+            rc = Rc::kWrongPassword;
         if (rc != 0) {
             // A file that no reader took is named as no archive, not as a
             // failure of some processing.
@@ -218,7 +240,12 @@ int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& arc
         }
         workers.append(QSharedPointer<CBaseWorker>(new CExtractWorker(reader, target, nullptr)));
     }
-    return Launch(new CProgressDlgManager(workers, nullptr), USE_CProgressDlgManager_INSTEAD::CST_EXTRACT);
+    auto* manager = new CProgressDlgManager(workers, nullptr);
+    // "-f": an item that cannot be extracted is left out without the
+    // question, and named when the extraction has ended.
+    if (silent)
+        manager->m_dlg.SetSkipsUnasked(true);
+    return Launch(manager, USE_CProgressDlgManager_INSTEAD::CST_EXTRACT);
 }
 
 int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archivePath, const QByteArray& argument,

@@ -50,8 +50,11 @@ private:
     // Empty when the user cancelled a question.
     QString GetDstDir(const QString& destination, bool& namedFolders, const QStringList& archives);
     QString ChooseFolder(const QString& base, const QString& archive);
-    // `silent` ("-f"): an archive found partly encrypted is extracted
-    // without the question whether to go on.
+    // `silent` ("-f"): every question takes its default answer without a
+    // dialog (QuestionDefaults.h): an archive found partly encrypted is
+    // extracted, existing files are replaced, items that cannot be
+    // extracted are left out and named at the end, and an archive whose
+    // password is missing or wrong fails as a wrong password.
     int ExtractArc(const QString& destination, const QStringList& archives, bool namedFolders, const QByteArray& codec,
                    const QString& password, bool silent);
     int GetArcAndPath(QSharedPointer<IArc>& writer, QString& archivePath, const QByteArray& argument, int type);
@@ -64,6 +67,7 @@ private:
     int m_operation = -1; // 0 extraction, 1 archiving
     qint64 m_exitCode = 0;
     bool m_show = false;
+    bool m_answersAll = false; // "x -f" set the questions' defaults (cleared again at the end)
     QString m_password; // in memory only, for this run
     QStringList m_resultList;
 };

@@ -4,6 +4,7 @@
 #include "foundation/FileSystemTools.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <cerrno>
 
@@ -15,6 +16,11 @@ namespace {
 // Each waiting file holds a descriptor: far below the usual limit of 1,024.
 const int kMaxQueuedFiles = 64;
 const qint64 kMaxQueuedBytes = qint64(16) << 20;
+// A writer thread is woken once this many files or bytes wait for it: each
+// wake and sleep costs two system calls and a switch, more than writing a
+// small file takes.
+const int kBatchFiles = 16;
+const qint64 kBatchBytes = qint64(1) << 20;
 } // namespace
 
 bool NoteFinishedFile(const CExtractedFileWriter::COutcome& outcome)
@@ -68,29 +74,62 @@ CExtractedFileWriter::~CExtractedFileWriter()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
     }
-    m_wake.notify_all();
+    for (const std::unique_ptr<CLane>& lane : m_lanes)
+        lane->wake.notify_one();
     for (std::thread& thread : m_threads)
         thread.join();
+}
+
+bool CExtractedFileWriter::Due(const CLane& lane) const
+{
+    if (lane.queue.empty())
+        return false;
+    return m_hurry > 0 || m_stop || int(lane.queue.size()) >= kBatchFiles || lane.queuedBytes >= kBatchBytes;
 }
 
 void CExtractedFileWriter::Submit(CFile file)
 {
     const qint64 bytes = file.data.size();
+    // The folder is the path up to its last separator; the root's files
+    // share the lane of the empty name.
+    const int lastSlash = file.path.lastIndexOf(QLatin1Char('/'));
+    const uint folderHash = qHash(QStringRef(&file.path, 0, qMax(lastSlash, 0)));
+    CLane* lane = nullptr;
+    bool wake = false;
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         if (m_threads.empty()) {
             for (int i = 0; i < m_threadCount; ++i)
-                m_threads.emplace_back(&CExtractedFileWriter::Run, this);
+                m_lanes.emplace_back(new CLane);
+            for (int i = 0; i < m_threadCount; ++i)
+                m_threads.emplace_back(&CExtractedFileWriter::Run, this, std::ref(*m_lanes[size_t(i)]));
         }
-        m_room.wait(lock, [&] {
-            return m_queue.empty()
-                   || (int(m_queue.size()) < kMaxQueuedFiles && m_queuedBytes + bytes <= kMaxQueuedBytes);
-        });
-        m_queuedBytes += bytes;
-        m_queue.push_back(std::move(file));
+        lane = m_lanes[folderHash % uint(m_lanes.size())].get();
+        const auto roomy = [&] {
+            return m_unfinished == 0
+                   || (m_unfinished < kMaxQueuedFiles && m_unfinishedBytes + bytes <= kMaxQueuedBytes);
+        };
+        if (!roomy()) {
+            // Files short of a batch wait for no one while the extraction
+            // waits for room.
+            ++m_hurry;
+            for (const std::unique_ptr<CLane>& each : m_lanes) {
+                if (!each->queue.empty())
+                    each->wake.notify_one();
+            }
+            m_room.wait(lock, roomy);
+            --m_hurry;
+        }
+        m_unfinished += 1;
+        m_unfinishedBytes += bytes;
+        lane->queuedBytes += bytes;
+        lane->queue.push_back(std::move(file));
+        // A thread that is busy is not waiting, and waking it costs nothing.
+        wake = Due(*lane);
     }
     ++m_submitted;
-    m_wake.notify_one();
+    if (wake)
+        lane->wake.notify_one();
 }
 
 QVector<CExtractedFileWriter::COutcome> CExtractedFileWriter::Collect()
@@ -111,7 +150,15 @@ void CExtractedFileWriter::Wait()
     if (Pending() == 0)
         return;
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_room.wait(lock, [&] { return m_queue.empty() && m_inProgress == 0; });
+    if (m_unfinished == 0)
+        return;
+    ++m_hurry;
+    for (const std::unique_ptr<CLane>& lane : m_lanes) {
+        if (!lane->queue.empty())
+            lane->wake.notify_one();
+    }
+    m_room.wait(lock, [&] { return m_unfinished == 0; });
+    --m_hurry;
 }
 
 QVector<CExtractedFileWriter::COutcome> CExtractedFileWriter::Drain()
@@ -120,25 +167,30 @@ QVector<CExtractedFileWriter::COutcome> CExtractedFileWriter::Drain()
     return Collect();
 }
 
-void CExtractedFileWriter::Run()
+void CExtractedFileWriter::Run(CLane& lane)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    std::deque<CFile> batch;
+    QVector<COutcome> finished;
     for (;;) {
-        m_wake.wait(lock, [&] { return m_stop || !m_queue.empty(); });
-        if (m_queue.empty())
+        lane.wake.wait(lock, [&] { return Due(lane) || (m_stop && lane.queue.empty()); });
+        if (lane.queue.empty())
             return;
-        CFile file = std::move(m_queue.front());
-        m_queue.pop_front();
-        m_queuedBytes -= file.data.size();
-        ++m_inProgress;
+        // The whole batch at once: one lock for it, not one for each file.
+        batch.swap(lane.queue);
+        const qint64 batchBytes = lane.queuedBytes;
+        lane.queuedBytes = 0;
         lock.unlock();
-        m_room.notify_all();
-        COutcome outcome = Finish(file);
+        finished.clear();
+        for (CFile& file : batch)
+            finished.append(Finish(file));
+        const int count = int(batch.size());
+        batch.clear();
         lock.lock();
-        m_outcomes.append(std::move(outcome));
-        --m_inProgress;
-        if (m_queue.empty() && m_inProgress == 0)
-            m_room.notify_all();
+        m_outcomes.append(finished);
+        m_unfinished -= count;
+        m_unfinishedBytes -= batchBytes;
+        m_room.notify_all();
     }
 }
 

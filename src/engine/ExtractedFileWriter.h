@@ -17,7 +17,11 @@
 //   runs its own thread, started with the first file.
 // - Submit takes the file's descriptor over (or creates the file, never
 //   following or replacing what holds its name); it blocks only while too
-//   many files or bytes wait. `threads` writer threads share the files.
+//   many files or bytes wait. `threads` writer threads share the files by
+//   folder: all files of a folder go to the same thread, so that no two of
+//   them create names in one folder at once. A thread is woken for a batch
+//   of files, not for each: a file may wait, unwritten, until more follow or
+//   Wait or Drain is called.
 // - Collect returns, without waiting, the outcomes of the files finished
 //   since the last call; Wait waits until every submitted file is finished,
 //   keeping the outcomes for the next Collect; Drain is both. Each file has one outcome: written (the whole data
@@ -29,6 +33,7 @@
 // - Never throws. The destructor drains, dropping the outcomes.
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -72,16 +77,28 @@ public:
     int Pending() const { return m_submitted - m_collected; }
 
 private:
-    void Run();
+    struct CLane
+    {
+        std::deque<CFile> queue;
+        qint64 queuedBytes = 0;
+        std::condition_variable wake;   // its thread: a batch, a hurry or the end
+    };
+
+    void Run(CLane& lane);
+    // True when the lane's thread is to take what waits in it.
+    bool Due(const CLane& lane) const;
     static COutcome Finish(CFile& file);
 
     std::mutex m_mutex;
-    std::condition_variable m_wake;     // the writer: work or the end
     std::condition_variable m_room;     // the extraction: room, or all done
-    std::deque<CFile> m_queue;
+    std::vector<std::unique_ptr<CLane>> m_lanes;
     QVector<COutcome> m_outcomes;
-    qint64 m_queuedBytes = 0;
-    int m_inProgress = 0;
+    // Files (and their bytes) submitted and not yet finished.
+    int m_unfinished = 0;
+    qint64 m_unfinishedBytes = 0;
+    // While positive the threads take every waiting file, not only batches:
+    // the extraction waits for them.
+    int m_hurry = 0;
     bool m_stop = false;
     int m_threadCount;
     std::vector<std::thread> m_threads;

@@ -99,8 +99,7 @@ int CZqEncoderPool::PieceProgress(void* record, unsigned long long inSize, unsig
 void CZqEncoderPool::Run()
 {
     CZqLzmaEncoder encoder;
-    const bool ready = encoder.Init(m_level, m_dictCap, m_streamThreads, CZqLzmaEncoder::AnyEngine,
-                                    CZqLzmaEncoder::SideBySide, m_tuned ? &m_tuning : nullptr)
+    const bool ready = encoder.Init(m_level, m_dictCap, m_streamThreads, CZqLzmaEncoder::AnyEngine, m_tuned ? &m_tuning : nullptr)
         == 0;
     if (ready && encoder.UsesPlugin())
         m_usesPlugin = true;

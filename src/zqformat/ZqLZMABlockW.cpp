@@ -211,10 +211,8 @@ int CZqLZMABlockW::InitOwnEncoder()
     // bytes.
     const CZqLzmaTuning* tuning = m_tuned ? &m_tuning : nullptr;
     if (m_threads == 1)
-        return m_enc.Init(m_level, m_bufferSize, m_streamThreads, CZqLzmaEncoder::AnyEngine,
-                          CZqLzmaEncoder::OneAtATime, tuning);
-    return m_enc.Init(m_level, m_bufferSize, m_streamThreads, CZqLzmaEncoder::LiblzmaOnly,
-                      CZqLzmaEncoder::SideBySide, tuning);
+        return m_enc.Init(m_level, m_bufferSize, m_streamThreads, CZqLzmaEncoder::AnyEngine, tuning);
+    return m_enc.Init(m_level, m_bufferSize, m_streamThreads, CZqLzmaEncoder::LiblzmaOnly, tuning);
 }
 
 void CZqLZMABlockW::SetPieceEncoder(const CZqEncoderPool::PieceEncoder& encoder)

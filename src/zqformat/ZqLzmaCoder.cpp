@@ -14,22 +14,16 @@ const quint32 kMinDict = 4096;
 // The compression levels 0..9: dictionary, normal (binary-tree match finder)
 // or fast (hash-chain) search, fast bytes and match-finder cycles, literal
 // context bits and position bits. The pack driver uses 5 (classic and smart),
-// 6 (maximum) and 9 (ultra and the catalog); the rest follow the same rule.
-// Level 5 looks for matches up to 64 bytes: on text and on the files' records
-// that run through the data stream that makes archives about 1.5% smaller for
-// about a tenth more time. Streams coded one at a time (the whole content of
-// a small archive is one stream) look for matches up to 48 bytes: there the
-// one match finder sets the archive's time, and 48 bytes take it an eighth
-// less work for 0.3% in size.
-// Level 5 also codes literals with four context bits of the byte before and
-// no position bits: text and records come out 0.2% smaller, mixed content a
-// little smaller too, and it costs no time.
+// 6 (maximum) and 9 (ultra and the catalog). Each level takes the LZMA SDK's
+// defaults for it, so that an archive's size and the work of its
+// creation follow the level the user chose: fast search below 5, 32 fast
+// bytes below 7 and 64 from there, cycles of 16 plus half the fast bytes
+// (halved for fast search), three context bits and two position bits.
 struct CLevel
 {
     quint32 dictSize;
     bool normal;
     quint32 fastBytes;
-    quint32 serialFastBytes;
     quint32 cycles;
     quint32 lc;
     quint32 pb;
@@ -39,11 +33,10 @@ const quint32 kKiB = 1u << 10;
 const quint32 kMiB = 1u << 20;
 
 const CLevel kLevels[10] = {
-    {64 * kKiB, false, 32, 32, 16, 3, 2}, {256 * kKiB, false, 32, 32, 16, 3, 2},
-    {1 * kMiB, false, 32, 32, 16, 3, 2},  {4 * kMiB, false, 32, 32, 16, 3, 2},
-    {8 * kMiB, false, 32, 32, 16, 3, 2},  {16 * kMiB, true, 64, 48, 32, 4, 0},
-    {32 * kMiB, true, 32, 32, 32, 3, 2},  {32 * kMiB, true, 64, 64, 48, 3, 2},
-    {64 * kMiB, true, 64, 64, 48, 3, 2},  {64 * kMiB, true, 64, 64, 48, 3, 2},
+    {64 * kKiB, false, 32, 16, 3, 2}, {256 * kKiB, false, 32, 16, 3, 2}, {1 * kMiB, false, 32, 16, 3, 2},
+    {4 * kMiB, false, 32, 16, 3, 2},  {8 * kMiB, false, 32, 16, 3, 2},   {16 * kMiB, true, 32, 32, 3, 2},
+    {32 * kMiB, true, 32, 32, 3, 2},  {32 * kMiB, true, 64, 48, 3, 2},   {64 * kMiB, true, 64, 48, 3, 2},
+    {64 * kMiB, true, 64, 48, 3, 2},
 };
 
 } // namespace
@@ -91,8 +84,7 @@ bool CZqLzmaEncoder::PluginAvailable()
     return z7::CPluginLzmaEncoder::Available();
 }
 
-int CZqLzmaEncoder::Init(int level, qint64 dictCap, int threads, Engine engine, Pace pace,
-                         const CZqLzmaTuning* tuning)
+int CZqLzmaEncoder::Init(int level, qint64 dictCap, int threads, Engine engine, const CZqLzmaTuning* tuning)
 {
     m_ready = false;
     m_plugin.reset();
@@ -113,7 +105,7 @@ int CZqLzmaEncoder::Init(int level, qint64 dictCap, int threads, Engine engine, 
     m_opt.pb = l.pb;
     m_opt.mode = l.normal ? LZMA_MODE_NORMAL : LZMA_MODE_FAST;
     m_opt.mf = l.normal ? LZMA_MF_BT4 : LZMA_MF_HC4;
-    m_opt.nice_len = pace == OneAtATime ? l.serialFastBytes : l.fastBytes;
+    m_opt.nice_len = l.fastBytes;
     m_opt.depth = l.cycles;
     if (tuning) {
         m_opt.lc = tuning->lc;

@@ -59,21 +59,14 @@ public:
         LiblzmaOnly
     };
 
-    enum Pace
-    {
-        SideBySide, // the content's streams are coded at the same time
-        OneAtATime  // one stream after the other, by one encoder
-    };
-
     // Takes the parameters of level (0..9; dictionaries: 5 16 MiB, 6 32 MiB,
     // 9 64 MiB) and lowers the dictionary to dictCap when dictCap is positive
     // and smaller (CappedDict). threads 2 lets the plug-in's encoder
     // run its match finder on a second thread (levels 5..9 only; liblzma
-    // always codes on one). Streams coded one at a time look for shorter
-    // matches than streams coded side by side (level 5). A tuning replaces
+    // always codes on one). A tuning replaces
     // the level's literal context bits, position bits and cycles. 0, or -1
     // for an unknown level or a tuning out of range.
-    int Init(int level, qint64 dictCap, int threads = 1, Engine engine = AnyEngine, Pace pace = SideBySide,
+    int Init(int level, qint64 dictCap, int threads = 1, Engine engine = AnyEngine,
              const CZqLzmaTuning* tuning = nullptr);
     // True when Init can code with the plug-in's encoder.
     static bool PluginAvailable();

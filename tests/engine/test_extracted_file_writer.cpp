@@ -108,3 +108,58 @@ TEST(ExtractedFileWriter, AFailedWriteIsReportedAndItsFileRemoved)
     }
     EXPECT_TRUE(writer.Drain().isEmpty());
 }
+
+// Files are shared among the threads by folder and a thread takes them a
+// batch at a time: files created by the writer in many folders, on more
+// threads than there are batches to fill, each short of a batch, all get
+// created, and Collect, Wait and Drain see every one exactly once, also
+// when the files waiting reach the limit before any thread's batch is full.
+TEST(ExtractedFileWriter, FilesOfManyFoldersOnManyThreadsAllComeBack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct CCase
+    {
+        int threads;
+        int folders;
+        int files;
+    };
+    const CCase cases[] = {{1, 1, 40}, {2, 3, 70}, {8, 40, 300}, {16, 200, 200}};
+    int round = 0;
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.threads);
+        const QString top = dir.filePath(QStringLiteral("r%1").arg(round++));
+        for (int f = 0; f < c.folders; ++f)
+            ASSERT_TRUE(QDir().mkpath(QStringLiteral("%1/d%2").arg(top).arg(f)));
+        CExtractedFileWriter writer(c.threads);
+        QVector<CExtractedFileWriter::COutcome> outcomes;
+        for (int i = 0; i < c.files; ++i) {
+            CExtractedFileWriter::CFile file;
+            file.path = QStringLiteral("%1/d%2/f%3").arg(top).arg(i % c.folders).arg(i);
+            file.data = QByteArray::number(i);
+            file.size = file.data.size();
+            file.permissions = 0640;
+            file.tag = quint64(i) + 1;
+            writer.Submit(std::move(file));
+            if (i % 50 == 49)
+                outcomes += writer.Collect();
+        }
+        writer.Wait();
+        EXPECT_EQ(writer.Pending(), c.files - outcomes.size());
+        outcomes += writer.Drain();
+        EXPECT_EQ(writer.Pending(), 0);
+        ASSERT_EQ(outcomes.size(), c.files);
+        QSet<quint64> tags;
+        for (const CExtractedFileWriter::COutcome& outcome : outcomes) {
+            const int i = int(outcome.tag) - 1;
+            SCOPED_TRACE(i);
+            EXPECT_FALSE(tags.contains(outcome.tag));
+            tags.insert(outcome.tag);
+            EXPECT_EQ(outcome.systemError, 0);
+            EXPECT_EQ(TestFiles::Read(outcome.path), QByteArray::number(i));
+            struct stat st;
+            ASSERT_EQ(::stat(QFile::encodeName(outcome.path).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0640u);
+        }
+    }
+}

@@ -217,7 +217,7 @@ TEST(LzmaCoder, TunedStreamsCarryTheirOwnPropertiesAndDecode)
         SCOPED_TRACE(testing::Message() << "lc " << c.tuning.lc << " pb " << c.tuning.pb << " cycles " << c.tuning.cycles
                                         << " engine " << int(c.engine));
         CZqLzmaEncoder enc;
-        ASSERT_EQ(0, enc.Init(9, 1 << 20, 1, c.engine, CZqLzmaEncoder::OneAtATime, &c.tuning));
+        ASSERT_EQ(0, enc.Init(9, 1 << 20, 1, c.engine, &c.tuning));
         char props[5];
         ASSERT_EQ(5, enc.WriteProperties(props, 5));
         lzma_options_lzma opt;
@@ -233,7 +233,7 @@ TEST(LzmaCoder, TunedStreamsCarryTheirOwnPropertiesAndDecode)
     // Bits no decoder takes, and a search of no cycles, are refused.
     for (const CZqLzmaTuning& bad : {CZqLzmaTuning{5, 0, 8}, CZqLzmaTuning{4, 5, 8}, CZqLzmaTuning{4, 0, 0}}) {
         CZqLzmaEncoder enc;
-        EXPECT_EQ(-1, enc.Init(9, 1 << 20, 1, CZqLzmaEncoder::AnyEngine, CZqLzmaEncoder::OneAtATime, &bad));
+        EXPECT_EQ(-1, enc.Init(9, 1 << 20, 1, CZqLzmaEncoder::AnyEngine, &bad));
     }
 }
 
@@ -339,7 +339,7 @@ TEST(LzmaCoder, ATunedStreamKeepsItsCapAsItsDictionary)
     const CZqLzmaTuning tuning;
     for (const CZqLzmaTuning* t : {&tuning, static_cast<const CZqLzmaTuning*>(nullptr)}) {
         CZqLzmaEncoder enc;
-        ASSERT_EQ(0, enc.Init(9, cap, 1, CZqLzmaEncoder::AnyEngine, CZqLzmaEncoder::SideBySide, t));
+        ASSERT_EQ(0, enc.Init(9, cap, 1, CZqLzmaEncoder::AnyEngine, t));
         QByteArray props(CZqLzmaEncoder::PropsSize, '\0');
         ASSERT_EQ(5, enc.WriteProperties(props.data(), props.size()));
         lzma_options_lzma opt;

@@ -459,8 +459,8 @@ TEST(ZqPack, StoredItemsDoNotCountInThePieces)
 
 // Each method's level writes its own dictionary size into the property
 // bytes of its LZMA chain: classic 16 MiB, maximum 32 MiB, ultra 64 MiB (the
-// input buffers of 32, 64 and 96 MiB do not cap them), with lp 0 and lc 4,
-// pb 0 at level 5, lc 3, pb 2 above it. The catalog (level 9) is capped by
+// input buffers of 32, 64 and 96 MiB do not cap them), with lc 3, lp 0 and
+// pb 2 at every level. The catalog (level 9) is capped by
 // its own size: a one-file archive's catalog says the least dictionary, 4 KiB;
 // the catalog of a few thousand entries one above its bytes, below the 2 MiB
 // of its buffer.
@@ -474,7 +474,7 @@ TEST(ZqPack, EachLevelWritesItsDictionaryIntoTheStream)
         quint32 lc;
         quint32 pb;
     } cases[] = {
-        {2, CL_LZMA5, 16u << 20, 4, 0},
+        {2, CL_LZMA5, 16u << 20, 3, 2},
         {3, CL_LZMA6, 32u << 20, 3, 2},
         {4, CL_LZMA9, 64u << 20, 3, 2},
     };

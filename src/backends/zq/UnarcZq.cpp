@@ -478,6 +478,10 @@ int CUnarcZq::MakeTarget(const QString& destination, const QString& inArc, bool 
             // In a folder this extraction made, only its own items can hold
             // a name, and they are known without a look.
             CExtractTargetScope* const scope = CExtractTargetScope::Current();
+            // An earlier item of that name may still wait in the writer:
+            // the look below sees the name held once the writer is done.
+            if (scope && scope->IsWrittenFile(target))
+                WaitForWriter();
             struct stat st;
             held = !(m_Writer && m_MadeFolders.contains(GetPath(target)) && !m_MadeFolders.contains(target)
                      && !(scope && (scope->IsWrittenFile(target) || scope->IsExtractedFolder(target))))
@@ -541,8 +545,10 @@ bool CUnarcZq::MakeFolder(const QString& folder)
     // A new folder in a known one: one mkdir. Whatever holds the name (a
     // link included, which mkdir does not follow) leaves it to the way below.
     const QString parent = GetPath(folder);
-    // A file that the writer is still to create may hold the name.
-    WaitForWriter();
+    // A file that the writer is still to create may hold the name: only a
+    // name an earlier item was written under can be one.
+    if (!scope || scope->IsWrittenFile(folder))
+        WaitForWriter();
     if (scope && parent != folder && scope->IsKnownFolder(parent)
         && ::mkdir(QFile::encodeName(folder).constData(), 0777) == 0) {
         m_MadeFolders.insert(folder);

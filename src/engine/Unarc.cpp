@@ -121,17 +121,22 @@ bool IUnarc::FileAddSupport() const
 
 bool IUnarc::FoundDamage() const
 {
-    return false;
+    return Damage().Damaged();
 }
 
 QString IUnarc::DamageReason() const
 {
-    return QString();
+    return Damage().Reason();
 }
 
 QList<CAskFileInfo> IUnarc::DamagedEntries() const
 {
-    return QList<CAskFileInfo>();
+    return Damage().UnlistedEntries();
+}
+
+const CDamageReport& IUnarc::Damage() const
+{
+    return m_Damage;
 }
 
 bool IUnarc::MatchesSignature(const QByteArray&) const

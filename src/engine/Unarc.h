@@ -57,6 +57,7 @@
 #include "engine/AFS.h"
 #include "engine/Arc.h"
 #include "engine/AskFileInfo.h"
+#include "engine/DamageReport.h"
 #include "engine/ExtractedModes.h"
 #include "engine/FlatListing.h"
 #include "engine/ItemDescr.h"
@@ -88,20 +89,24 @@ public:
     virtual QSharedPointer<IArc> GetArc() const;
     virtual bool FileDeletingSupport() const;              // base: false
     virtual bool FileAddSupport() const;                   // base: false
+    // The three views of the damage report (Damage()) that the reader
+    // filled while it opened and listed the archive.
     // True when the open archive is damaged although its readable entries
     // can be extracted (a ZIP archive cut before its end records): an
     // extraction that took every readable entry still ends as a damaged
-    // archive, keeping what it extracted. Base: false.
+    // archive, keeping what it extracted. Base: the report's Damaged.
     virtual bool FoundDamage() const;
     // What FoundDamage found, where the reader can say more than that the
     // archive is damaged and no entry's name carries it ("unexpected end of
-    // archive"); empty when it cannot. Base: empty.
+    // archive"); empty when it cannot. Base: the report's Reason.
     virtual QString DamageReason() const;
     // The entries FoundDamage found damaged that the listing leaves out (or
     // lists although they are damaged), each named as an extraction of the
     // whole archive names it: the skip question's record, with its failure
-    // and reason. Base: none.
+    // and reason. Base: the report's UnlistedEntries.
     virtual QList<CAskFileInfo> DamagedEntries() const;
+    // What the reading of the open archive found damaged. Base: m_Damage.
+    virtual const CDamageReport& Damage() const;
     // True when `head`, the first bytes of a file (up to 64 KiB), carries
     // the signature of a format this reader reads: a file that begins so
     // and that no reader opens is a damaged archive. Base: false.
@@ -349,6 +354,8 @@ public:
     // --- Fields -------------------------------------------------------------
     QString m_ArcPath;                 // the file that is open (after the first-volume rule)
     bool m_Opened = false;             // set by the concrete reader's OpenArcImpl
+    // What the concrete reader's open and listing found damaged.
+    CDamageReport m_Damage;
     bool m_Listed = false;             // GenerateAFS succeeded since the last clear()
     CAFS m_AFS;                        // the browsable tree
     CTreeItemList m_ItemList;          // one node per item; position = item id

@@ -649,6 +649,30 @@ void DamageSweepFamily::Sweep(const QString& family)
                 }
             }
         };
+        // ZQ_DAMAGE_SWEEP_COPIES=<folder> writes the fixture and each damaged
+        // copy the sweep would read into <folder>/<fixture>/<number>/ (its
+        // parts; number 0 the fixture itself; the part opened named in
+        // <folder>/<fixture>/OPEN), and reads none of them: two
+        // builds' readings of the same copies are compared side by side
+        // (scripts/identity-check).
+        const QString copies = QString::fromLocal8Bit(qgetenv("ZQ_DAMAGE_SWEEP_COPIES"));
+        if (!copies.isEmpty()) {
+            int number = 0;
+            const auto write = [&](const QList<QByteArray>& parts) {
+                for (int i = 0; i < parts.size(); ++i)
+                    TestFiles::Write(QString("%1/%2/%3/%4").arg(copies, f.name).arg(number).arg(f.parts.at(i)),
+                                     parts.at(i));
+                ++number;
+            };
+            TestFiles::Write(QString("%1/%2/OPEN").arg(copies, f.name), f.parts.first().toUtf8());
+            write(f.bytes);
+            for (const Position& p : Positions(f, full ? FullDataStride() : kSuiteDataStride, full ? 0 : kSuiteCapPerKind,
+                                               full ? 0 : kSuiteShiftFamilies.contains(f.family) ? kSuiteShiftCapPerKind : -1))
+                write(Damaged(f, p));
+            for (const CraftedCase& c : Crafted(f))
+                write(c.parts);
+            continue;
+        }
         const CaseRun whole = RunCase(f, f.bytes, dir + "/case");
         record(nullptr, Check(f, nullptr, f.bytes, whole), f.bytes);
         QList<Position> positions =

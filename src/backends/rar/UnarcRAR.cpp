@@ -67,8 +67,7 @@ int CUnarcRAR::OpenArcImpl(const QString& path)
 {
     m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
     m_VolumeMissing = false;
-    m_Damaged = false;
-    m_Cut = false;
+    m_Damage.Clear();
     m_Handle.reset();
     m_Opened = false;
 
@@ -80,8 +79,14 @@ int CUnarcRAR::OpenArcImpl(const QString& path)
     switch (handle->Open(first))
     {
     case RAR_OK:
-        m_Damaged = handle->Scanner().Damaged();
-        m_Cut = handle->Scanner().End() == CRarScanner::END_DAMAGED && handle->Scanner().WasCut();
+        // The walk of the headers ended at damage, where the archive ends
+        // too early or otherwise.
+        if (handle->Scanner().Damaged()) {
+            m_Damage.SetDamaged(true);
+            m_Damage.AddReason(handle->Scanner().End() == CRarScanner::END_DAMAGED && handle->Scanner().WasCut()
+                                   ? CDamageReport::UnexpectedEndOfDataText()
+                                   : CDamageReport::DamagedHeadersText());
+        }
         m_Handle = std::move(handle);
         m_Opened = true;
         return 0;
@@ -145,22 +150,9 @@ int CUnarcRAR::GenerateAfsIdxList()
         m_Handle->SkipEntry();
     }
     // Damage after the entries listed keeps them: FoundDamage tells.
-    if (rc == RAR_END_OF_ARCHIVE || (rc == RAR_BAD_DATA && m_Damaged))
+    if (rc == RAR_END_OF_ARCHIVE || (rc == RAR_BAD_DATA && m_Damage.Damaged()))
         return 0;
     return ConvertRarError(rc);
-}
-
-bool CUnarcRAR::FoundDamage() const
-{
-    return m_Damaged;
-}
-
-QString CUnarcRAR::DamageReason() const
-{
-    if (!m_Damaged)
-        return QString();
-    return m_Cut ? QCoreApplication::translate("ItemFailure", "unexpected end of data")
-                 : QCoreApplication::translate("ItemFailure", "damaged headers");
 }
 
 qint64 CUnarcRAR::GetAllItemsSize()
@@ -411,7 +403,7 @@ CUnarcRAR::HeaderStep CUnarcRAR::NextExtractHeader(CRarHeader& header, int& code
         code = rc; // a missing part: nothing after it can be read
         return HeaderStep::Stop;
     }
-    if (rc == RAR_BAD_DATA && m_Damaged)
+    if (rc == RAR_BAD_DATA && m_Damage.Damaged())
         return HeaderStep::Stop; // the end of what the walk read: the run reports the damage
     if (rc != RAR_OK)
     {
@@ -532,7 +524,7 @@ int CUnarcRAR::TestAllImpl()
             // Damage between entries names no entry; what follows it is
             // out of reach.
             CAskFileInfo info;
-            NoteItemFailure(Rc::kDamaged, QString(), 0, QCoreApplication::translate("ItemFailure", "damaged headers"));
+            NoteItemFailure(Rc::kDamaged, QString(), 0, CDamageReport::DamagedHeadersText());
             if (!AskSkip(info, Rc::kDamaged))
                 return Rc::kCancelled;
             break;

@@ -85,8 +85,6 @@ public:
     int GetEncryptionStyle() const override;
     // The walk of the headers stopped at damage or a cut: the entries
     // before it are listed and extracted, and the archive stays damaged.
-    bool FoundDamage() const override;
-    QString DamageReason() const override;
     int ExtractAllImpl(const QString& destination) override;
     int ExtractItemsImpl(const QString& destination, const QList<int>& ids) override;
     int OpenArcImpl(const QString& path) override;
@@ -173,6 +171,4 @@ private:
     // the one before, so its data is never asked for).
     QSet<QString> m_SeenTargets;
     bool m_VolumeMissing = false;
-    bool m_Damaged = false;    // the walk of the headers ended at damage
-    bool m_Cut = false;        // ... where the archive ends too early
 };

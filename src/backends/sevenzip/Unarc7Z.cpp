@@ -327,6 +327,16 @@ quint32 ZipListingAttributes(const ZipListingWalk::CEntry& entry)
     return entry.host == 3 ? dos | kUnixExtension : dos;
 }
 
+// The damaged headers a walk of a tar found, as the damage report holds
+// them: by the names that could be read, else by their offsets.
+QVector<CDamageReport::CSpot> TarSpots(const QVector<CTarDamage>& damage)
+{
+    QVector<CDamageReport::CSpot> spots;
+    spots.reserve(damage.size());
+    for (const CTarDamage& found : damage)
+        spots.append({found.offset, found.name, found.reason, found.written});
+    return spots;
+}
 } // namespace
 
 CUnarc7Z::CUnarc7Z()
@@ -589,20 +599,20 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     // whole end record and reckons its start before the file's first byte.
     // The end it then also calls unexpected is that of the archive as it
     // reckons it, reaching before the file; the archive's end is whole.
-    m_StartMissing = m_IsZip && (flags & z7::kErrorFlagsUnavailableStart) != 0 && BytesMissingAtStart() > 0;
-    m_UnexpectedEnd = (flags & z7::kErrorFlagsUnexpectedEnd) != 0 && !m_StartMissing;
+    m_Damage.SetStartMissing(m_IsZip && (flags & z7::kErrorFlagsUnavailableStart) != 0 && BytesMissingAtStart() > 0);
+    m_Damage.SetUnexpectedEnd((flags & z7::kErrorFlagsUnexpectedEnd) != 0 && !m_Damage.StartMissing());
     // A tar read mended is damaged where its walk found damage, not where
     // it only laid out what the plug-in reads otherwise.
-    m_Damaged = (tarMended && !m_TarDamage.isEmpty()) || !m_ZipDirectoryPatches.isEmpty() || (flags & kDamageFlags) != 0
-                || m_Link.InnerArchiveUnopened();
+    m_Damage.SetDamaged((tarMended && !m_Damage.Spots().isEmpty()) || !m_ZipDirectoryPatches.isEmpty()
+                        || (flags & kDamageFlags) != 0 || m_Link.InnerArchiveUnopened());
     // Entries that follow one another with nothing that lists them (ar,
     // lzh, arj): the handler ends the archive at the first header it cannot
     // read, and what follows it are entries lost, not an appendix.
     const QString format = m_Link.GetFormatName();
     if (m_Link.Count() == 1
         && (format == QLatin1String("Ar") || format == QLatin1String("Lzh") || format == QLatin1String("Arj"))) {
-        m_UnreadFrom = m_Link.DataAfterEnd();
-        m_Damaged = m_Damaged || m_UnreadFrom >= 0;
+        m_Damage.SetHeadersDamagedAt(m_Link.DataAfterEnd());
+        m_Damage.MarkDamaged(m_Damage.HeadersDamagedAt() >= 0);
         if (format == QLatin1String("Lzh")) {
             const int checked = CheckLzhHeaders(path);
             if (checked != 0)
@@ -617,13 +627,13 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     // also lays out the chunks of old GNU sparse files as the plug-in reads
     // them.
     const bool tar = m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("tar");
-    if (!tarMended && tar && (m_Damaged || TarItemsAskWalk() || m_Link.DataAfterEnd() >= 0)) {
+    if (!tarMended && tar && (m_Damage.Damaged() || TarItemsAskWalk() || m_Link.DataAfterEnd() >= 0)) {
         const int reopened = ReopenTarPastDamagedHeaders(path);
         if (reopened != 0)
             return reopened;
     }
     if (readOtherIsoTree) {
-        m_Damaged = true;
+        m_Damage.MarkDamaged();
     } else if (m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Iso")) {
         CIsoDirectoryCheck check;
         qint64 size = -1;
@@ -635,7 +645,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             }
         }
         m_Link.Slot()->RethrowIfAny();
-        m_Damaged = m_Damaged || !check.sound;
+        m_Damage.MarkDamaged(!check.sound);
         m_IsoLoopedFolders = check.loopedFolders;
         m_IsoNamelessFolders = check.namelessFolders;
         m_IsoCutFolders = check.cutFolders;
@@ -658,14 +668,14 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     // Rock Ridge names and links that run on past their record, and data
     // kept in zisofs blocks, which the plug-in gives short or as stored.
     if (m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Iso") && !TakeRockRidgeEntries(m_Link))
-        m_Damaged = true;
+        m_Damage.MarkDamaged();
     // The plug-in stops reading an image's tree where it is nested deeper
     // than it follows, with no error flag and no entry to name: what lies
     // below is lost, and the image is damaged as far as a reader goes.
     if (m_Link.Count() == 1 && IsImageFormat(m_Link.GetFormatName())) {
         z7::CPropVariant error;
-        m_Damaged = m_Damaged
-                    || (m_Link.GetArchiveProperty(z7::kpidError, error) == z7::S_OK && !error.ToQString().isEmpty());
+        m_Damage.MarkDamaged(m_Link.GetArchiveProperty(z7::kpidError, error) == z7::S_OK
+                             && !error.ToQString().isEmpty());
     }
     if (m_IsZip) {
         m_ZipOffsets.clear();
@@ -691,7 +701,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             }
             m_ZipOffsets.clear();
             LoadZipSideInfo();
-            m_Damaged = true;
+            m_Damage.MarkDamaged();
         }
         // The last part of a set whose other parts are not at hand (the
         // handler asked for them), where its directory or entries are not
@@ -731,7 +741,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
                 m_ZipOffsets.clear();
                 LoadZipSideInfo();
                 NoteZipAbsentItems();
-                m_Damaged = true;
+                m_Damage.MarkDamaged();
             }
         }
         // An archive without a directory (cut before it; the plug-in finds
@@ -739,7 +749,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         // headers finds them, with a directory of them after the bytes
         // kept, where the walk finds no fewer than the plug-in lists.
         if (m_ZipDirectoryPatches.isEmpty() && ZipStreamMendable() && !m_ZipInfo.IsLoaded()
-            && (m_Damaged || m_UnexpectedEnd)) {
+            && (m_Damage.Damaged() || m_Damage.UnexpectedEnd())) {
             const int recovered = OpenZipWithRecoveredDirectory(path);
             if (recovered != 0)
                 return recovered;
@@ -774,11 +784,11 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
                 CloseArcImpl();
                 return Rc::kFailed;
             }
-            m_Damaged = true;
+            m_Damage.MarkDamaged();
         }
-        m_Damaged = m_Damaged || directoryDamaged;
+        m_Damage.MarkDamaged(directoryDamaged);
         FindZipOverlaps();
-        m_Damaged = m_Damaged || !m_ZipOverlaps.isEmpty() || !m_ZipOverlapOwnerNames.isEmpty();
+        m_Damage.MarkDamaged(!m_ZipOverlaps.isEmpty() || !m_ZipOverlapOwnerNames.isEmpty());
         std::uint32_t count = 0;
         if (partsMissing && (m_Link.GetNumberOfItems(count) != z7::S_OK || count == 0)) {
             CloseArcImpl();
@@ -791,7 +801,8 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
 
 void CUnarc7Z::FindEntryDamage()
 {
-    m_EntryDamage.clear();
+    // The report holds no entry yet but those whose own header failed its
+    // check (CheckLzhHeaders), a format none of the rules below is for.
     std::uint32_t count = 0;
     if (m_Link.GetNumberOfItems(count) != z7::S_OK)
         return;
@@ -824,7 +835,7 @@ void CUnarc7Z::FindEntryDamage()
             return;
         }
         for (auto it = named.constBegin(); it != named.constEnd(); ++it)
-            m_EntryDamage.insert(it.key(), {it.value(), true});
+            m_Damage.SetEntry(it.key(), it.value(), true);
         // An archive that lost bytes at its front (the plug-in finds where
         // it started, before the file): the entries whose local headers lay
         // in them have nothing in the file to read.
@@ -834,31 +845,29 @@ void CUnarc7Z::FindEntryDamage()
             for (int i = 0; i < m_ZipOffsets.size(); ++i) {
                 const quint64 offset = m_ZipOffsets.at(i);
                 if (offset < missing)
-                    m_EntryDamage.insert(std::uint32_t(i), {z7::OperationFailureReason(z7::kOpResUnavailable), false});
+                    m_Damage.SetEntry(i, z7::OperationFailureReason(z7::kOpResUnavailable), false);
             }
         }
         // An entry whose data is another's is not written a second time
         // (named by that other entry's listed path: EntryDamage).
         for (auto it = m_ZipOverlaps.constBegin(); it != m_ZipOverlaps.constEnd(); ++it)
-            m_EntryDamage.insert(it.key(), {QString(), false});
+            m_Damage.SetEntry(it.key(), QString(), false);
         // Entries of a part that cannot be read are never read from another.
         for (auto it = m_ZipAbsentItems.constBegin(); it != m_ZipAbsentItems.constEnd(); ++it)
-            m_EntryDamage.insert(it.key(), {it.value(), false});
+            m_Damage.SetEntry(it.key(), it.value(), false);
         // A record whose Unix mode calls it a folder while it holds data:
         // the folder made for it would silently drop the data.
         for (std::uint32_t i = 0; i < count; ++i) {
             std::uint64_t size = 0;
             std::uint64_t mode = 0;
-            if (!m_EntryDamage.contains(i) && GetUInt64Value(i, z7::kpidPosixAttrib, mode) == 1
+            if (!m_Damage.FindEntry(i) && GetUInt64Value(i, z7::kpidPosixAttrib, mode) == 1
                 && (mode & 0170000) == 0040000 && GetUInt64Value(i, z7::kpidSize, size) == 1 && size > 0)
-                m_EntryDamage.insert(i, {QCoreApplication::translate("ItemFailure", "damaged headers"), false});
+                m_Damage.SetEntry(i, CDamageReport::DamagedHeadersText(), false);
         }
     }
-    for (auto it = m_HeaderDamage.constBegin(); it != m_HeaderDamage.constEnd(); ++it)
-        m_EntryDamage.insert(it.key(), {it.value(), true});
     // An ar archive that ends before its end lost data of its last member
     // whose header is whole: the last one listed.
-    if (m_UnexpectedEnd && count > 0 && m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Ar")) {
+    if (m_Damage.UnexpectedEnd() && count > 0 && m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Ar")) {
         bool cut = false;
         {
             z7::CInStreamDevice device(m_Link.GetStream());
@@ -866,7 +875,7 @@ void CUnarc7Z::FindEntryDamage()
         }
         m_Link.Slot()->RethrowIfAny();
         if (cut)
-            m_EntryDamage.insert(count - 1, {QCoreApplication::translate("ItemFailure", "unexpected end of archive"), true});
+            m_Damage.SetEntry(count - 1, CDamageReport::UnexpectedEndText(), true);
     }
     // A folder whose record led back up the tree is written as the path
     // table gives it, and named. A UDF tree has no second copy: the folder
@@ -883,8 +892,8 @@ void CUnarc7Z::FindEntryDamage()
             // A folder read as an empty file is left out, never written.
             const bool leftOut = cut.contains(path.toCaseFolded());
             if (leftOut || m_IsoLoopedFolders.contains(path, Qt::CaseInsensitive))
-                m_EntryDamage.insert(i, {QCoreApplication::translate("ItemFailure", "self-linked directory"),
-                                         !udf && !leftOut});
+                m_Damage.SetEntry(i, QCoreApplication::translate("ItemFailure", "self-linked directory"),
+                                  !udf && !leftOut);
         }
     }
     // A record of no name is listed as a file under its folder's path: its
@@ -895,10 +904,9 @@ void CUnarc7Z::FindEntryDamage()
             z7::CPropVariant isDir;
             if (m_Link.GetItemPath(i, path) == z7::S_OK && m_IsoNamelessFolders.contains(path, Qt::CaseInsensitive)
                 && !(m_Link.GetProperty(i, z7::kpidIsDir, isDir) == z7::S_OK && isDir.IsTrue()))
-                m_EntryDamage.insert(i, {QCoreApplication::translate("ItemFailure", "damaged headers"), false});
+                m_Damage.SetEntry(i, CDamageReport::DamagedHeadersText(), false);
         }
     }
-    m_Damaged = m_Damaged || !m_EntryDamage.isEmpty();
 }
 
 int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
@@ -910,7 +918,7 @@ int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
             udfTree = HoldsUdfTree(device);
             // The image is read by its ISO 9660 tree, but a UDF descriptor
             // that fails its own check is damage of the image all the same.
-            m_UdfDamageAt = udfTree ? DamagedUdfDescriptor(device) : -1;
+            m_Damage.SetHeadersDamagedAt(udfTree ? DamagedUdfDescriptor(device) : -1);
         }
     }
     m_Link.Slot()->RethrowIfAny();
@@ -922,8 +930,8 @@ int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
     // plug-in would follow that folder once per way down). Where they give
     // the same files, the ISO 9660 tree is read: its Rock Ridge entries
     // keep links and modes that the UDF tree lacks.
-    if (m_UdfDamageAt >= 0 || UdfFolderLedToTwice(path)) {
-        m_Damaged = true;
+    if (m_Damage.HeadersDamagedAt() >= 0 || UdfFolderLedToTwice(path)) {
+        m_Damage.MarkDamaged();
         return 0;
     }
     COpenCallbackZq callback(this);
@@ -932,7 +940,7 @@ int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
     if (udf.OpenAs(m_Codecs, path, &callback, QStringLiteral("Udf")) != z7::S_OK
         || (udf.ErrorFlags() & kDamageFlags) != 0 || udf.GetNumberOfItems(udfCount) != z7::S_OK || udfCount == 0)
         return 0;
-    if (!m_Damaged && SameFilesInBothTrees(m_Link, udf))
+    if (!m_Damage.Damaged() && SameFilesInBothTrees(m_Link, udf))
         return 0;
     udf.Close();
     if (m_Link.OpenAs(m_Codecs, path, &callback, QStringLiteral("Udf")) != z7::S_OK) {
@@ -961,8 +969,8 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
         // archive stays damaged; bytes after a sound tar's end are none,
         // but a header overwritten with zeros, with no sound one after it,
         // is.
-        m_TarDamage = scan.damage;
-        m_Damaged = m_Damaged || TarPaxRecordsUnread() || !m_TarDamage.isEmpty();
+        m_Damage.SetSpots(TarSpots(scan.damage));
+        m_Damage.MarkDamaged(TarPaxRecordsUnread() || !m_Damage.Spots().isEmpty());
         return 0;
     }
     // The same file again, as the plug-in would read it without the damaged
@@ -973,12 +981,12 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
         CloseArcImpl();
         return Rc::kFailed;
     }
-    m_TarDamage = scan.damage;
+    m_Damage.SetSpots(TarSpots(scan.damage));
     // Its end as read without the damaged headers (the first reading may
     // have stopped at one).
     const std::uint64_t flags = m_Link.ErrorFlags();
-    m_UnexpectedEnd = (flags & z7::kErrorFlagsUnexpectedEnd) != 0;
-    m_Damaged = !m_TarDamage.isEmpty() || (flags & kDamageFlags) != 0 || TarPaxRecordsUnread();
+    m_Damage.SetUnexpectedEnd((flags & z7::kErrorFlagsUnexpectedEnd) != 0);
+    m_Damage.SetDamaged(!m_Damage.Spots().isEmpty() || (flags & kDamageFlags) != 0 || TarPaxRecordsUnread());
     return 0;
 }
 
@@ -1002,9 +1010,9 @@ int CUnarc7Z::CheckLzhHeaders(const QString& path)
             CloseArcImpl();
             return Rc::kFailed;
         }
-        m_UnreadFrom = m_Link.DataAfterEnd();
-        m_UnexpectedEnd = (m_Link.ErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0;
-        m_Damaged = true;
+        m_Damage.SetHeadersDamagedAt(m_Link.DataAfterEnd());
+        m_Damage.SetUnexpectedEnd((m_Link.ErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0);
+        m_Damage.MarkDamaged();
     }
     std::uint32_t count = 0;
     const bool matched = m_Link.GetNumberOfItems(count) == z7::S_OK && int(count) == check.sound.size();
@@ -1013,16 +1021,16 @@ int CUnarc7Z::CheckLzhHeaders(const QString& path)
     for (int i = 0; i < check.sound.size(); ++i) {
         if (check.sound.at(i))
             continue;
-        m_Damaged = true;
+        m_Damage.MarkDamaged();
         // The item of the header is written as the header says, and named.
         if (matched)
-            m_HeaderDamage.insert(std::uint32_t(i), QCoreApplication::translate("ItemFailure", "damaged headers"));
+            m_Damage.SetEntry(i, CDamageReport::DamagedHeadersText(), true);
     }
     // An lzh archive ends with a zero byte where the next header's size
     // would stand; a walk of sound headers without it was cut after an entry.
     if (!check.ended && !check.sound.contains(false)) {
-        m_UnexpectedEnd = true;
-        m_Damaged = true;
+        m_Damage.SetUnexpectedEnd(true);
+        m_Damage.MarkDamaged();
     }
     return 0;
 }
@@ -1385,7 +1393,7 @@ int CUnarc7Z::ReopenZipMended(const QString& path, const QVector<z7::CStreamPiec
     }
     // Read as mended, and mended no further.
     m_ZipMended = true;
-    m_Damaged = true;
+    m_Damage.MarkDamaged();
     m_ZipOffsets.clear();
     LoadZipSideInfo();
     return 0;
@@ -1511,43 +1519,22 @@ bool CUnarc7Z::OpenTarWithoutDamagedHeaders(const QString& path, z7::HRESULT& hr
         m_Link.Close();
         return false;
     }
-    m_TarDamage = scan.damage;
+    m_Damage.SetSpots(TarSpots(scan.damage));
     hr = reopened;
     return true;
 }
 
-bool CUnarc7Z::FoundDamage() const
-{
-    return m_Damaged;
-}
-
 QString CUnarc7Z::DamageReason() const
 {
-    QStringList reasons;
-    for (const CTarDamage& damage : m_TarDamage) {
-        if (damage.name.isEmpty())
-            reasons << QCoreApplication::translate("ItemFailure", "%1 at byte %2")
-                           .arg(damage.reason)
-                           .arg(damage.offset);
-    }
-    for (const qint64 at : {m_UnreadFrom, m_UdfDamageAt}) {
-        if (at >= 0)
-            reasons << QCoreApplication::translate("ItemFailure", "%1 at byte %2")
-                           .arg(QCoreApplication::translate("ItemFailure", "damaged headers"))
-                           .arg(at);
-    }
-    if (m_StartMissing)
-        reasons << QCoreApplication::translate("ItemFailure", "the start of the archive is missing");
-    if (m_UnexpectedEnd)
-        reasons << QCoreApplication::translate("ItemFailure", "unexpected end of archive");
     // The parts not at hand, and those holding entries that were not read.
+    QStringList reasons;
     QSet<int> parts;
     for (int disk : m_ZipElsewhere)
         parts.insert(disk);
     for (int disk = 0; !m_ZipElsewhere.isEmpty() && disk < m_ZipLastPart; ++disk)
         if (parts.contains(disk) || !ZipPartAbsentReason(disk, true).isEmpty())
             reasons << ZipPartAbsentReason(disk);
-    return reasons.join(QStringLiteral("; "));
+    return m_Damage.Reason(reasons);
 }
 
 std::uint64_t CUnarc7Z::OpenErrorFlags() const
@@ -1749,15 +1736,8 @@ int CUnarc7Z::CloseArcImpl()
     }
     m_IsZip = false;
     m_ZipWalkPath.clear();
-    m_Damaged = false;
-    m_UnexpectedEnd = false;
-    m_StartMissing = false;
-    m_UnreadFrom = -1;
-    m_UdfDamageAt = -1;
-    m_HeaderDamage.clear();
+    m_Damage.Clear();
     m_LzhNames.clear();
-    m_EntryDamage.clear();
-    m_TarDamage.clear();
     m_VerifyItem = 0xFFFFFFFFu;
     m_ZipInfo.Clear();
     m_ZipInfoLetGo = false;
@@ -2204,9 +2184,9 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
     // left out.
     QHash<std::uint32_t, QString> damagedNames;
     QHash<std::uint32_t, QString> leftOut;
-    if (!m_EntryDamage.isEmpty()) {
+    if (m_Damage.HasEntries()) {
         for (std::uint32_t index : indices) {
-            CEntryDamage found;
+            CDamageReport::CEntry found;
             if (EntryDamage(index, found))
                 (found.written ? damagedNames : leftOut).insert(index, found.reason);
         }
@@ -2244,7 +2224,7 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
 
 QList<CAskFileInfo> CUnarc7Z::DamagedEntries() const
 {
-    return UnlistedDamagedEntries() + ListedDamagedEntries();
+    return m_Damage.UnlistedEntries() + ListedDamagedEntries();
 }
 
 int CUnarc7Z::ListedRecords() const
@@ -2260,44 +2240,23 @@ CItemDescr CUnarc7Z::ListedRecord(int index) const
 QList<CAskFileInfo> CUnarc7Z::ListedDamagedEntries() const
 {
     QList<CAskFileInfo> entries;
-    for (int i = 0; i < m_ListedItems && i < ListedRecords() && !m_EntryDamage.isEmpty(); ++i) {
-        CEntryDamage found;
-        if (!EntryDamage(std::uint32_t(i), found))
-            continue;
-        CAskFileInfo entry(ListedRecord(i));
-        entry.failure = Rc::kDamaged;
-        entry.written = found.written;
-        entry.reason = found.reason;
-        entries.append(entry);
+    for (int i = 0; i < m_ListedItems && i < ListedRecords() && m_Damage.HasEntries(); ++i) {
+        CDamageReport::CEntry found;
+        if (EntryDamage(std::uint32_t(i), found))
+            entries.append(CDamageReport::ListedEntry(CAskFileInfo(ListedRecord(i)), found));
     }
     return entries;
 }
 
-bool CUnarc7Z::EntryDamage(std::uint32_t index, CEntryDamage& damage) const
+bool CUnarc7Z::EntryDamage(std::uint32_t index, CDamageReport::CEntry& damage) const
 {
-    const auto found = m_EntryDamage.constFind(index);
-    if (found == m_EntryDamage.constEnd())
+    const CDamageReport::CEntry* found = m_Damage.FindEntry(index);
+    if (!found)
         return false;
-    damage = found.value();
+    damage = *found;
     if (m_ZipOverlaps.contains(index))
         damage.reason = ZipOverlapReasons({index}).value(index);
     return true;
-}
-
-QList<CAskFileInfo> CUnarc7Z::UnlistedDamagedEntries() const
-{
-    QList<CAskFileInfo> entries;
-    for (const CTarDamage& damage : m_TarDamage) {
-        if (damage.name.isEmpty())
-            continue;
-        CAskFileInfo entry;
-        SplitPath(entry.name, entry.directory, damage.name);
-        entry.failure = Rc::kDamaged;
-        entry.reason = damage.reason;
-        entry.written = damage.written;
-        entries.append(entry);
-    }
-    return entries;
 }
 
 z7::HRESULT CUnarc7Z::NameDamagedEntries(CExtractCallbackZq& ui, const QString& stripFolder)
@@ -2305,7 +2264,7 @@ z7::HRESULT CUnarc7Z::NameDamagedEntries(CExtractCallbackZq& ui, const QString& 
     QString strip = stripFolder;
     if (!strip.isEmpty() && !strip.endsWith(QLatin1Char('/')))
         strip += QLatin1Char('/');
-    for (const CAskFileInfo& damaged : UnlistedDamagedEntries()) {
+    for (const CAskFileInfo& damaged : m_Damage.UnlistedEntries()) {
         QString name = damaged.GetFullPath();
         if (!strip.isEmpty() && name.startsWith(strip))
             name = name.mid(strip.size());
@@ -2460,7 +2419,7 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
     // Entries of a recovered directory whose data no stored CRC confirms.
     for (std::uint32_t index : indices)
         if (m_ZipUnconfirmedItems.contains(index))
-            reasons.insert(index, QCoreApplication::translate("ItemFailure", "unexpected end of archive"));
+            reasons.insert(index, CDamageReport::UnexpectedEndText());
     // A directory that cannot be trusted gave way to the local names when
     // the entries were listed.
     if (!HoldZipSideInfo() || !m_ZipInfo.IsWhole())
@@ -2482,7 +2441,7 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
     // headers when it is read.
     for (std::uint32_t index : qAsConst(unread))
         if (!reasons.contains(index))
-            reasons.insert(index, QCoreApplication::translate("ItemFailure", "damaged headers"));
+            reasons.insert(index, CDamageReport::DamagedHeadersText());
     // Entries that share a local header with others have none of their own
     // in the side information: the one written is named where its local
     // header names another.
@@ -2510,14 +2469,14 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
             Throwex(Rc::kDamaged);
         m_ZipMended = true;
         m_ZipMendedItems = mended;
-        m_Damaged = true;
+        m_Damage.MarkDamaged();
     }
     // The archive is damaged in the records of these items: each is named,
     // so that a run that ends as damaged says where, and the test finds the
     // same as the extraction.
     for (std::uint32_t index : indices) {
         if (m_ZipMendedItems.contains(index) && !reasons.contains(index))
-            reasons.insert(index, QCoreApplication::translate("ItemFailure", "damaged headers"));
+            reasons.insert(index, CDamageReport::DamagedHeadersText());
     }
     return reasons;
 }

@@ -102,13 +102,12 @@ public:
     // error flags), or our own look at an iso image's directories found one
     // that does not start as it must, or a name that the image's UDF tree
     // shows to be damaged, or a UDF descriptor of it that fails its check.
-    bool FoundDamage() const override;
-    // The damage found that no entry's name carries: the damaged headers of
-    // a tar whose names cannot be read (by their offset), an image's UDF
-    // descriptor that fails its check while its ISO 9660 tree is read (by
-    // its offset), and an archive
-    // that ends before its end ("unexpected end of archive"; a tar without
-    // its end-of-archive blocks is one).
+    // The damage found that no entry's name carries (the report's reasons):
+    // the damaged headers of a tar whose names cannot be read (by their
+    // offset), an image's UDF descriptor that fails its check while its ISO
+    // 9660 tree is read (by its offset), and an archive that ends before its
+    // end ("unexpected end of archive"; a tar without its end-of-archive
+    // blocks is one); then the parts of a ZIP set not at hand.
     QString DamageReason() const override;
     // The tar entries whose damaged headers the reading found, by the names
     // that can be read (TarResync.h); and the listed entries the open found
@@ -135,10 +134,7 @@ private:
     // question, as an extraction names an entry that fails: S_OK goes on,
     // anything else ends the extraction.
     z7::HRESULT NameDamagedEntries(CExtractCallbackZq& ui, const QString& stripFolder);
-    // The damaged entries the listing leaves out (a tar's, TarResync.h),
-    // which only NameDamagedEntries names in an extraction.
-    QList<CAskFileInfo> UnlistedDamagedEntries() const;
-    // The listed entries the open found damaged (m_EntryDamage), which the
+    // The listed entries the open found damaged (the report's entries), which the
     // extraction and the test name one by one as they read them.
     QList<CAskFileInfo> ListedDamagedEntries() const;
     // The listed items' records: from the item list, or from the flat
@@ -146,7 +142,7 @@ private:
     int ListedRecords() const;
     CItemDescr ListedRecord(int index) const;
     // What the open can know of each item's damage without decoding its
-    // data, gathered once into m_EntryDamage for the listing, the test and
+    // data, gathered once into the report for the listing, the test and
     // the extraction alike: a ZIP entry's local header that names it
     // otherwise, is missing or contradicts its record, a record read as
     // mended or a recovered directory's unconfirmed entry, data that is
@@ -187,7 +183,7 @@ private:
     // zero block with more after it, or with pax records it could not take)
     // is opened again without the blocks of each damaged header and its
     // entry (TarResync.h), so that every entry with a sound header is
-    // listed; the damaged ones are kept in m_TarDamage. 0, or the failure
+    // listed; the damaged ones are kept in the report. 0, or the failure
     // of that open (the archive is then closed).
     int ReopenTarPastDamagedHeaders(const QString& path);
     // Opens the file at `path`, which the plug-in took for no archive, as a
@@ -332,38 +328,22 @@ private:
     bool m_CodecsLoaded = false;
     z7::CArchiveLink m_Link;
     bool m_IsZip = false;
-    // The archive opened damaged (FoundDamage): an extraction that took
-    // every readable item still ends as a damaged archive.
-    bool m_Damaged = false;
-    // The plug-in found the archive's end missing.
-    bool m_UnexpectedEnd = false;
-    // A ZIP archive lost bytes at its front, its end whole.
-    bool m_StartMissing = false;
-    // Where the walk of an archive without a directory stopped at a header
-    // it could not read, with more of the file after it; -1 otherwise.
-    qint64 m_UnreadFrom = -1;
-    // Where an image read by its ISO 9660 tree holds a UDF descriptor that
-    // fails its own check (HybridImage.h); -1 otherwise.
-    qint64 m_UdfDamageAt = -1;
-    // Items whose own header failed its check, with the reason they are named.
-    QHash<std::uint32_t, QString> m_HeaderDamage;
+    // What the open found damaged is in the base's m_Damage, an entry's by
+    // the plug-in's item number: the archive's mark (the plug-in's error
+    // flags, a mend read); the end missing as the plug-in found it; a ZIP
+    // archive that lost bytes at its front; where the walk of an archive
+    // without a directory stopped at a header it could not read, with more
+    // of the file after it, or where an image read by its ISO 9660 tree
+    // holds a UDF descriptor that fails its own check (HybridImage.h); the
+    // damaged headers of a tar read without them (TarResync.h); and each
+    // damaged item (FindEntryDamage, CheckLzhHeaders), `written` where its
+    // data is still written.
     // An lzh archive's names and links as its headers give them, item by
     // item (LzhNames.h); empty for other formats.
     QVector<CLzhName> m_LzhNames;
-    // Each damaged item the open found (FindEntryDamage), with the reason
-    // it is named by; `written`: its data is still written (else it is
-    // left out).
-    struct CEntryDamage
-    {
-        QString reason;
-        bool written = true;
-    };
-    QHash<std::uint32_t, CEntryDamage> m_EntryDamage;
     // The damage the open found of item `index` (false: none), the entry
     // whose data it is named by its listed path.
-    bool EntryDamage(std::uint32_t index, CEntryDamage& damage) const;
-    // The damaged headers of a tar read without them (TarResync.h).
-    QVector<CTarDamage> m_TarDamage;
+    bool EntryDamage(std::uint32_t index, CDamageReport::CEntry& damage) const;
     // The last archive of the link is a tar (whose pax sparse files are
     // listed under their own names).
     bool m_IsTar = false;

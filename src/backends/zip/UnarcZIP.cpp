@@ -99,8 +99,7 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
     m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
     m_Impl.Io().SetPatches({});
     m_Impl.Io().SetTail(-1, QByteArray());
-    m_DirectoryMended = false;
-    m_Unconfirmed.clear();
+    m_Damage.Clear();
     int rc = m_Impl.Open(path);
     // Only a file libzip read and refused may be an archive whose directory
     // reads as written once mended.
@@ -111,8 +110,14 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
     m_Dir.Clear();
     QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
     m_Overlaps = CZipOverlaps();
-    m_Mended.clear();
     QList<QPair<qint64, QByteArray>> mends;
+    // The directory is read mended (ZipDirectoryMends) or recovered from
+    // the local headers (ZipRecoverDirectory): the archive is damaged,
+    // though no entry need be.
+    bool directoryMended = false;
+    // Entries whose central CRC and sizes are read as their local header
+    // says (FindCrcAndSizesMends).
+    QSet<int> mended;
     CZipRecovered recovered;
     if (file->open(QIODevice::ReadOnly)) {
         if (m_Dir.Load(*file) != 0) {
@@ -127,11 +132,11 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
             // every entry lies in this file where its record says: the
             // archive is read as written.
             mends = ZipDirectoryMends(*file, m_Dir);
-            m_DirectoryMended = !mends.isEmpty();
+            directoryMended = !mends.isEmpty();
             m_Dir.ApplyPatches(mends);
-            if (rc == 0 || m_DirectoryMended) {
+            if (rc == 0 || directoryMended) {
                 FindOverlaps(*file);
-                mends << FindCrcAndSizesMends(*file);
+                mends << FindCrcAndSizesMends(*file, mended);
             }
         }
         file->close();
@@ -145,15 +150,17 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
             m_Impl.Io().SetTail(-1, QByteArray());
             return rc == Rc::kCancelled || rc == Rc::kDamaged ? rc : Rc::kFailed;
         }
-        for (int entry : recovered.unconfirmed)
-            m_Unconfirmed.insert(entry);
+        // Entries read as mended, and those whose data no stored CRC
+        // confirms (which are named so, the first reason giving way).
         for (int entry : recovered.mended)
-            m_Mended.insert(entry);
-        m_DirectoryMended = true;
+            m_Damage.SetEntry(entry, CDamageReport::DamagedHeadersText(), true);
+        for (int entry : recovered.unconfirmed)
+            m_Damage.SetEntry(entry, CDamageReport::UnexpectedEndText(), true);
+        m_Damage.SetDamaged(true);
         m_Opened = true;
         return 0;
     }
-    if (rc != 0 && !m_DirectoryMended)
+    if (rc != 0 && !directoryMended)
         return rc;
     if (!mends.isEmpty()) {
         // libzip reads those records as their local headers say, so the
@@ -163,11 +170,14 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
         rc = m_Impl.Open(path);
         if (rc != 0) {
             m_Impl.Io().SetPatches({});
-            m_Mended.clear();
-            m_DirectoryMended = false;
             return rc == Rc::kCancelled || rc == Rc::kDamaged ? rc : Rc::kFailed;
         }
     }
+    // Each entry so read is named as damaged once read, also where its data
+    // checks.
+    for (int entry : qAsConst(mended))
+        m_Damage.SetEntry(entry, CDamageReport::DamagedHeadersText(), true);
+    m_Damage.SetDamaged(directoryMended);
     m_Opened = true;
     return 0;
 }
@@ -177,12 +187,10 @@ int CUnarcZIP::CloseArcImpl()
     m_Impl.Close();
     m_Impl.Io().SetPatches({});
     m_Impl.Io().SetTail(-1, QByteArray());
-    m_Unconfirmed.clear();
+    m_Damage.Clear();
     m_Dir.Clear();
     m_Positions.clear();
     m_Overlaps = CZipOverlaps();
-    m_Mended.clear();
-    m_DirectoryMended = false;
     m_Opened = false;
     m_ProbeFailedFor.clear();
     return 0;
@@ -207,16 +215,16 @@ void CUnarcZIP::FindOverlaps(QIODevice& file)
 
 bool CUnarcZIP::FoundDamage() const
 {
-    return !m_Overlaps.IsEmpty() || !m_Mended.isEmpty() || m_DirectoryMended;
+    return !m_Overlaps.IsEmpty() || m_Damage.Damaged();
 }
 
-QList<QPair<qint64, QByteArray>> CUnarcZIP::FindCrcAndSizesMends(QIODevice& file)
+QList<QPair<qint64, QByteArray>> CUnarcZIP::FindCrcAndSizesMends(QIODevice& file, QSet<int>& mended)
 {
     // An entry whose data is another's is not read.
     QSet<int> overlapping;
     for (auto it = m_Overlaps.overlaps.constBegin(); it != m_Overlaps.overlaps.constEnd(); ++it)
         overlapping.insert(it.key());
-    return ZipRecordMends(file, m_Dir, overlapping, m_Mended, m_Emiter->m_password.toUtf8());
+    return ZipRecordMends(file, m_Dir, overlapping, mended, m_Emiter->m_password.toUtf8());
 }
 
 int CUnarcZIP::HostSystem(zip_uint64_t index) const
@@ -688,7 +696,7 @@ int CUnarcZIP::ReadCurrentEntry(const CItemDescr& item, zip_uint64_t index, cons
 {
     // An entry without a local header has no data to read.
     if (m_Overlaps.unread.contains(int(index))) {
-        NoteItemFailure(Rc::kDamaged, QString(), 0, QCoreApplication::translate("ItemFailure", "damaged headers"));
+        NoteItemFailure(Rc::kDamaged, QString(), 0, CDamageReport::DamagedHeadersText());
         return Rc::kDamaged;
     }
     // An entry whose data is another's is not read a second time.
@@ -720,11 +728,8 @@ QString CUnarcZIP::WrittenDamageReason(zip_uint64_t index) const
     const auto local = m_Overlaps.localNames.constFind(int(index));
     if (local != m_Overlaps.localNames.constEnd())
         return ZipLocalNameReason(local.value());
-    if (m_Unconfirmed.contains(int(index)))
-        return QCoreApplication::translate("ItemFailure", "unexpected end of archive");
-    if (m_Mended.contains(int(index)))
-        return QCoreApplication::translate("ItemFailure", "damaged headers");
-    return QString();
+    const CDamageReport::CEntry* found = m_Damage.FindEntry(qint64(index));
+    return found ? found->reason : QString();
 }
 
 QList<CAskFileInfo> CUnarcZIP::DamagedEntries() const
@@ -736,7 +741,7 @@ QList<CAskFileInfo> CUnarcZIP::DamagedEntries() const
         entry.failure = Rc::kDamaged;
         const auto owner = m_Overlaps.overlaps.constFind(int(index));
         if (m_Overlaps.unread.contains(int(index))) {
-            entry.reason = QCoreApplication::translate("ItemFailure", "damaged headers");
+            entry.reason = CDamageReport::DamagedHeadersText();
         } else if (owner != m_Overlaps.overlaps.constEnd()) {
             const zip_uint64_t written = zip_uint64_t(owner.value());
             entry.reason = ZipOverlapReason(EntryName(written, RawName(written)));

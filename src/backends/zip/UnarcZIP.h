@@ -120,9 +120,9 @@ private:
     void FindOverlaps(QIODevice& file);
     // For each central record whose CRC or sizes its local header
     // contradicts while that header fits its data: where the record's
-    // fields lie, with the local header's in their place (m_Mended: those
+    // fields lie, with the local header's in their place (`mended`: those
     // entries).
-    QList<QPair<qint64, QByteArray>> FindCrcAndSizesMends(QIODevice& file);
+    QList<QPair<qint64, QByteArray>> FindCrcAndSizesMends(QIODevice& file, QSet<int>& mended);
     // Opens the entry and reads its first chunk, asking for a password when
     // the entry needs one (see the header comment for results).
     int TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArray& chunk);
@@ -189,17 +189,11 @@ private:
     QByteArray m_AutoCodePage;
     QByteArray m_Chunk;         // the data buffer of the file being written
     CZipOverlaps m_Overlaps;    // by libzip's entry index
-    // Entries whose central CRC and sizes are read as their local header
-    // says (FindCrcAndSizesMends): named as damaged once read, also where
+    // The open's damage (m_Damage): the directory read mended or recovered
+    // marks the archive damaged; the entries whose records are read as
+    // their local headers say, and those of a recovered directory whose data
+    // no stored CRC confirms, are named as damaged once read, also where
     // their data checks.
-    QSet<int> m_Mended;
-    // The directory is read mended (ZipDirectoryMends) or recovered from
-    // the local headers (ZipRecoverDirectory): the archive is damaged,
-    // though no entry need be.
-    bool m_DirectoryMended = false;
-    // Entries of a directory recovered from local headers (the archive has
-    // none) whose data no stored CRC confirms: named as damaged once read.
-    QSet<int> m_Unconfirmed;
     // The last password that opened none of the entries it was tried on
     // (PasswordOpensAnotherEntry): not tried again.
     QString m_ProbeFailedFor;

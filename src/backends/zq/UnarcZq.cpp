@@ -143,14 +143,16 @@ int CUnarcZq::GetEncryptionStyle() const
     return m_EncryptionStyle;
 }
 
-bool CUnarcZq::FoundDamage() const
+const CDamageReport& CUnarcZq::Damage() const
 {
-    return m_Unpack.GetUnlinkedItems() > 0;
-}
-
-QString CUnarcZq::DamageReason() const
-{
-    return FoundDamage() ? QCoreApplication::translate("ItemFailure", "damaged headers") : QString();
+    // Items whose folder is not in the catalog: their headers are damaged.
+    // The count is that of the catalog read last, and goes with it.
+    m_UnlinkedDamage.Clear();
+    if (m_Unpack.GetUnlinkedItems() > 0) {
+        m_UnlinkedDamage.SetDamaged(true);
+        m_UnlinkedDamage.AddReason(CDamageReport::DamagedHeadersText());
+    }
+    return m_UnlinkedDamage;
 }
 
 int CUnarcZq::OpenArcImpl(const QString& path)

@@ -44,9 +44,9 @@ public:
     bool FileAddSupport() const override;
     int GetEncryptionStyle() const override;
     // A catalog item whose folder is not where its parent id leads: the
-    // item is read at the top, and the archive is damaged.
-    bool FoundDamage() const override;
-    QString DamageReason() const override;
+    // item is read at the top, and the archive is damaged: the report of
+    // the catalog read last, made when asked.
+    const CDamageReport& Damage() const override;
     int ExtractAllImpl(const QString& destination) override;
     int OpenArcImpl(const QString& path) override;
     int CloseArcImpl() override;
@@ -126,6 +126,8 @@ private:
     bool GoOnAfterFailure(const CItemDescr& item, int result);
 
     CZqUnpack m_Unpack;
+    // Damage(): rebuilt from m_Unpack's catalog each time it is asked for.
+    mutable CDamageReport m_UnlinkedDamage;
     // The extraction buffer, allocated once for all the files.
     QByteArray m_Buffer;
     int m_CurItem = -1;

@@ -1,0 +1,94 @@
+#include "engine/DamageReport.h"
+
+#include <QCoreApplication>
+
+#include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
+
+void CDamageReport::Clear()
+{
+    *this = CDamageReport();
+}
+
+void CDamageReport::AddReason(const QString& reason)
+{
+    m_reasons << reason;
+}
+
+void CDamageReport::SetEntry(qint64 key, const QString& reason, bool written)
+{
+    m_entries.insert(key, {reason, written});
+}
+
+const CDamageReport::CEntry* CDamageReport::FindEntry(qint64 key) const
+{
+    const auto found = m_entries.constFind(key);
+    return found == m_entries.constEnd() ? nullptr : &found.value();
+}
+
+QString CDamageReport::Reason(const QStringList& more) const
+{
+    QStringList reasons;
+    for (const CSpot& spot : m_spots) {
+        if (spot.name.isEmpty())
+            reasons << (spot.offset >= 0 ? AtByteText(spot.reason, spot.offset) : spot.reason);
+    }
+    if (m_headersDamagedAt >= 0)
+        reasons << AtByteText(DamagedHeadersText(), m_headersDamagedAt);
+    if (m_startMissing)
+        reasons << StartMissingText();
+    if (m_unexpectedEnd)
+        reasons << UnexpectedEndText();
+    reasons << m_reasons << more;
+    return reasons.join(QStringLiteral("; "));
+}
+
+QList<CAskFileInfo> CDamageReport::UnlistedEntries() const
+{
+    QList<CAskFileInfo> entries;
+    for (const CSpot& spot : m_spots) {
+        if (spot.name.isEmpty())
+            continue;
+        CAskFileInfo entry;
+        SplitPath(entry.name, entry.directory, spot.name);
+        entry.failure = Rc::kDamaged;
+        entry.reason = spot.reason;
+        entry.written = spot.written;
+        entries.append(entry);
+    }
+    return entries;
+}
+
+CAskFileInfo CDamageReport::ListedEntry(const CAskFileInfo& record, const CEntry& found)
+{
+    CAskFileInfo entry(record);
+    entry.failure = Rc::kDamaged;
+    entry.written = found.written;
+    entry.reason = found.reason;
+    return entry;
+}
+
+QString CDamageReport::DamagedHeadersText()
+{
+    return QCoreApplication::translate("ItemFailure", "damaged headers");
+}
+
+QString CDamageReport::UnexpectedEndText()
+{
+    return QCoreApplication::translate("ItemFailure", "unexpected end of archive");
+}
+
+QString CDamageReport::UnexpectedEndOfDataText()
+{
+    return QCoreApplication::translate("ItemFailure", "unexpected end of data");
+}
+
+QString CDamageReport::StartMissingText()
+{
+    return QCoreApplication::translate("ItemFailure", "the start of the archive is missing");
+}
+
+QString CDamageReport::AtByteText(const QString& reason, qint64 offset)
+{
+    return QCoreApplication::translate("ItemFailure", "%1 at byte %2").arg(reason).arg(offset);
+}

@@ -738,6 +738,45 @@ TEST_F(ConsoleCliDamagedArchives, ATarCutAtAnEntryBoundaryIsNamedAsCut)
     }
 }
 
+// The block of records after a sound pax header overwritten with zeros: a
+// size that says there are records where none begins. The entry's records
+// are lost, and it is read under its plain header and named as damaged;
+// the records of a global header so lost cost no entry. GNU tar writes
+// every entry whole here too.
+TEST_F(ConsoleCliDamagedArchives, ZeroedPaxRecordsCostNoEntryWhosePlainHeaderIsWhole)
+{
+    QStringList names;
+    for (int i = 1; i <= 3; ++i) {
+        names << QString("p%1").arg(i);
+        Write(Path("ps/" + names.last()), Noise(1500 + 100 * i, quint32(70 + i)));
+    }
+    ASSERT_TRUE(Tool(Path("ps"), "tar", QStringList{"--format=posix", "--pax-option=comment=sweep", "-cf", "../p.tar"}
+                                            + names));
+    const QByteArray tar = Read(Path("p.tar"));
+    for (const char type : {'g', 'x'}) {
+        int header = -1;
+        for (int at : TarHeaders(tar))
+            if (header < 0 && tar.at(at + 156) == type)
+                header = at;
+        ASSERT_GE(header, 0) << type;
+        SCOPED_TRACE(QString("the records of the '%1' header at %2 zeroed").arg(type).arg(header).toStdString());
+        QByteArray bytes = tar;
+        bytes.replace(header + 512, 512, QByteArray(512, '\0'));
+        TestFiles::Write(Path("m.tar"), bytes);
+        QDir(Path("out")).removeRecursively();
+        const Result x = Zq(m_dir, {"x", "-f", "m.tar", "out"});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+        const QMap<QString, QByteArray> out = Tree(Path("out"));
+        for (const QString& name : names)
+            EXPECT_EQ(out.value(name), Read(Path("ps/" + name))) << qPrintable(name) << "\n" << qPrintable(x.out);
+        EXPECT_EQ(out.size(), names.size()) << qPrintable(QStringList(out.keys()).join(", "));
+        if (type == 'x') {
+            EXPECT_TRUE(x.out.contains("\"p1\": ")) << qPrintable(x.out);
+        }
+    }
+}
+
 // A tar ends with two zero blocks: a header overwritten with zeros amid the
 // archive (one zero block with more after it) is damage, as any other
 // damaged header. Each header block of a ustar, a pax and a GNU tar (the

@@ -28,12 +28,22 @@ constexpr int kSuiteCapPerKind = 64;
 constexpr int kSuiteDataStride = 97;
 // Runs of bytes put in and taken out: in the suite, the families that
 // pass them, at most this many of each kind (a run's length and place).
-// Tar fails them (a run inside an entry's data goes unnamed: tar keeps no
-// check of data, yet the run reports the moved headers after it), and so
-// do the compressed files (a gzip name or trailer moved); 7z, RAR and Zq
-// pass them at a cost the budget does not hold.
-const QStringList kSuiteShiftFamilies{"zip"};
+// 7z, RAR and Zq pass them at a cost the budget does not hold.
+// In the families after the first, of those at most kSuiteShiftsPerFixture
+// per fixture, spread over them.
+const QStringList kSuiteShiftFamilies{"zip", "tar", "compressed"};
 constexpr int kSuiteShiftCapPerKind = 1;
+constexpr int kSuiteShiftsPerFixture = 4;
+// The single bits flipped and the blocks zeroed, one of each kind and at
+// most this many per fixture, spread over them, and this many random walks
+// of several places per fixture: the suite's share of these kinds, within
+// a tenth more CPU time than the sweep took without them.
+constexpr int kSuiteBitsPerFixture = 4;
+constexpr int kSuiteZeroedPerFixture = 2;
+constexpr int kSuiteWalks = 1;
+// The walks' seed: fixed, so that a run makes the same copies again.
+constexpr quint32 kWalkSeed = 92;
+constexpr int kFullWalks = 300;
 
 // Positions where the format has no check that could see the damage: the
 // run may end without a word where the peer does too.
@@ -50,6 +60,19 @@ const ExceptionRow kExceptions[] = {
     {"tar", "extension data", "I1", "GNU tar writes the entry under the damaged long name or pax path, exit 0: "
                                     "extension records keep no check"},
     {"tar", "deflate stream", "I1", "7z writes the damaged tar, exit 0 where the damage passes the CRC"},
+    // Bytes put into or taken out of a tar entry's data: the entry's own
+    // content changes, which no check sees, and the headers after it move
+    // off the 512-byte blocks where tar looks for them.
+    {"tar", "* bytes inserted inside data", "I3", "GNU tar and 7z write the entry with the bytes in it (exit 2 where a "
+                                                  "moved header after it is met, 0 where the moved bytes still read "
+                                                  "as a header)"},
+    {"tar", "* bytes deleted inside data", "I3", "GNU tar and 7z write the entry without the bytes (exit 2 where a "
+                                                 "moved header after it is met, 0 where the moved bytes still read as "
+                                                 "a header)"},
+    {"tar", "* bytes inserted *", "I1", "GNU tar and 7z, exit 0: the moved header still reads as one (its fields "
+                                        "moved by the same bytes), or the bytes lie where tar looks for none"},
+    {"tar", "* bytes deleted *", "I1", "GNU tar and 7z, exit 0: the moved header still reads as one (its fields "
+                                       "moved by the same bytes), or the bytes lie where tar looks for none"},
     {"iso", "data", "I1", "7z writes the damaged bytes, exit 0: ISO 9660 keeps no check of a file's data"},
     {"iso", "directory record", "I1", "7z writes the file under the damaged record's extent or size, exit 0"},
     {"iso", "name", "I1", "7z writes the file under the damaged name, exit 0"},
@@ -64,6 +87,15 @@ const ExceptionRow kExceptions[] = {
     {"tar-gz", "*gzip trailer", "I2", "7z leaves the file written and exits 2: only the trailer's CRC and size check the "
                                       "data, and nothing tells whether they or the data were damaged"},
     {"deb", "data", "I1", "7z writes the damaged bytes, exit 0: ar keeps no check of a member's data"},
+    {"deb", "* bytes * inside data", "I1", "7z writes the member with the bytes in it or without them, exit 0: ar "
+                                           "keeps no check of a member's data"},
+    {"deb", "* bytes * inside data", "I3", "as above"},
+    // An image addresses its files by sector: bytes put in or taken out move
+    // every file after them, and no check of a file's data sees that.
+    {"iso", "* bytes inserted *", "I1", "7z writes the files from the sectors the records give, now moved, exit 0"},
+    {"iso", "* bytes deleted *", "I1", "7z writes the files from the sectors the records give, now moved, exit 0"},
+    {"iso", "* bytes inserted *", "I3", "as above: nothing tells a file's moved data from its own"},
+    {"iso", "* bytes deleted *", "I3", "as above: nothing tells a file's moved data from its own"},
     {"deb", "member name", "I1", "7z writes the member under the damaged name, exit 0: ar keeps no check of a header"},
     {"deb", "cut at member name", "I1", "7z reads a package cut between two members as whole, exit 0: ar has no end "
                                         "record"},
@@ -92,6 +124,8 @@ const ExceptionRow kExceptions[] = {
                                         "blocks' CRCs"},
     {"compressed", "gzip name", "I1", "7z writes the file under the damaged name, exit 0: a gzip header keeps no check "
                                       "of its name unless it carries the optional header CRC"},
+    {"compressed", "* bytes * at gzip name", "I1", "gzip -dN and 7z write the file under the name with the bytes in it "
+                                                   "or without them, exit 0: a gzip header keeps no check of its name"},
     {"compressed", "cut at gzip header", "I1", "gzip and 7z read a file cut between two members as whole, exit 0: each "
                                                "member is a whole file of its own"},
     {"compressed", "cut at bzip2 header", "I1", "bzip2 and 7z read a file cut between two streams as whole, exit 0: "
@@ -174,6 +208,25 @@ const OpenRow kOpen[] = {
     {"split-z01", "local header", "I2", false, "split: a damaged local header on an earlier part of a .z01 set is not "
                                               "mended by its central record (the mends read the last part alone), and "
                                               "the plug-in then lists the entries up to it only"},
+    // Found by the kinds of one bit, of zeroed blocks and of random walks
+    // (and the runs put in and taken out in the families first swept with
+    // them); not mended yet.
+    {"zip*", "zeroed central record", "I2", true, "zip: a central record overwritten with zeros loses the entry "
+                                                  "that its local header still reads, where unzip or 7z keep it"},
+    {"zip*", "zeroed local header", "I2", true, "zip: a local header overwritten with zeros loses its entry, "
+                                                "where 7z keeps it"},
+    {"zip*", "walk of *", "*", true, "zip: some copies damaged at several places lose an entry a peer keeps, or "
+                                     "name a folder only when extracting"},
+    {"iso*", "bit of name", "*", true, "iso: a name turned by one bit into another entry's name: the two "
+                                            "files meet at one path (the test passes, the extraction names one), "
+                                            "where 7z writes both"},
+    {"deb", "bit of member header", "*", true, "deb: one bit of a member's size or header loses the members after "
+                                               "it, without a word where 7z too reads it so"},
+    {"lzh", "bit of header", "I2", true, "lzh: one bit of a header loses the entry after it, where 7z keeps it"},
+    {"tar*", "512 bytes * at start", "I2", true, "tar: 512 bytes put in or taken out at the start: no tar is "
+                                                 "found, where GNU tar skips to the next header and writes the rest"},
+    {"tar*", "512 bytes * at header", "I2", true, "tar: 512 bytes put in or taken out in the first header: no tar is "
+                                                  "found, where GNU tar skips to the next header and writes the rest"},
     // Left of the ZIP rows above.
     {"zip-aes", "central record", "I2", false, "zip: a damaged unpacked size in the record of a WinZip-AES entry loses "
                                               "the entry: only its data, which the password opens, could tell which "
@@ -192,10 +245,14 @@ bool MatchesFixture(const char* pattern, const Fixture& f)
     return Matches(pattern, f.family) || Matches(pattern, f.name);
 }
 
+// A bit flipped in a byte is excepted where the whole byte's flip is: no
+// check sees the one where none sees the other.
 const ExceptionRow* FindException(const Fixture& f, const QString& kind, const QString& invariant)
 {
+    const QString base = kind.startsWith("bit of ") ? kind.mid(7) : kind;
     for (const ExceptionRow& row : kExceptions)
-        if (MatchesFixture(row.family, f) && Matches(row.kind, kind) && invariant == row.invariant)
+        if (MatchesFixture(row.family, f) && (Matches(row.kind, kind) || Matches(row.kind, base))
+            && invariant == row.invariant)
             return &row;
     return nullptr;
 }
@@ -229,6 +286,17 @@ const OpenRow* FindOpen(const Fixture& f, const QString& kind, const QString& in
     return nullptr;
 }
 
+// At most `n` of `positions`, spread evenly over them.
+QList<Position> Spread(const QList<Position>& positions, int n)
+{
+    if (positions.size() <= n)
+        return positions;
+    QList<Position> out;
+    for (int i = 0; i < n; ++i)
+        out << positions.at(int((qint64(i) * 2 + 1) * positions.size() / (2 * n)));
+    return out;
+}
+
 bool Full()
 {
     return qgetenv("ZQ_DAMAGE_SWEEP") == "full";
@@ -238,6 +306,14 @@ bool Full()
 int FullDataStride()
 {
     const int stride = qEnvironmentVariableIntValue("ZQ_DAMAGE_SWEEP_STRIDE");
+    return stride > 0 ? stride : 1;
+}
+
+// The bits of every structure byte, or of every ZQ_DAMAGE_SWEEP_BIT_STRIDE-th
+// (a name's bytes all).
+int FullBitStride()
+{
+    const int stride = qEnvironmentVariableIntValue("ZQ_DAMAGE_SWEEP_BIT_STRIDE");
     return stride > 0 ? stride : 1;
 }
 
@@ -496,8 +572,17 @@ QList<Violation> DamageSweepFamily::Check(const Fixture& f, const Position* p, c
                                    .arg(r.extractRc)
                                    .arg(r.named.size())};
     // I3: what the listing shows and the run did not write whole is named.
+    // Where the format keeps no check of what the damage changed, the
+    // entries it reached need not be named (an I3 exception): those whose
+    // bytes it changed, and of bytes put in or taken out, those it moved.
+    const bool unnamedExcused = p->places.isEmpty() && FindException(f, p->kind, "I3");
+    QList<int> reached = p->touched;
+    for (const Span& s : f.spans)
+        if (p->shift != 0 && s.part == p->part && s.entry >= 0 && s.begin >= p->offset)
+            reached << s.entry;
     if (r.openRc == 0 && !unseen) {
         QList<int> unnamed;
+        bool excused = false;
         for (int i = 0; i < f.sources.size(); ++i) {
             if (intact.contains(i) || !r.listed.contains(Normal(f.sources.at(i).path)) || unseenEntries.contains(i))
                 continue;
@@ -507,11 +592,15 @@ QList<Violation> DamageSweepFamily::Check(const Fixture& f, const Position* p, c
                 const QString n = Normal(item.GetFullPath());
                 named = named || n == path || n.endsWith("/" + path);
             }
-            if (!named)
+            if (!named && unnamedExcused && reached.contains(i))
+                excused = true;
+            else if (!named)
                 unnamed << i;
         }
         if (!unnamed.isEmpty())
             v << Violation{"I3", "listed, not written whole, not named: " + Names(f, unnamed)};
+        else if (excused)
+            ++m_exceptions[QString("%1 %2 %3").arg(f.family, p->kind, "I3")];
     }
     // Entry by entry: what opening names damaged the extraction names too,
     // and opening names every entry the extraction names for a damaged
@@ -678,6 +767,15 @@ void DamageSweepFamily::Sweep(const QString& family)
         QList<Position> positions =
             Positions(f, full ? FullDataStride() : kSuiteDataStride, full ? 0 : kSuiteCapPerKind,
                       full ? 0 : kSuiteShiftFamilies.contains(f.family) ? kSuiteShiftCapPerKind : -1);
+        if (!full && kSuiteShiftFamilies.contains(f.family) && f.family != kSuiteShiftFamilies.first()) {
+            QList<Position> others;
+            QList<Position> shifts;
+            for (const Position& p : positions)
+                (p.shift != 0 ? shifts : others) << p;
+            positions = others + Spread(shifts, kSuiteShiftsPerFixture);
+        }
+        positions += full ? BitFlips(f, FullBitStride(), 0) : Spread(BitFlips(f, 1, 1), kSuiteBitsPerFixture);
+        positions += full ? ZeroedBlocks(f, 0) : Spread(ZeroedBlocks(f, 1), kSuiteZeroedPerFixture);
         if (!only.isEmpty())
             std::fprintf(stderr, "%s: %d bytes\n", qPrintable(f.parts.first()), int(f.bytes.first().size()));
         if (only.contains('@')) {
@@ -686,13 +784,23 @@ void DamageSweepFamily::Sweep(const QString& family)
             const int part = place.contains(':') ? place.section(':', 0, 0).toInt() : 0;
             const QString at = place.section(':', -1);
             const bool cut = at.startsWith("cut");
-            // ins<n>/<offset> and del<n>/<offset>: a run put in or taken out.
+            // ins<n>/<offset> and del<n>/<offset>: a run put in or taken
+            // out; bit<k>/<offset>: bit k flipped; zero<n>/<offset>: n bytes
+            // overwritten with zeros.
             const bool shifted = at.startsWith("ins") || at.startsWith("del");
-            Position p{part, (shifted ? at.section('/', 1) : at.mid(cut ? 3 : 0)).toLongLong(), cut, QString("chosen"), {}};
+            const bool bit = at.startsWith("bit");
+            const bool zero = at.startsWith("zero");
+            Position p{part, (shifted || bit || zero ? at.section('/', 1) : at.mid(cut ? 3 : 0)).toLongLong(), cut,
+                       QString("chosen"), {}};
             if (shifted)
                 p.shift = at.section('/', 0, 0).mid(3).toInt() * (at.startsWith("del") ? -1 : 1);
-            for (const Position& known : Positions(f, 1, 0, 0))
-                if (known.part == p.part && known.offset == p.offset && known.cut == cut && known.shift == p.shift)
+            if (bit)
+                p.flip = 1 << at.section('/', 0, 0).mid(3).toInt();
+            if (zero)
+                p.zero = at.section('/', 0, 0).mid(4).toInt();
+            for (const Position& known : Positions(f, 1, 0, 0) + BitFlips(f, 1, 0) + ZeroedBlocks(f, 0))
+                if (known.part == p.part && known.offset == p.offset && known.cut == cut && known.shift == p.shift
+                    && known.flip == p.flip && known.zero == p.zero)
                     p = known;
             const QList<QByteArray> parts = Damaged(f, p);
             const CaseRun r = RunCase(f, parts, dir + "/case");
@@ -716,14 +824,29 @@ void DamageSweepFamily::Sweep(const QString& family)
         }
         // ZQ_DAMAGE_SWEEP_KINDS=<pattern> runs only the positions whose kind
         // the wildcard pattern matches, and no crafted case.
+        // Several patterns stand apart by commas.
         const QByteArray kinds = qgetenv("ZQ_DAMAGE_SWEEP_KINDS");
+        const auto chosenKind = [&kinds](const QString& kind) {
+            if (kinds.isEmpty())
+                return true;
+            for (const QByteArray& pattern : kinds.split(','))
+                if (Matches(pattern.constData(), kind))
+                    return true;
+            return false;
+        };
         if (!kinds.isEmpty()) {
             QList<Position> chosen;
             for (const Position& p : positions)
-                if (Matches(kinds.constData(), p.kind))
+                if (chosenKind(p.kind))
                     chosen << p;
             positions = chosen;
         }
+        QMap<QString, int> tried; // copies made, by kind
+        // The random walks of several places (ZQ_DAMAGE_SWEEP_WALK=<seed>:<count>
+        // in place of the fixed seed and count).
+        const QString walk = QString::fromLocal8Bit(qgetenv("ZQ_DAMAGE_SWEEP_WALK"));
+        const quint32 walkSeed = walk.isEmpty() ? kWalkSeed : walk.section(':', 0, 0).toUInt();
+        const int walkCount = !walk.isEmpty() ? walk.section(':', 1, 1).toInt() : full ? kFullWalks : kSuiteWalks;
         // ZQ_DAMAGE_SWEEP_MULTI=<seed>:<count> runs, in place of the
         // single-place positions, <count> copies per fixture damaged at
         // several places at once (Multiple).
@@ -741,6 +864,17 @@ void DamageSweepFamily::Sweep(const QString& family)
             const CaseRun r = RunCase(f, parts, dir + "/case");
             record(&p, Check(f, &p, parts, r), parts);
             ++cases;
+            ++tried[p.kind];
+        }
+        if (!only.contains('@') && multi.isEmpty()) {
+            for (const CraftedCase& c : Walk(f, walkSeed, walkCount)) {
+                if (!chosenKind(c.position.kind))
+                    continue;
+                const CaseRun r = RunCase(f, c.parts, dir + "/case");
+                record(&c.position, Check(f, &c.position, c.parts, r), c.parts);
+                ++cases;
+                ++tried[c.position.kind];
+            }
         }
         for (const CraftedCase& c : only.contains('@') || !multi.isEmpty() || !kinds.isEmpty() ? QList<CraftedCase>() : Crafted(f)) {
             const CaseRun r = RunCase(f, c.parts, dir + "/case");
@@ -748,6 +882,12 @@ void DamageSweepFamily::Sweep(const QString& family)
             ++cases;
         }
         QString line = QString("%1: %2 positions, %3 peer runs so far").arg(f.name).arg(cases).arg(m_peers.runs());
+        if (full) {
+            QStringList perKind;
+            for (auto it = tried.begin(); it != tried.end(); ++it)
+                perKind << QString("%1 %2").arg(it.key()).arg(it.value());
+            line += "\n  tried: " + perKind.join(", ");
+        }
         for (auto it = counts.begin(); it != counts.end(); ++it)
             line += QString("\n  %1: %2%3").arg(it.key()).arg(it.value()).arg(
                 FindOpen(f, it.key().section(" | ", 1, 1), it.key().section(" | ", 2, 2)) ? " (open)" : "");

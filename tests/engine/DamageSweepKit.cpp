@@ -990,11 +990,20 @@ QList<Position> Positions(const Fixture& f, int dataStride, int perKindCap, int 
         for (const Position& c : places) {
             const QString where = c.kind.mid(4); // "at <kind>", "inside data", "at start"
             for (int run : kShiftRuns) {
+                // Bytes put in change the entry whose own bytes lie on
+                // both sides of them (inside a span, or between two of its
+                // spans: its data and the trailer that checks it).
                 QList<int> split;
-                for (const Span& s : f.spans)
-                    if (s.part == part && s.entry >= 0 && s.begin < c.offset && c.offset < s.end
-                        && !split.contains(s.entry))
-                        split << s.entry;
+                for (const Span& s : f.spans) {
+                    if (s.part != part || s.entry < 0 || s.begin >= c.offset || s.end < c.offset
+                        || split.contains(s.entry))
+                        continue;
+                    for (const Span& t : f.spans)
+                        if (t.part == part && t.entry == s.entry && t.begin <= c.offset && t.end > c.offset) {
+                            split << s.entry;
+                            break;
+                        }
+                }
                 shifts << Position{part, c.offset, false, QString("%1 bytes inserted %2").arg(run).arg(where), split};
                 shifts.last().shift = run;
                 if (c.offset + run > size)
@@ -1658,6 +1667,161 @@ QList<CraftedCase> Multiple(const Fixture& f, quint32 seed, int count)
     return cases;
 }
 
+namespace
+{
+// Bytes whose damage a reader meets as an entry's content, or that no
+// field uses: no header, name or structure.
+bool NoStructure(const QString& kind)
+{
+    return kind == "data" || kind == "solid block" || kind == "deflate stream" || kind == "block" || kind == "unused"
+           || kind.endsWith("padding") || kind == "end blocks";
+}
+
+QList<int> Touched(const Fixture& f, int part, qint64 from, qint64 to)
+{
+    QList<int> entries;
+    for (const Span& s : f.spans)
+        if (s.part == part && s.entry >= 0 && s.begin < to && s.end > from && !entries.contains(s.entry))
+            entries << s.entry;
+    return entries;
+}
+
+// At most `cap` of each kind (all where `cap` is 0), spread evenly.
+QList<Position> Thinned(const QList<Position>& positions, int cap)
+{
+    if (cap <= 0)
+        return positions;
+    QMap<QString, QList<Position>> kinds;
+    for (const Position& p : positions)
+        kinds[p.kind] << p;
+    QList<Position> out;
+    for (const QList<Position>& group : kinds) {
+        const int n = group.size();
+        const int take = std::min(n, cap);
+        for (int i = 0; i < take; ++i)
+            out << group.at(int((qint64(i) * 2 + 1) * n / (2 * take)));
+    }
+    return out;
+}
+} // namespace
+
+QList<Position> BitFlips(const Fixture& f, int byteStride, int perKindCap)
+{
+    QList<Position> out;
+    QSet<QPair<int, qint64>> taken;
+    for (const Span& s : f.spans) {
+        if (NoStructure(s.kind))
+            continue;
+        const bool name = s.kind.contains("name");
+        const int step = name ? 1 : std::max(1, byteStride);
+        for (qint64 at = s.begin; at < s.end; at += step) {
+            if (taken.contains({s.part, at}))
+                continue;
+            taken.insert({s.part, at});
+            for (int bit = 0; bit < 8; ++bit) {
+                out << Position{s.part, at, false, "bit of " + s.kind, Touched(f, s.part, at, at + 1)};
+                out.last().flip = 1 << bit;
+            }
+        }
+    }
+    return Thinned(out, perKindCap);
+}
+
+QList<Position> ZeroedBlocks(const Fixture& f, int perKindCap)
+{
+    const qint64 block = f.family == "tar" ? 512 : f.family == "iso" ? 2048 : 0;
+    QList<Position> out;
+    QSet<QPair<int, qint64>> taken;
+    for (const Span& s : f.spans) {
+        if (NoStructure(s.kind))
+            continue;
+        const QByteArray& b = f.bytes.at(s.part);
+        // The blocks the span reaches, or the span itself.
+        for (qint64 at = block ? s.begin / block * block : s.begin; at < s.end; at = block ? at + block : s.end) {
+            const qint64 end = std::min<qint64>(b.size(), block ? at + block : s.end);
+            if (taken.contains({s.part, at}) || end <= at || b.mid(int(at), int(end - at)).count('\0') == end - at)
+                continue;
+            taken.insert({s.part, at});
+            out << Position{s.part, at, false, "zeroed " + s.kind, Touched(f, s.part, at, end)};
+            out.last().zero = int(end - at);
+        }
+    }
+    return Thinned(out, perKindCap);
+}
+
+QList<CraftedCase> Walk(const Fixture& f, quint32 seed, int count)
+{
+    QList<CraftedCase> cases;
+    QList<Position> flips;
+    QList<Position> cuts;
+    for (const Position& p : Positions(f, 1, 0))
+        (p.cut ? cuts : flips) << p;
+    if (flips.size() < 4)
+        return cases;
+    std::mt19937 random(seed ^ qHash(f.name) ^ 0x5eedu);
+    auto pick = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
+    for (int i = 0; i < count; ++i) {
+        const int placeCount = 2 + pick(3);
+        // A cut, where there is one, is the walk's last place.
+        const bool withCut = !cuts.isEmpty() && pick(4) == 0;
+        const Position cut = withCut ? cuts.at(pick(cuts.size())) : Position{};
+        QList<Position> chosen;
+        for (int tries = 0; chosen.size() < placeCount - (withCut ? 1 : 0) && tries < 100; ++tries) {
+            Position p = flips.at(pick(flips.size()));
+            const int how = pick(6);
+            if (how < 2) {
+                p.flip = 1 + pick(255);
+            } else if (how < 5) {
+                p.flip = 1 << pick(8);
+            } else {
+                p.flip = 0;
+                p.zero = int(std::min<qint64>(1 + pick(64), f.bytes.at(p.part).size() - p.offset));
+                p.touched = Touched(f, p.part, p.offset, p.offset + p.zero);
+            }
+            bool taken = withCut && p.part == cut.part && p.offset + std::max(1, p.zero) > cut.offset;
+            for (const Position& c : chosen)
+                taken = taken || (c.part == p.part && c.offset < p.offset + std::max(1, p.zero)
+                                  && p.offset < c.offset + std::max(1, c.zero));
+            if (!taken)
+                chosen << p;
+        }
+        if (chosen.size() + (withCut ? 1 : 0) < 2)
+            continue;
+        CraftedCase c;
+        c.parts = f.bytes;
+        QStringList places;
+        for (const Position& p : chosen) {
+            QByteArray& b = c.parts[p.part];
+            if (p.zero > 0) {
+                b.replace(int(p.offset), p.zero, QByteArray(p.zero, '\0'));
+                places << QString("%1:%2=0x%3").arg(p.part).arg(p.offset).arg(p.zero);
+            } else {
+                b[int(p.offset)] = char(b.at(int(p.offset)) ^ p.flip);
+                places << QString("%1:%2^%3").arg(p.part).arg(p.offset).arg(p.flip);
+            }
+            c.position.places << DamagePlace{p.kind, false, p.touched};
+            for (int e : p.touched)
+                if (!c.position.touched.contains(e))
+                    c.position.touched << e;
+        }
+        if (withCut) {
+            c.parts[cut.part].truncate(int(cut.offset));
+            places << QString("%1:cut%2").arg(cut.part).arg(cut.offset);
+            c.position.places << DamagePlace{cut.kind, true, cut.touched};
+            for (int e : cut.touched)
+                if (!c.position.touched.contains(e))
+                    c.position.touched << e;
+        }
+        c.position.part = chosen.isEmpty() ? cut.part : chosen.first().part;
+        c.position.offset = chosen.isEmpty() ? cut.offset : chosen.first().offset;
+        c.position.cut = withCut;
+        c.position.kind = QString("walk of %1 places").arg(c.position.places.size());
+        c.position.place = places.join(' ');
+        cases << c;
+    }
+    return cases;
+}
+
 QList<QByteArray> Damaged(const Fixture& f, const Position& p)
 {
     QList<QByteArray> parts = f.bytes;
@@ -1668,8 +1832,10 @@ QList<QByteArray> Damaged(const Fixture& f, const Position& p)
         b.insert(int(p.offset), TestFiles::RandomBytes(p.shift, quint32(4000 + p.shift)));
     else if (p.shift < 0)
         b.remove(int(p.offset), -p.shift);
+    else if (p.zero > 0)
+        b.replace(int(p.offset), p.zero, QByteArray(p.zero, '\0'));
     else
-        b[int(p.offset)] = char(b.at(int(p.offset)) ^ 0xFF);
+        b[int(p.offset)] = char(b.at(int(p.offset)) ^ p.flip);
     return parts;
 }
 

@@ -75,8 +75,9 @@ struct DamagePlace
     QList<int> touched;
 };
 
-// A damaged copy: one byte flipped, the part cut at `offset`, or a run of
-// bytes put in at `offset` or taken out from it (`shift`).
+// A damaged copy: one byte flipped, the part cut at `offset`, a run of
+// bytes put in at `offset` or taken out from it (`shift`), or overwritten
+// with zeros (`zero`).
 struct Position
 {
     Position() = default;
@@ -94,6 +95,8 @@ struct Position
     QString place;          // where a Multiple's damage is: "part:offset^value ..."
     QList<DamagePlace> places; // a Multiple's places; empty for one
     int shift = 0;          // bytes put in at `offset` (> 0) or taken out from it (< 0)
+    int flip = 0xFF;        // what a flip xors into its byte
+    int zero = 0;           // bytes overwritten with zeros from `offset`
 };
 
 // The known files, with or without one entry below a 120-character folder.
@@ -118,6 +121,27 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir);
 // entries whose own bytes they split or take.
 const int kShiftRuns[] = {1, 5, 512};
 QList<Position> Positions(const Fixture& f, int dataStride, int perKindCap, int shiftCap = -1);
+
+struct CraftedCase;
+
+// Each bit of the header, name and structure bytes flipped on its own (so
+// that a name byte becomes each neighbouring legal value): every byte of a
+// name, every `byteStride`-th byte of the other kinds. Kind "bit of <kind>";
+// with `perKindCap` > 0 at most that many of each kind, spread evenly.
+QList<Position> BitFlips(const Fixture& f, int byteStride, int perKindCap);
+
+// Each header block or sector overwritten with zeros: the 512-byte block of
+// each tar header, the 2048-byte sector of each image descriptor and
+// directory, each span of every other format's structure (a ZIP record, a
+// 7z header). Kind "zeroed <kind>"; blocks of zeros already are left out;
+// `perKindCap` as above.
+QList<Position> ZeroedBlocks(const Fixture& f, int perKindCap);
+
+// A random walk of 2-4 places at once, drawn by a generator seeded with
+// `seed` and the fixture's name (a case found once is made again): flips of
+// a random value or of one bit, short runs of zeros, at most one cut, the
+// last. Kind "walk of <n> places"; the places' kinds stand in `places`.
+QList<CraftedCase> Walk(const Fixture& f, quint32 seed, int count);
 
 // Damage that a flipped byte or a cut does not make, shaped after cases
 // met by hand: a folder record of an image pointing at the root, two central

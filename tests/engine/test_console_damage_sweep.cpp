@@ -14,7 +14,10 @@
 // inside each entry, and (for the families in kSuiteShiftFamilies; every
 // family in the fuller sweep) runs of 1, 5 and 512 bytes put in and taken
 // out at the file's start, at every header and inside each entry's data, as
-// a transfer that rewrites line ends does. Each damaged copy is opened
+// a transfer that rewrites line ends does; each bit of a structure byte on
+// its own (a name's letter turned into its neighbours), each header block
+// or sector overwritten with zeros, and random walks of 2-4 places at once
+// from a fixed seed (DamageSweepKit's BitFlips, ZeroedBlocks, Walk). Each damaged copy is opened
 // and listed (as the window opens it), tested (the engine's test of an
 // archive) and extracted (as zq x does), in this process, and the written
 // tree is held against the sources:
@@ -59,7 +62,10 @@
 // family's set of .z01 parts, 75 kB, about 15). The runs put in and taken
 // out (the ZIP family alone, one of each length, kind and place: 256
 // copies) add about 14% to the ZIP family's CPU time (many of them ask the
-// peers), at most about 5% to the sweep's.
+// peers), at most about 5% to the sweep's; in the tar and compressed
+// families four of them per fixture. The kinds of one bit, of zeroed blocks
+// and the walks take four, two and one copy per fixture (see
+// bench/results/2026-12-17-damage-sweep-kinds.md for what they cost).
 // scripts/damage-sweep runs every position (ZQ_DAMAGE_SWEEP=full) in the
 // optimised build and writes the counts to a results file;
 // ZQ_DAMAGE_SWEEP_ONLY=<fixture>@<offset> (or @cut<offset>, @ins<n>/<offset>,

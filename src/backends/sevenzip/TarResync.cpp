@@ -193,6 +193,10 @@ void ReadPaxRecords(const QByteArray& data, CExtended& extended)
             kept += data.mid(at, length);
         at += length;
     }
+    // A size that says there are records where none begins (the block of
+    // records overwritten with zeros): what they held is lost.
+    if (at == 0 && !data.isEmpty())
+        return;
     extended.readable = true;
     extended.recordsEnd = at;
     extended.forPlugin = kept;
@@ -637,13 +641,18 @@ CTarScan ScanTar(QIODevice& device)
         CExtended found;
         if (sound && IsExtendedType(type) && next >= 0)
             found = ReadExtended(device, type, at + kBlock, NumberField(block.constData() + kSizeOffset, kSizeSize));
+        // A global header whose records do not read is damaged as one
+        // whose checksum is wrong: it is left out, and costs no entry.
+        bool globalUnread = false;
         if (sound && type == 'g' && next >= 0) {
             const CExtended global =
                     ReadExtended(device, type, at + kBlock, NumberField(block.constData() + kSizeOffset, kSizeSize));
             if (global.recordsEnd >= 0)
                 clearUnused(at + kBlock + global.recordsEnd, next);
+            globalUnread = !global.readable;
         }
-        if (sound && (!IsExtendedType(type) || type == 'L' || type == 'K' || found.readable) && next >= 0) {
+        if (sound && !globalUnread && (!IsExtendedType(type) || type == 'L' || type == 'K' || found.readable)
+            && next >= 0) {
             if (IsExtendedType(type)) {
                 if (extendedStart < 0)
                     extendedStart = at;

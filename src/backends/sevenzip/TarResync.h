@@ -20,7 +20,10 @@
 // own, the entry is read with them alone (and named as damaged); where one
 // of those is itself damaged, the entry goes. Bytes after the last pax
 // record of a block are no record: they are read as zeros and cost nothing.
-// A damaged global header costs no entry.
+// A size that says there are records where none begins (their block
+// overwritten with zeros) is damage: the records are lost. A damaged global
+// header (also one whose records do not read) is left out and costs no
+// entry.
 //
 // A tar ends with two zero blocks (one that ends the file is taken for the
 // end too, as tar takes it). A lone zero block followed by more is a header

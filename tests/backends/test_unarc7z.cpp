@@ -1920,6 +1920,30 @@ TEST_F(Unarc7ZTest, ArjEntriesMadeOnUnixKeepTheirTimesModesAndHardLinks)
     EXPECT_EQ(a.st_ino, b.st_ino);
 }
 
+// The first volume of an arj set opened alone: the entry whole in it is
+// written, the one that runs on into the next volume is named (its part
+// here is all this volume holds), never passed as written whole.
+TEST_F(Unarc7ZTest, AnArjEntrySplitAcrossVolumesIsNamed)
+{
+    if (QStandardPaths::findExecutable("arj").isEmpty())
+        GTEST_SKIP() << "arj is not installed";
+    Put("v/small.txt", "small\n");
+    Put("v/big.bin", Pseudorandom(70000, 9));
+    Make("arj", {"a", "-y", "-m0", "-v30k", "v.arj", "v/small.txt", "v/big.bin"});
+    ASSERT_TRUE(QFileInfo::exists(Src("v.a01")));
+    QSharedPointer<CUnarc7Z> reader = Open("v.arj");
+    ASSERT_TRUE(reader);
+    EXPECT_TRUE(reader->FoundDamage());
+    ResetFakeSkipAnswers();
+    PushFakeSkipAnswer(CFMD_SKIP);
+    ExtractAll(reader);
+    QStringList named;
+    for (const CAskFileInfo& item : FakeSkipQuestionItems())
+        named << item.GetFullPath() + ": " + item.reason;
+    EXPECT_EQ("v/big.bin: archive part not open", named.join('\n').toStdString());
+    EXPECT_EQ("small\n", Read(D("v/small.txt")));
+}
+
 // A ZIP archive split into numbered parts is read, damaged, as the same
 // archive in one file is: a record its local header and data correct, a
 // local header its record and data correct, a directory cut or in a part

@@ -10,6 +10,9 @@ const unsigned char kFileTypeComment = 2;   // the archive's own header
 const unsigned char kFileTypeFolder = 3;
 const unsigned char kFileTypeHardLink = 6;
 const int kHostAt = 3;
+const int kFlagsAt = 4;
+const unsigned char kFlagVolume = 0x04;      // continued in the next volume
+const unsigned char kFlagExtFile = 0x08;     // continued from the one before
 const int kFileTypeAt = 6;
 const int kTimeAt = 8;
 const int kPackedSizeAt = 12;
@@ -100,6 +103,7 @@ CArjHeaders ReadArjHeaders(QIODevice& device)
         fields.name = basic.mid(firstSize);
         fields.name.truncate(fields.name.indexOf('\0'));
         fields.folder = type == kFileTypeFolder;
+        fields.otherVolume = (static_cast<unsigned char>(basic.at(kFlagsAt)) & (kFlagVolume | kFlagExtFile)) != 0;
         if (static_cast<unsigned char>(basic.at(kHostAt)) == kHostUnix) {
             fields.unixHost = true;
             fields.modified = qint64(ByteFields::Le32(basic.constData() + kTimeAt));

@@ -6,7 +6,8 @@
 // link is a header of file type 6 without data whose Unix extended header
 // ('U') names the file it links to. This walks the headers as the plug-in
 // does, from the archive's own header to the one of size 0 that ends it,
-// and gives these fields for each file header, in order.
+// and gives these fields for each file header, in order, with whether the
+// entry is one part of a file that a multi-volume set splits.
 //
 // Contract: plain function on the reader's thread; nothing thrown; the walk
 // ends at the first header it cannot read (`ended` stays false). `device`
@@ -21,6 +22,9 @@ struct CArjUnixFields
 {
     bool unixHost = false;  // made on Unix: the fields below hold
     bool folder = false;    // file type 3
+    // The entry's data runs on into the next volume of a set, or on from
+    // the one before (its flags say so): this file holds only a part of it.
+    bool otherVolume = false;
     qint64 modified = 0;    // seconds since 1970 (UTC)
     quint32 mode = 0;       // the permission bits (07777)
     // The name bytes of the file this entry links to, as its header names

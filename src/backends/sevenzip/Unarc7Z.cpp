@@ -1100,6 +1100,12 @@ void CUnarc7Z::ReadArjUnixFields()
             links.insert(std::uint32_t(i), path);
         }
         seen.insert(fields.name, std::uint32_t(i));
+        // The plug-in reads one volume of a set: an entry split across
+        // volumes is written as far as this one holds it, and named.
+        if (fields.otherVolume) {
+            m_HeaderDamage.insert(std::uint32_t(i), QCoreApplication::translate("ItemFailure", "archive part not open"));
+            m_Damaged = true;
+        }
     }
     m_ArjLinks = links;
     m_ArjFields = headers.entries;

@@ -185,7 +185,8 @@ private:
     // 0, or the result code where that fails.
     int CheckLzhHeaders(const QString& path);
     // Reads the Unix fields of an arj archive's headers into m_ArjFields
-    // where they are as many as the plug-in's items.
+    // where they are as many as the plug-in's items; an entry split across
+    // the volumes of a set is named in m_HeaderDamage.
     void ReadArjUnixFields();
     // A plain tar that the plug-in read only up to a damaged header (or a
     // zero block with more after it, or with pax records it could not take)

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "foundation/FileNameBytes.h"
 #include "backends/sevenzip/Init7Z.h"
@@ -1855,6 +1858,90 @@ TEST_F(Unarc7ZTest, LzhNamesAndLinksAreReadAsTheirHeadersSay)
     EXPECT_EQ(QByteArray("file1"), TestFiles::LinkText(D("symlink1")));
     EXPECT_EQ(QByteArray("file1"), TestFiles::LinkText(D("sym0")));
     EXPECT_EQ(QByteArray("../file1"), TestFiles::LinkText(D("d/sl")));
+}
+
+// arj made on Unix keeps a Unix time (not a DOS one: a year before 1980 or
+// after 2107 is no DOS time, and the plug-in reads it as one), the Unix mode
+// and hard links, stored as an entry without data whose extended header
+// names the file it links to; arj itself writes them back so. Made by arj.
+TEST_F(Unarc7ZTest, ArjEntriesMadeOnUnixKeepTheirTimesModesAndHardLinks)
+{
+    if (QStandardPaths::findExecutable("arj").isEmpty())
+        GTEST_SKIP() << "arj is not installed";
+    const struct
+    {
+        const char* name;
+        qint64 modified; // seconds since 1970
+        QFile::Permissions mode;
+    } rows[] = {
+        {"old.txt", 86400 * 400, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther},
+        {"future.txt", 4102704000, QFile::ReadOwner | QFile::WriteOwner},
+        {"run.sh", 1700000000, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                   | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther},
+        {"read-only.txt", 1600000000, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther},
+        {"hard-a.txt", 1500000000, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther},
+    };
+    for (const auto& row : rows) {
+        const QString path = Src(QString("u/") + row.name);
+        Put(QString("u/") + row.name, QByteArray(row.name) + QByteArray(3000, 'x'));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(row.modified, Qt::UTC),
+                                     QFileDevice::FileModificationTime));
+        file.close();
+        ASSERT_TRUE(QFile::setPermissions(path, row.mode));
+    }
+    ASSERT_EQ(0, ::link(QFile::encodeName(Src("u/hard-a.txt")).constData(),
+                        QFile::encodeName(Src("u/hard-b.txt")).constData()));
+    Make("arj", {"a", "-r", "-y", "u.arj", "u"});
+    QSharedPointer<CUnarc7Z> reader = Open("u.arj");
+    ASSERT_TRUE(reader);
+    EXPECT_FALSE(reader->FoundDamage());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CItemDescr& item = *reader->GetItem(Id(reader, QString("u/") + row.name))->m_Item;
+        EXPECT_EQ(row.modified, item.m_Modified.toSecsSinceEpoch());
+    }
+    ASSERT_EQ(0, ExtractAll(reader));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QFileInfo written(D(QString("u/") + row.name));
+        EXPECT_EQ(Read(Src(QString("u/") + row.name)), Read(written.filePath()));
+        EXPECT_EQ(row.modified, written.lastModified().toSecsSinceEpoch());
+        EXPECT_EQ(row.mode, written.permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                     | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                                     | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
+    }
+    // Whichever of the two arj stored with the data, the other is a link to it.
+    EXPECT_EQ(Read(Src("u/hard-a.txt")), Read(D("u/hard-b.txt")));
+    struct stat a = {}, b = {};
+    ASSERT_EQ(0, ::stat(QFile::encodeName(D("u/hard-a.txt")).constData(), &a));
+    ASSERT_EQ(0, ::stat(QFile::encodeName(D("u/hard-b.txt")).constData(), &b));
+    EXPECT_EQ(a.st_ino, b.st_ino);
+}
+
+// The first volume of an arj set opened alone: the entry whole in it is
+// written, the one that runs on into the next volume is named (its part
+// here is all this volume holds), never passed as written whole.
+TEST_F(Unarc7ZTest, AnArjEntrySplitAcrossVolumesIsNamed)
+{
+    if (QStandardPaths::findExecutable("arj").isEmpty())
+        GTEST_SKIP() << "arj is not installed";
+    Put("v/small.txt", "small\n");
+    Put("v/big.bin", Pseudorandom(70000, 9));
+    Make("arj", {"a", "-y", "-m0", "-v30k", "v.arj", "v/small.txt", "v/big.bin"});
+    ASSERT_TRUE(QFileInfo::exists(Src("v.a01")));
+    QSharedPointer<CUnarc7Z> reader = Open("v.arj");
+    ASSERT_TRUE(reader);
+    EXPECT_TRUE(reader->FoundDamage());
+    ResetFakeSkipAnswers();
+    PushFakeSkipAnswer(CFMD_SKIP);
+    ExtractAll(reader);
+    QStringList named;
+    for (const CAskFileInfo& item : FakeSkipQuestionItems())
+        named << item.GetFullPath() + ": " + item.reason;
+    EXPECT_EQ("v/big.bin: archive part not open", named.join('\n').toStdString());
+    EXPECT_EQ("small\n", Read(D("v/small.txt")));
 }
 
 // A ZIP archive split into numbered parts is read, damaged, as the same

@@ -337,6 +337,48 @@ QVector<CDamageReport::CSpot> TarSpots(const QVector<CTarDamage>& damage)
         spots.append({found.offset, found.name, found.reason, found.written});
     return spots;
 }
+
+// An item of an arj archive made on Unix: its time is a Unix time, its
+// mode the Unix one, and a hard link names the item it links to.
+void AmendArjProperty(const CArjUnixFields& fields, const QString& link, z7::PROPID propId, z7::CPropVariant& value)
+{
+    if (!fields.unixHost)
+        return;
+    const quint32 kUnixExtension = 0x8000;
+    const quint32 mode = fields.mode | (fields.folder ? 0040000u : 0100000u);
+    z7::PROPVARIANT* v = nullptr;
+    switch (propId) {
+    case z7::kpidMTime: {
+        const quint64 kSecondsTo1970 = 11644473600ull;
+        const quint64 time = (quint64(fields.modified) + kSecondsTo1970) * 10000000ull;
+        v = value.Receive();
+        v->vt = z7::VT_FILETIME;
+        v->filetime.dwLowDateTime = std::uint32_t(time);
+        v->filetime.dwHighDateTime = std::uint32_t(time >> 32);
+        break;
+    }
+    case z7::kpidPosixAttrib:
+        v = value.Receive();
+        v->vt = z7::VT_UI4;
+        v->ulVal = mode;
+        break;
+    case z7::kpidAttrib:
+        v = value.Receive();
+        v->vt = z7::VT_UI4;
+        v->ulVal = (mode << 16) | kUnixExtension | (fields.folder ? std::uint32_t(kAttribDirectory) : 0u);
+        break;
+    case z7::kpidHardLink:
+        if (link.isEmpty())
+            break;
+        v = value.Receive();
+        v->bstrVal = z7::AllocBstr(link);
+        v->vt = v->bstrVal ? z7::VT_BSTR : z7::VT_EMPTY;
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 CUnarc7Z::CUnarc7Z()
@@ -360,6 +402,10 @@ CUnarc7Z::CUnarc7Z()
     // An lzh symbolic link is stored as a folder entry: it is the link its
     // header says.
     m_Link.SetItemPropertyAmend([this](std::uint32_t index, z7::PROPID propId, z7::CPropVariant& value) {
+        if (index < std::uint32_t(m_ArjFields.size())) {
+            AmendArjProperty(m_ArjFields.at(int(index)), m_ArjLinks.value(index), propId, value);
+            return;
+        }
         if (index >= std::uint32_t(m_LzhNames.size()) || !m_LzhNames.at(int(index)).link)
             return;
         const CLzhName& name = m_LzhNames.at(int(index));
@@ -618,6 +664,8 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             if (checked != 0)
                 return checked;
         }
+        if (format == QLatin1String("Arj"))
+            ReadArjUnixFields();
     }
     // An entry whose pax records the plug-in could not take is damage of
     // the archive as much as a damaged header is: the walk decides what is
@@ -1033,6 +1081,42 @@ int CUnarc7Z::CheckLzhHeaders(const QString& path)
         m_Damage.MarkDamaged();
     }
     return 0;
+}
+
+void CUnarc7Z::ReadArjUnixFields()
+{
+    CArjHeaders headers;
+    {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        if (device.open(QIODevice::ReadOnly))
+            headers = ReadArjHeaders(device);
+    }
+    m_Link.Slot()->RethrowIfAny();
+    std::uint32_t count = 0;
+    if (m_Link.GetNumberOfItems(count) != z7::S_OK || int(count) != headers.entries.size())
+        return;
+    // A hard link names an item before it by its stored name; one that
+    // names none keeps that name, and its extraction is named as failing.
+    QHash<std::uint32_t, QString> links;
+    QHash<QByteArray, std::uint32_t> seen;
+    for (int i = 0; i < headers.entries.size(); ++i) {
+        const CArjUnixFields& fields = headers.entries.at(i);
+        if (!fields.hardLinkTo.isEmpty()) {
+            const auto target = seen.constFind(fields.hardLinkTo);
+            QString path;
+            if (target == seen.constEnd() || m_Link.GetItemPath(*target, path) != z7::S_OK)
+                path = QString::fromUtf8(fields.hardLinkTo);
+            links.insert(std::uint32_t(i), path);
+        }
+        seen.insert(fields.name, std::uint32_t(i));
+        // The plug-in reads one volume of a set: an entry split across
+        // volumes is written as far as this one holds it, and named.
+        if (fields.otherVolume) {
+            m_Damage.SetEntry(i, QCoreApplication::translate("ItemFailure", "archive part not open"), true);
+        }
+    }
+    m_ArjLinks = links;
+    m_ArjFields = headers.entries;
 }
 
 bool CUnarc7Z::TarItemsAskWalk() const
@@ -1738,6 +1822,8 @@ int CUnarc7Z::CloseArcImpl()
     m_ZipWalkPath.clear();
     m_Damage.Clear();
     m_LzhNames.clear();
+    m_ArjFields.clear();
+    m_ArjLinks.clear();
     m_VerifyItem = 0xFFFFFFFFu;
     m_ZipInfo.Clear();
     m_ZipInfoLetGo = false;

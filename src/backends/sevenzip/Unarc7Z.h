@@ -34,6 +34,7 @@
 // the plug-in cannot extract (missing, cut or damaged data) fail one by one
 // through the skip question, each with its reason.
 #include "backends/sevenzip/ArchiveLink.h"
+#include "backends/sevenzip/ArjUnixFields.h"
 #include "backends/sevenzip/Codecs.h"
 #include "backends/sevenzip/LzhNames.h"
 #include "backends/sevenzip/TarResync.h"
@@ -179,6 +180,10 @@ private:
     // archive at `path` is opened again with the packed sizes it mends;
     // 0, or the result code where that fails.
     int CheckLzhHeaders(const QString& path);
+    // Reads the Unix fields of an arj archive's headers into m_ArjFields
+    // where they are as many as the plug-in's items; an entry split across
+    // the volumes of a set is named in the damage report.
+    void ReadArjUnixFields();
     // A plain tar that the plug-in read only up to a damaged header (or a
     // zero block with more after it, or with pax records it could not take)
     // is opened again without the blocks of each damaged header and its
@@ -341,6 +346,11 @@ private:
     // An lzh archive's names and links as its headers give them, item by
     // item (LzhNames.h); empty for other formats.
     QVector<CLzhName> m_LzhNames;
+    // An arj archive's Unix times, modes and hard links as its headers keep
+    // them, item by item (ArjUnixFields.h), with the path of the item each
+    // hard link names; empty for other formats.
+    QVector<CArjUnixFields> m_ArjFields;
+    QHash<std::uint32_t, QString> m_ArjLinks;
     // The damage the open found of item `index` (false: none), the entry
     // whose data it is named by its listed path.
     bool EntryDamage(std::uint32_t index, CDamageReport::CEntry& damage) const;

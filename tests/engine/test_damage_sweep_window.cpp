@@ -6,9 +6,9 @@
 // (DamageSweepSets.h); the undamaged fixture first, which must come out
 // whole with status 0 and nothing told.
 //
-// Budget: in the suite at most kRouteCapPerKind damaged copies of each kind
-// of position (flips, cuts) and every crafted and set case: about 700
-// copies, each a whole command run. ZQ_DAMAGE_SWEEP=full (scripts/damage-sweep,
+// Budget: in the suite one damaged copy of each kind of position (flips,
+// cuts), every crafted case and kRouteSetCasesPerKind sets' cases of each
+// kind: about 250 copies, each a whole command run in the sanitized build. ZQ_DAMAGE_SWEEP=full (scripts/damage-sweep,
 // families WindowNumbered, WindowZ01, WindowDeb, WindowArj, WindowLzh) runs
 // every position, with the runs of bytes put in and taken out.
 // ZQ_DAMAGE_SWEEP_ONLY=<fixture> runs that fixture alone.
@@ -34,7 +34,8 @@ namespace
 {
 using namespace DamageSweep;
 
-constexpr int kRouteCapPerKind = 2;
+constexpr int kRouteCapPerKind = 1;
+constexpr int kRouteSetCasesPerKind = 2;
 constexpr int kRouteDataStride = 997;
 
 // Failing classes of the window's route whose mends are under way: counted,
@@ -151,7 +152,13 @@ TEST_P(WindowRouteSweep, EveryDamagedCopyKeepsTheInvariants)
             record(&p, CheckWindowRun(rf, &p, parts, r, m_peers, dir + "/peer", exceptions));
             ++copies;
         }
-        for (const CraftedCase& c : Crafted(f) + SetCases(f)) {
+        // In the suite, the sets' cases of each kind thinned as the positions are.
+        QList<CraftedCase> cases = Crafted(f);
+        QMap<QString, int> perKind;
+        for (const CraftedCase& c : SetCases(f))
+            if (full || perKind[c.position.kind]++ < kRouteSetCasesPerKind)
+                cases << c;
+        for (const CraftedCase& c : cases) {
             const WindowRun r = RunWindowRoute(f, c.parts, dir + "/case");
             record(&c.position, CheckWindowRun(rf, &c.position, c.parts, r, m_peers, dir + "/peer", exceptions));
             ++copies;

@@ -536,11 +536,10 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     z7::HRESULT hr = isoLooped ? m_Link.Open2(m_Codecs, path, &callback, isoPieces)
                                : m_Link.Open2(m_Codecs, path, &callback);
     // A numbered set with a part shorter than its first: the parts after it
-    // no longer follow the bytes before them. A ZIP archive places its
-    // entries by its directory and local headers, and is read whole; any
+    // no longer follow the bytes before them. A ZIP or 7z archive places its
+    // entries by its directory and checks them, and is read whole; any
     // other is read up to the short part's end, as an archive cut there.
-    if (hr == z7::S_OK && JoinedSet() && m_Link.GetFormatName(1) != QLatin1String("zip")
-        && !m_Link.VolumesShort(0).isEmpty()) {
+    if (hr == z7::S_OK && EndsAtShortPart() && !m_Link.VolumesShort(0).isEmpty()) {
         m_Link.SetEndAtShortPart(true);
         hr = m_Link.Open2(m_Codecs, path, &callback);
     }
@@ -1492,13 +1491,19 @@ bool CUnarc7Z::JoinedSet() const
     return m_Link.Count() > 1 && m_Link.GetFormatName(0) == QLatin1String("Split");
 }
 
+bool CUnarc7Z::EndsAtShortPart() const
+{
+    const QString inner = m_Link.GetFormatName(1);
+    return JoinedSet() && inner != QLatin1String("zip") && inner != QLatin1String("7z");
+}
+
 QStringList CUnarc7Z::SetPartsLost() const
 {
     QStringList lost;
     if (m_IsZip || !JoinedSet())
         return lost;
     const QString folder = QFileInfo(m_ArcPath).absolutePath();
-    for (const QString& part : m_Link.VolumesShort(0))
+    for (const QString& part : EndsAtShortPart() ? m_Link.VolumesShort(0) : QStringList())
         lost << QCoreApplication::translate("ItemFailure", "cannot read an archive part") + QStringLiteral(" \"") + part
                     + QLatin1Char('"');
     // A missing last part cannot be told from a cut one: only a part

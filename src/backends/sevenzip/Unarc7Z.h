@@ -260,6 +260,9 @@ private:
     // parts, each with why ("cannot read/open an archive part"); empty
     // otherwise.
     QStringList SetPartsLost() const;
+    // A joined set of an archive without a directory (not ZIP or 7z): one
+    // with a part shorter than its first is read up to that part.
+    bool EndsAtShortPart() const;
     // How many bytes before the file's first one the plug-in reckons the
     // archive starts (bytes lost at its front, found by its whole end
     // record); 0 when it starts in the file.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/DamageSweepSets.h"
 #include "engine/UnarcMan.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
@@ -348,6 +349,11 @@ QString ListedPath(const CTreeItemPtr& node)
 }
 
 } // namespace
+
+bool IsExcepted(const Fixture& f, const QString& kind, const QString& invariant)
+{
+    return FindException(f, kind, invariant) != nullptr;
+}
 
 // What the program made of one copy.
 struct CaseRun
@@ -876,7 +882,7 @@ void DamageSweepFamily::Sweep(const QString& family)
                 ++tried[c.position.kind];
             }
         }
-        for (const CraftedCase& c : only.contains('@') || !multi.isEmpty() || !kinds.isEmpty() ? QList<CraftedCase>() : Crafted(f)) {
+        for (const CraftedCase& c : only.contains('@') || !multi.isEmpty() || !kinds.isEmpty() ? QList<CraftedCase>() : Crafted(f) + SetCases(f)) {
             const CaseRun r = RunCase(f, c.parts, dir + "/case");
             record(&c.position, Check(f, &c.position, c.parts, r), c.parts);
             ++cases;

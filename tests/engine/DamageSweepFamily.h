@@ -19,6 +19,11 @@ namespace DamageSweep
 struct CaseRun;
 struct Violation;
 
+// Whether `kind` of damage is one the format has no check for, so that
+// `invariant` ("I1", "I2") may fail where the peer fails alike
+// (the sweep's table of exceptions).
+bool IsExcepted(const Fixture& f, const QString& kind, const QString& invariant);
+
 class DamageSweepFamily : public ::testing::TestWithParam<const char*>
 {
 protected:

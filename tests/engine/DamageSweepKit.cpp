@@ -529,8 +529,8 @@ void MapAr(Fixture& f)
 
 // --- split sets ---------------------------------------------------------------
 
-// The fixture `whole` cut into parts of `partSize` bytes named
-// <file>.001, .002, ...: each span falls into the parts it reaches.
+} // namespace
+
 Fixture SplitInto(const Fixture& whole, const QString& name, qint64 partSize)
 {
     Fixture f = whole;
@@ -553,6 +553,8 @@ Fixture SplitInto(const Fixture& whole, const QString& name, qint64 partSize)
     return f;
 }
 
+namespace
+{
 // The fixture `joined` (a set's parts joined, `sizes` long each) as those
 // parts, the last first: a set whose last part is the one opened.
 Fixture LastPartFirst(const Fixture& joined, const QStringList& names, const QList<qint64>& sizes)

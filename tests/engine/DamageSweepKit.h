@@ -109,6 +109,11 @@ QList<Source> Sources(bool longName);
 // Zq fixtures are written by the program's own writer.
 QList<Fixture> MakeFixtures(const QString& family, const QString& dir);
 
+// The fixture `whole` cut into parts of `partSize` bytes named
+// <file>.001, .002, ..., as a file splitter makes them: each span falls
+// into the parts it reaches. The family becomes "split", the name `name`.
+Fixture SplitInto(const Fixture& whole, const QString& name, qint64 partSize);
+
 // Flips of every structure byte (every 17th of bytes no field uses), a
 // stride through the data (`dataStride`),
 // cuts at every header and inside each entry's data. With `perKindCap` > 0

@@ -142,6 +142,14 @@ public:
     {
         return level >= 0 && level < m_levels.size() ? m_levels[level].volumesMissing : QStringList();
     }
+    // The parts of a numbered set shorter than its first part
+    // (COpenCallback::VolumesShort); with SetEndAtShortPart(true) before an
+    // open, the set ends at the first of them.
+    void SetEndAtShortPart(bool end) { m_endAtShortPart = end; }
+    QStringList VolumesShort(int level) const
+    {
+        return level >= 0 && level < m_levels.size() ? m_levels[level].volumesShort : QStringList();
+    }
     // The file opened has the name of a numbered part of a split set
     // ("name.001", "name.zip.002").
     bool IsNumberedPartFile() const { return m_numberedFile; }
@@ -191,6 +199,7 @@ private:
         QString name;
         int volumesJoined = 0;
         QStringList volumesMissing;
+        QStringList volumesShort;
     };
     // The level's archive size as its handler tells it and the size of its
     // stream; false when either is unknown.
@@ -223,6 +232,7 @@ private:
     CCodecs m_codecs;
     QList<CLevel> m_levels;
     bool m_numberedFile = false;
+    bool m_endAtShortPart = false;
     bool m_innerUnopened = false;
     std::function<int(std::uint32_t, QString&)> m_pathSource;
     std::function<void(std::uint32_t, PROPID, CPropVariant&)> m_propertyAmend;

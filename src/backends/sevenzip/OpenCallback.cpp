@@ -49,6 +49,24 @@ HRESULT COpenCallback::GetProperty(PROPID propId, PROPVARIANT* value)
     });
 }
 
+namespace
+{
+// The numbered name before `name` ("a.tar.002" before "a.tar.003"), with
+// as many digits; empty where `name` has no number above 1.
+QString PreviousNumberedName(const QString& name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString digits = name.mid(dot + 1);
+    bool number = dot > 0 && !digits.isEmpty();
+    for (const QChar c : digits)
+        number = number && c.isDigit() && c.unicode() < 0x80;
+    const qint64 n = number ? digits.toLongLong() : 0;
+    if (n < 2)
+        return QString();
+    return name.left(dot + 1) + QString::number(n - 1).rightJustified(digits.size(), QLatin1Char('0'));
+}
+} // namespace
+
 HRESULT COpenCallback::GetStream(const wchar_t* name, IInStream** stream)
 {
     *stream = nullptr;
@@ -60,6 +78,29 @@ HRESULT COpenCallback::GetStream(const wchar_t* name, IInStream** stream)
             || volume == QLatin1String(".."))
             return S_FALSE;
         const QString path = QDir(m_folder).filePath(volume);
+        // The parts of a numbered set but its last are all as long as the
+        // first, and none is longer: a shorter one (the first, where a later
+        // one is longer) lost bytes, and the parts after it no longer follow
+        // the bytes before them. They are noted where a part follows them
+        // (the last part may be shorter), and that part is not given where
+        // the set is to end there.
+        const QString previous = PreviousNumberedName(volume);
+        if (!previous.isEmpty() && m_volumePieces.isEmpty() && QFileInfo(path).isFile()) {
+            const QFileInfo before(QDir(m_folder).filePath(previous));
+            const QFileInfo first(QDir(m_folder).filePath(m_name));
+            const QFileInfo self(path);
+            QString shortPart;
+            if (first.isFile() && self.isFile() && self.size() > first.size())
+                shortPart = m_name;
+            else if (before.isFile() && first.isFile() && before.size() < first.size())
+                shortPart = previous;
+            if (!shortPart.isEmpty()) {
+                if (!m_volumesShort.contains(shortPart))
+                    m_volumesShort << shortPart;
+                if (m_endAtShortPart)
+                    return S_FALSE;
+            }
+        }
         CPtr<CInFileStream> file(new CInFileStream(m_slot));
         const auto pieces = m_volumePieces.constFind(volume);
         if (!QFileInfo(path).isFile() || !file->Open(path)) {

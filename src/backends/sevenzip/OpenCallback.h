@@ -55,10 +55,16 @@ public:
     // one handler's Open joined of a set, and what it missed.
     int VolumesGiven() const { return m_volumesGiven; }
     const QStringList& VolumesMissing() const { return m_volumesMissing; }
+    // The parts of a numbered set shorter than its first part (the first
+    // where a later one is longer); with `end` set, no part after one of
+    // them is given, and the set ends there.
+    const QStringList& VolumesShort() const { return m_volumesShort; }
+    void SetEndAtShortPart(bool end) { m_endAtShortPart = end; }
     void ForgetVolumes()
     {
         m_volumesGiven = 0;
         m_volumesMissing.clear();
+        m_volumesShort.clear();
     }
 
     HRESULT QueryInterface(const GUID& iid, void** out) override;
@@ -79,6 +85,8 @@ private:
     QString m_name;
     int m_volumesGiven = 0;
     QStringList m_volumesMissing;
+    QStringList m_volumesShort;
+    bool m_endAtShortPart = false;
     QHash<QString, QVector<CStreamPiece>> m_volumePieces;
     std::shared_ptr<CExceptionSlot> m_slot;
 };

@@ -47,6 +47,22 @@
 #include <utility>
 
 namespace {
+
+// The numbered part after `path` ("a.tar.003" after "a.tar.002", with as
+// many digits) is a file.
+bool NextNumberedPartAtHand(const QString& path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString digits = path.mid(dot + 1);
+    bool ok = dot > 0 && !digits.isEmpty();
+    for (const QChar c : digits)
+        ok = ok && c.isDigit() && c.unicode() < 0x80;
+    if (!ok)
+        return false;
+    const QString next = QString::number(digits.toLongLong() + 1);
+    return next.size() <= digits.size()
+           && QFileInfo(path.left(dot + 1) + next.rightJustified(digits.size(), QLatin1Char('0'))).isFile();
+}
 // The method text of WinZip-AES items whose password can be checked before
 // extraction; the plug-in adds the level (":Maximum") when it knows it.
 const QString kZipSupportedEncMethod = QStringLiteral("AES-256 Deflate");
@@ -572,8 +588,17 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     if (m_ListingOnly && isoPieces.isEmpty() && !isoDamaged && OpenZipForWalk(path))
         return 0;
     const bool isoLooped = !m_IsoLoopedFolders.isEmpty() && !isoPieces.isEmpty();
+    m_Link.SetEndAtShortPart(false);
     z7::HRESULT hr = isoLooped ? m_Link.Open2(m_Codecs, path, &callback, isoPieces)
                                : m_Link.Open2(m_Codecs, path, &callback);
+    // A numbered set with a part shorter than its first: the parts after it
+    // no longer follow the bytes before them. A ZIP or 7z archive places its
+    // entries by its directory and checks them, and is read whole; any
+    // other is read up to the short part's end, as an archive cut there.
+    if (hr == z7::S_OK && EndsAtShortPart() && !m_Link.VolumesShort(0).isEmpty()) {
+        m_Link.SetEndAtShortPart(true);
+        hr = m_Link.Open2(m_Codecs, path, &callback);
+    }
     bool readOtherIsoTree = isoLooped && hr == z7::S_OK;
     // An iso image whose Joliet tree or a root record is damaged may not
     // open at all: it is read as mended (its sound primary tree in place of
@@ -633,11 +658,13 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     std::uint64_t flags = m_Link.ErrorFlags();
     // A numbered part that ends before its archive does is one part of a
     // split set whose later parts are not at hand (or not read, where no
-    // handler joins them): not an archive of its own. Only the entries of a
-    // ZIP archive in a joined set can still be found in the parts at hand,
-    // by their local headers.
+    // handler joins them): not an archive of its own. Where the handler
+    // joined the parts at hand, the archive is read as one cut where they
+    // end: the entries of a ZIP archive are found by their local headers,
+    // those of any other archive as they follow one another, and the parts
+    // not at hand are named.
     const bool partsMissing = (flags & z7::kErrorFlagsUnexpectedEnd) != 0 && m_Link.IsNumberedPartFile();
-    if (partsMissing && !(m_IsZip && m_Link.Count() > 1 && ZipStreamMendable())) {
+    if (partsMissing && !(m_IsZip ? m_Link.Count() > 1 && ZipStreamMendable() : JoinedSet())) {
         CloseArcImpl();
         return Rc::kMissingParts;
     }
@@ -651,6 +678,9 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     // it only laid out what the plug-in reads otherwise.
     m_Damage.SetDamaged((tarMended && !m_Damage.Spots().isEmpty()) || !m_ZipDirectoryPatches.isEmpty()
                         || (flags & kDamageFlags) != 0 || m_Link.InnerArchiveUnopened());
+    // A set read up to a part that lost bytes or to a gap is damaged, also
+    // where it ends between two entries or streams.
+    m_Damage.MarkDamaged(!SetPartsLost().isEmpty());
     // Entries that follow one another with nothing that lists them (ar,
     // lzh, arj): the handler ends the archive at the first header it cannot
     // read, and what follows it are entries lost, not an appendix.
@@ -1548,6 +1578,35 @@ int CUnarc7Z::ReopenSetZipAtItsStart(const QString& path, z7::IOpenCallbackUI& c
     return 0;
 }
 
+bool CUnarc7Z::JoinedSet() const
+{
+    return m_Link.Count() > 1 && m_Link.GetFormatName(0) == QLatin1String("Split");
+}
+
+bool CUnarc7Z::EndsAtShortPart() const
+{
+    const QString inner = m_Link.GetFormatName(1);
+    return JoinedSet() && inner != QLatin1String("zip") && inner != QLatin1String("7z");
+}
+
+QStringList CUnarc7Z::SetPartsLost() const
+{
+    QStringList lost;
+    if (m_IsZip || !JoinedSet())
+        return lost;
+    const QString folder = QFileInfo(m_ArcPath).absolutePath();
+    for (const QString& part : EndsAtShortPart() ? m_Link.VolumesShort(0) : QStringList())
+        lost << QCoreApplication::translate("ItemFailure", "cannot read an archive part") + QStringLiteral(" \"") + part
+                    + QLatin1Char('"');
+    // A missing last part cannot be told from a cut one: only a part
+    // missing before one at hand is named.
+    for (const QString& part : m_Link.VolumesMissing(0))
+        if (NextNumberedPartAtHand(QDir(folder).filePath(part)))
+            lost << QCoreApplication::translate("ItemFailure", "cannot open an archive part") + QStringLiteral(" \"")
+                        + part + QLatin1Char('"');
+    return lost;
+}
+
 bool CUnarc7Z::ZipStreamMendable() const
 {
     // A set whose parts the handler joined itself is read from its last
@@ -1610,8 +1669,9 @@ bool CUnarc7Z::OpenTarWithoutDamagedHeaders(const QString& path, z7::HRESULT& hr
 
 QString CUnarc7Z::DamageReason() const
 {
-    // The parts not at hand, and those holding entries that were not read.
-    QStringList reasons;
+    // The parts of a set lost, those not at hand, and those holding
+    // entries that were not read.
+    QStringList reasons = SetPartsLost();
     QSet<int> parts;
     for (int disk : m_ZipElsewhere)
         parts.insert(disk);

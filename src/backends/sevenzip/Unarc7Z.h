@@ -253,6 +253,17 @@ private:
     // The ZIP archive is read from a stream the link can mend (Open2's
     // pieces): a file of its own, or the stream a split set's parts join to.
     bool ZipStreamMendable() const;
+    // The archive is read from the stream the split handler joined a
+    // numbered set's parts to.
+    bool JoinedSet() const;
+    // A joined numbered set (not a ZIP archive) read up to a part shorter
+    // than its first or up to a missing part before one at hand: those
+    // parts, each with why ("cannot read/open an archive part"); empty
+    // otherwise.
+    QStringList SetPartsLost() const;
+    // A joined set of an archive without a directory (not ZIP or 7z): one
+    // with a part shorter than its first is read up to that part.
+    bool EndsAtShortPart() const;
     // How many bytes before the file's first one the plug-in reckons the
     // archive starts (bytes lost at its front, found by its whole end
     // record); 0 when it starts in the file.

@@ -286,7 +286,9 @@ TEST_F(CmdProcessorArchive, ForcedExtractionOfAPartlyEncryptedArchiveGoesOnWitho
         if (forced) {
             EXPECT_EQ(started, 0);
             // The extraction ran: the entry before the encrypted one is out,
-            // and the encrypted one's password was asked for.
+            // and the encrypted one reached the password question (here the
+            // scripted one; the window's own question front answers it with
+            // no password under -f, FrontForcedExtraction).
             EXPECT_TRUE(QFile(P("out/one.txt")).exists());
             EXPECT_TRUE(asked.contains("AskPassword")) << asked.join(", ").toStdString();
         } else {

@@ -405,6 +405,23 @@ bool IsNumberedPartName(const QString& path, QString* setName, int* type)
     return true;
 }
 
+QString NumberedPartNeighbour(const QString& path, int step)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || dot == path.size() - 1)
+        return QString();
+    for (int i = dot + 1; i < path.size(); ++i) {
+        if (!IsDecimalDigit(path.at(i)))
+            return QString();
+    }
+    const int width = path.size() - dot - 1;
+    const qint64 number = path.mid(dot + 1).toLongLong() + step;
+    const QString digits = QString::number(number);
+    if (number < 1 || digits.size() > width)
+        return QString();
+    return path.left(dot + 1) + digits.rightJustified(width, QLatin1Char('0'));
+}
+
 int SplitPathZq(QString& base, QString& folder, int& digits, bool& multi, const QString& path)
 {
     multi = false;

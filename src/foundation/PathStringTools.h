@@ -90,6 +90,11 @@ bool IsArchiveName(const QString& path, QString* base = nullptr, int* type = nul
 // numeric extension. With `setName` the file name without that number
 // ("name.tar"); with `type` the archive type index of that name.
 bool IsNumberedPartName(const QString& path, QString* setName = nullptr, int* type = nullptr);
+// The name of the part `step` places on from `path` in a set numbered by its
+// last extension ("a.tar.003" is "a.tar.002" one on, with as many digits);
+// empty where `path` ends in no number, or that part's number would be
+// below 1 or need more digits.
+QString NumberedPartNeighbour(const QString& path, int step);
 
 // --- Zq volumes -----------------------------------------------------------
 // Parses folder/base[.partN].zq; multi is set only for ".part" followed by

@@ -1,6 +1,7 @@
 #include "backends/sevenzip/OpenCallback.h"
 
 #include "backends/sevenzip/InFileStream.h"
+#include "foundation/PathStringTools.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,24 +50,6 @@ HRESULT COpenCallback::GetProperty(PROPID propId, PROPVARIANT* value)
     });
 }
 
-namespace
-{
-// The numbered name before `name` ("a.tar.002" before "a.tar.003"), with
-// as many digits; empty where `name` has no number above 1.
-QString PreviousNumberedName(const QString& name)
-{
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString digits = name.mid(dot + 1);
-    bool number = dot > 0 && !digits.isEmpty();
-    for (const QChar c : digits)
-        number = number && c.isDigit() && c.unicode() < 0x80;
-    const qint64 n = number ? digits.toLongLong() : 0;
-    if (n < 2)
-        return QString();
-    return name.left(dot + 1) + QString::number(n - 1).rightJustified(digits.size(), QLatin1Char('0'));
-}
-} // namespace
-
 HRESULT COpenCallback::GetStream(const wchar_t* name, IInStream** stream)
 {
     *stream = nullptr;
@@ -84,7 +67,7 @@ HRESULT COpenCallback::GetStream(const wchar_t* name, IInStream** stream)
         // the bytes before them. They are noted where a part follows them
         // (the last part may be shorter), and that part is not given where
         // the set is to end there.
-        const QString previous = PreviousNumberedName(volume);
+        const QString previous = NumberedPartNeighbour(volume, -1);
         if (!previous.isEmpty() && m_volumePieces.isEmpty() && QFileInfo(path).isFile()) {
             const QFileInfo before(QDir(m_folder).filePath(previous));
             const QFileInfo first(QDir(m_folder).filePath(m_name));

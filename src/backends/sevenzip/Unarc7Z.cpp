@@ -48,25 +48,12 @@
 
 namespace {
 
-// The numbered part after `path` ("a.tar.003" after "a.tar.002", with as
-// many digits) is a file.
-bool NextNumberedPartAtHand(const QString& path)
-{
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
-    const QString digits = path.mid(dot + 1);
-    bool ok = dot > 0 && !digits.isEmpty();
-    for (const QChar c : digits)
-        ok = ok && c.isDigit() && c.unicode() < 0x80;
-    if (!ok)
-        return false;
-    const QString next = QString::number(digits.toLongLong() + 1);
-    return next.size() <= digits.size()
-           && QFileInfo(path.left(dot + 1) + next.rightJustified(digits.size(), QLatin1Char('0'))).isFile();
-}
 // The method text of WinZip-AES items whose password can be checked before
 // extraction; the plug-in adds the level (":Maximum") when it knows it.
 const QString kZipSupportedEncMethod = QStringLiteral("AES-256 Deflate");
 const std::uint64_t kAttribDirectory = 0x10;
+// The attribute bit that says the high 16 bits hold a Unix mode.
+const quint32 kAttribUnixExtension = 0x8000;
 // The most items reserved ahead from the plug-in's count, which comes from
 // the archive and is not trusted beyond this.
 const std::uint32_t kReserveItems = 1u << 20;
@@ -338,9 +325,8 @@ int ZipSetPartsBeside(const QString& path)
 // its DOS attributes, and on Unix the mark that the mode follows them.
 quint32 ZipListingAttributes(const ZipListingWalk::CEntry& entry)
 {
-    const quint32 kUnixExtension = 0x8000;
     const quint32 dos = entry.externalAttributes & 0xFFFF;
-    return entry.host == 3 ? dos | kUnixExtension : dos;
+    return entry.host == 3 ? dos | kAttribUnixExtension : dos;
 }
 
 // The damaged headers a walk of a tar found, as the damage report holds
@@ -360,13 +346,11 @@ void AmendArjProperty(const CArjUnixFields& fields, const QString& link, z7::PRO
 {
     if (!fields.unixHost)
         return;
-    const quint32 kUnixExtension = 0x8000;
     const quint32 mode = fields.mode | (fields.folder ? 0040000u : 0100000u);
     z7::PROPVARIANT* v = nullptr;
     switch (propId) {
     case z7::kpidMTime: {
-        const quint64 kSecondsTo1970 = 11644473600ull;
-        const quint64 time = (quint64(fields.modified) + kSecondsTo1970) * 10000000ull;
+        const quint64 time = kFileTimeUnixEpoch + quint64(fields.modified) * 10000000ull;
         v = value.Receive();
         v->vt = z7::VT_FILETIME;
         v->filetime.dwLowDateTime = std::uint32_t(time);
@@ -381,7 +365,7 @@ void AmendArjProperty(const CArjUnixFields& fields, const QString& link, z7::PRO
     case z7::kpidAttrib:
         v = value.Receive();
         v->vt = z7::VT_UI4;
-        v->ulVal = (mode << 16) | kUnixExtension | (fields.folder ? std::uint32_t(kAttribDirectory) : 0u);
+        v->ulVal = (mode << 16) | kAttribUnixExtension | (fields.folder ? std::uint32_t(kAttribDirectory) : 0u);
         break;
     case z7::kpidHardLink:
         if (link.isEmpty())
@@ -1601,7 +1585,7 @@ QStringList CUnarc7Z::SetPartsLost() const
     // A missing last part cannot be told from a cut one: only a part
     // missing before one at hand is named.
     for (const QString& part : m_Link.VolumesMissing(0))
-        if (NextNumberedPartAtHand(QDir(folder).filePath(part)))
+        if (QFileInfo(NumberedPartNeighbour(QDir(folder).filePath(part), 1)).isFile())
             lost << QCoreApplication::translate("ItemFailure", "cannot open an archive part") + QStringLiteral(" \"")
                         + part + QLatin1Char('"');
     return lost;

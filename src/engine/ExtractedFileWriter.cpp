@@ -109,17 +109,8 @@ void CExtractedFileWriter::Submit(CFile file)
             return m_unfinished == 0
                    || (m_unfinished < kMaxQueuedFiles && m_unfinishedBytes + bytes <= kMaxQueuedBytes);
         };
-        if (!roomy()) {
-            // Files short of a batch wait for no one while the extraction
-            // waits for room.
-            ++m_hurry;
-            for (const std::unique_ptr<CLane>& each : m_lanes) {
-                if (!each->queue.empty())
-                    each->wake.notify_one();
-            }
-            m_room.wait(lock, roomy);
-            --m_hurry;
-        }
+        if (!roomy())
+            WaitHurried(lock, roomy);
         m_unfinished += 1;
         m_unfinishedBytes += bytes;
         lane->queuedBytes += bytes;
@@ -152,12 +143,19 @@ void CExtractedFileWriter::Wait()
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_unfinished == 0)
         return;
+    WaitHurried(lock, [&] { return m_unfinished == 0; });
+}
+
+template <class Ready>
+void CExtractedFileWriter::WaitHurried(std::unique_lock<std::mutex>& lock, Ready ready)
+{
+    // Files short of a batch wait for no one while the extraction waits.
     ++m_hurry;
     for (const std::unique_ptr<CLane>& lane : m_lanes) {
         if (!lane->queue.empty())
             lane->wake.notify_one();
     }
-    m_room.wait(lock, [&] { return m_unfinished == 0; });
+    m_room.wait(lock, ready);
     --m_hurry;
 }
 

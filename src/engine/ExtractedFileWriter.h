@@ -87,6 +87,10 @@ private:
     void Run(CLane& lane);
     // True when the lane's thread is to take what waits in it.
     bool Due(const CLane& lane) const;
+    // Waits on m_room (m_mutex held through `lock`) until `ready`, with every
+    // lane's thread told to take what waits in it, batch or not.
+    template <class Ready>
+    void WaitHurried(std::unique_lock<std::mutex>& lock, Ready ready);
     static COutcome Finish(CFile& file);
 
     std::mutex m_mutex;

@@ -1,11 +1,7 @@
 #include "console/ProgressConsoleWriter.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
-
-#include <QFile>
 
 #include "console/ConsoleIO.h"
 #include "console/TerminalPrompts.h"
@@ -20,15 +16,6 @@
 namespace
 {
 constexpr int kShownNameLength = 50;
-
-// What the disk holds under a reported path is a folder (a link to one
-// included). One system call, without a file information object: the
-// console asks this for every file an extraction reports.
-bool IsFolderOnDisk(const QString& path)
-{
-    struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 // A connection the writer cannot make would leave the worker waiting for an
 // answer that never comes: that is a fault of the program itself.
@@ -68,6 +55,13 @@ int CProgressConsoleWriter::ConnectAndRunWorker(const QSharedPointer<CBaseWorker
     m_overallSeen = false;
     m_lastPath.clear();
     m_actionText = worker->GetTypeActionCurrent();
+    // A text whose one place holder is a plain "%1" is shown as the text
+    // around it and the name, without parsing it again for every file.
+    const int at = m_actionText.indexOf(QLatin1String("%1"));
+    m_actionSplit = at >= 0 && m_actionText.count(QLatin1Char('%')) == 1
+                    && (at + 2 == m_actionText.size() || !m_actionText.at(at + 2).isDigit());
+    m_actionBefore = QLatin1Char('\n') + m_actionText.left(at);
+    m_actionAfter = m_actionSplit ? m_actionText.mid(at + 2) : QString();
 
     IBaseProgressEmiter* e = worker->ProgressEmitter();
     using E = IBaseProgressEmiter;
@@ -132,16 +126,29 @@ void CProgressConsoleWriter::OnCurrentFileChanged(QString path, bool isFolder)
     // An archive writer tells a folder (and a link to one) itself; what
     // other workers report may be a folder that only the disk tells.
     const bool archiving = m_worker && m_worker->m_type == WT_ARCHIVE;
-    if (!isFolder && (archiving || !IsFolderOnDisk(path)) && m_worker) {
+    if (!isFolder && (archiving || !m_folderProbe.IsFolder(path)) && m_worker) {
         QString name = GetName(path);
         CutFileName(name, kShownNameLength);
         // Flushed with the run of reports it came in (the inbox's delivery),
         // also into a pipe or a file: whoever follows the output (a log, a
         // script) sees each file as it is taken up, a run at a time.
-        ConsoleIO::WriteLineUnflushed(QLatin1Char('\n')
-                                      + m_actionText.arg(ConsoleIO::Printable(name)));
+        const QString shown = ConsoleIO::Printable(name);
+        ConsoleIO::WriteLineUnflushed(m_actionSplit ? m_actionBefore + shown + m_actionAfter
+                                                    : QLatin1Char('\n') + m_actionText.arg(shown));
     }
     m_lastPath = path;
+}
+
+void CProgressConsoleWriter::ExpectFile(const QString& path)
+{
+    // Only what is not archived is looked at on the disk.
+    if (m_worker && m_worker->m_type != WT_ARCHIVE)
+        m_folderProbe.Expect(path);
+}
+
+void CProgressConsoleWriter::EndOfRun()
+{
+    m_folderProbe.EndRun();
 }
 
 void CProgressConsoleWriter::OnAskPassword(QString archiveName, bool showWrong, QString entry)

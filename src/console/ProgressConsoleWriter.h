@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "console/FolderOnDiskProbe.h"
 #include "console/ProgressInbox.h"
 #include "engine/AskFileInfo.h"
 #include "foundation/Throwex.h"
@@ -59,6 +60,12 @@ public:
     // code (damage when the reader gave none) and the system's reason.
     static QString FailedItemText(const CAskFileInfo& item);
 
+    // The inbox's, around each run of reports it delivers: the paths of the
+    // run's file reports, before them (what the disk holds under them is
+    // looked at once for the run), and the run's end.
+    void ExpectFile(const QString& path);
+    void EndOfRun();
+
 public slots:
     void OnSetOverallProgress(verylong total);
     void OnSetCurrentProgressDelta(verylong delta);
@@ -83,6 +90,7 @@ private:
     void ReportSkippedItem(const CAskFileInfo& item);
 
     QSharedPointer<CBaseWorker> m_worker;
+    CFolderOnDiskProbe m_folderProbe;
     CProgressInbox m_inbox{*this};
     qint64 m_overallTotal = 0;
     qint64 m_currentDone = 0;
@@ -91,6 +99,10 @@ private:
     qint64 m_codingOutDone = 0;
     QString m_lastPath;
     QString m_actionText; // the current worker's "Extracting: %1" and the like
+    // The line before and after the name, when the text has "%1" alone.
+    bool m_actionSplit = false;
+    QString m_actionBefore;
+    QString m_actionAfter;
     bool m_itemFailed = false;
     int m_skippedItems = 0;
     QStringList m_damagedArchives;

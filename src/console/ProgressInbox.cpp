@@ -133,6 +133,10 @@ void CProgressInbox::Deliver()
         return;
     m_lastDelivery = m_clock.elapsed();
     for (const CReport& r : qAsConst(reports)) {
+        if (r.kind == K_FILE && !r.isFolder)
+            m_writer.ExpectFile(r.path);
+    }
+    for (const CReport& r : qAsConst(reports)) {
         switch (r.kind) {
         case K_OVERALL:
             m_writer.OnSetOverallProgress(r.first);
@@ -157,6 +161,7 @@ void CProgressInbox::Deliver()
             break;
         }
     }
+    m_writer.EndOfRun();
     // The lines the run printed go out together.
     ConsoleIO::Flush();
 }

@@ -7,7 +7,9 @@
 // than one per report. Nothing is dropped: every file report reaches the
 // writer (the console prints each file); adjacent growth reports are added
 // up and adjacent coding states keep the latest, which is all the writer
-// keeps of them.
+// keeps of them. The writer is told the paths of a run's file reports
+// before them and the run's end after them, so that it can look at the
+// disk once for the whole run.
 //
 // Contract: created and used on the main thread; Connect() ties an emitter's
 // progress signals to it directly (they then arrive on the sending thread,

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QThread>
@@ -144,6 +145,36 @@ TEST(ConsoleProgress, FoldersAndRepeatsPrintNothing)
     }));
     RunManager({worker});
     EXPECT_EQ(terminal.Printed(), "\nExtracting: big.bin\n\nComplete!\n");
+}
+
+// Many files of one folder in a run are looked at through the folder's
+// listing: what the disk holds as a folder, or as a link to one, is still
+// left out among them, and every other file shown in order.
+TEST(ConsoleProgress, FoldersOnDiskAmongManyFilesOfOneFolderPrintNothing)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    ASSERT_TRUE(QDir().mkpath(tmp.path() + "/sub"));
+    ASSERT_TRUE(QFile::link(tmp.path() + "/sub", tmp.path() + "/link"));
+    QFile file(tmp.path() + "/f7.txt");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    CConsoleTerminal terminal;
+    QString expected;
+    WorkerPtr worker(new CScriptedWorker(WT_EXTRACT, [&](CScriptedWorker& w) {
+        for (int i = 0; i < 40; ++i) {
+            w.m_emiter.EmitFileProcessingSig(tmp.path() + QStringLiteral("/f%1.txt").arg(i), false);
+            if (i == 10)
+                w.m_emiter.EmitFileProcessingSig(tmp.path() + "/sub", false);
+            if (i == 20)
+                w.m_emiter.EmitFileProcessingSig(tmp.path() + "/link", false);
+        }
+        return qint64(0);
+    }));
+    for (int i = 0; i < 40; ++i)
+        expected += QStringLiteral("\nExtracting: f%1.txt\n").arg(i);
+    RunManager({worker});
+    EXPECT_EQ(terminal.Printed(), expected + "\nComplete!\n");
 }
 
 TEST(ConsoleProgress, ArchivingShowsFilesOnlyOnceWritingStarts)

@@ -13,29 +13,43 @@ qint64 CZqBinary::DeSerialize(IZqBaseR& in)
 {
     m_data.clear();
     m_total = CZqInt();
+    const qint64 r = ReadInto(in, m_data);
+    if (!m_data.isEmpty())
+        m_total.SetValue(m_data.size());
+    return r;
+}
+
+qint64 CZqBinary::ReadInto(IZqBaseR& in, QByteArray& data)
+{
+    // Bytes of data in use; the rest of its size is room from before.
+    int used = 0;
+    const auto finish = [&data, &used](qint64 result) {
+        data.resize(used);
+        return result;
+    };
     qint64 consumed = 0;
     for (;;)
     {
         CZqInt len;
         qint64 r = len.DeSerialize(in);
         if (r <= 0 || len.IsNull() || len.value() < 0)
-            return -1;
+            return finish(-1);
         consumed += r;
         const qint64 n = len.value();
         if (n == 0)
-            return r == 1 ? consumed : -1;
-        if (n > CZqBinary::MaxBytes - m_data.size())
-            return -1;
+            return finish(r == 1 ? consumed : -1);
+        if (n > CZqBinary::MaxBytes - used)
+            return finish(-1);
         for (qint64 left = n; left > 0;)
         {
             const qint64 piece = qMin(left, kPiece);
-            const int at = m_data.size();
-            m_data.resize(at + int(piece));
-            if (in.read(m_data.data() + at, piece) != piece)
-                return -1;
+            if (data.size() < used + piece)
+                data.resize(used + int(piece));
+            if (in.read(data.data() + used, piece) != piece)
+                return finish(-1);
+            used += int(piece);
             left -= piece;
         }
-        m_total.SetValue(m_data.size());
         consumed += n;
     }
 }

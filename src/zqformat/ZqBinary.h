@@ -31,6 +31,11 @@ public:
     // NULL, negative or oversized length, a short chunk, an end marker longer
     // than one byte, or a stream that ends early.
     qint64 DeSerialize(IZqBaseR& in) override;
+    // The stream form's data read into `data`, whose bytes are overwritten
+    // and whose room is used again (a buffer kept for reuse: no fresh
+    // allocation, no fresh pages where it is large enough); the same result
+    // as DeSerialize. On failure `data` holds the bytes read before it.
+    static qint64 ReadInto(IZqBaseR& in, QByteArray& data);
 
 private:
     CZqInt m_total;

@@ -32,17 +32,19 @@ bool IsStart(qint64 type)
     return type == CZqBlockFrame::Stored || type == CZqBlockFrame::LzmaStart || type == CZqBlockFrame::Lzma2Start;
 }
 
-// Reads a block's payload and checksum (after its type): false when either
-// is short or they do not match.
-bool ReadPayload(IBaseStorageR& storage, QByteArray& payload)
+// Payload buffers smaller than this are not worth keeping.
+const int kLeastPayload = 64 << 10;
+
+// Reads a block's payload and checksum (after its type) into a buffer of
+// the pool: false when either is short or they do not match.
+bool ReadPayload(IBaseStorageR& storage, CZqChunkPool& pool, QByteArray& payload)
 {
-    CZqBinary binary;
-    if (binary.DeSerialize(storage) <= 0)
+    payload = pool.TakeRoom();
+    if (CZqBinary::ReadInto(storage, payload) <= 0)
         return false;
     CZqFixed checksum(4);
     if (checksum.DeSerialize(storage) != 4)
         return false;
-    payload = binary.data();
     return CZqBlockFrame::Adler(payload.constData(), payload.size())
            == CZqBlockFrame::DecodeChecksum(checksum.data().constData());
 }
@@ -66,14 +68,33 @@ QByteArray CZqChunkPool::Take(int size)
     return QByteArray(size, Qt::Uninitialized);
 }
 
+QByteArray CZqChunkPool::TakeRoom()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_spare.empty())
+        return QByteArray();
+    QByteArray room = std::move(m_spare.back());
+    m_spare.pop_back();
+    return room;
+}
+
 void CZqChunkPool::Give(QByteArray& chunk)
 {
-    if (!chunk.isDetached() || chunk.capacity() < kChunk)
-        return;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_spare.size() < m_keep)
-        m_spare.push_back(std::move(chunk));
+    if (chunk.isDetached() && chunk.capacity() >= m_least) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_closed && m_spare.size() < m_keep)
+            m_spare.push_back(std::move(chunk));
+    }
     chunk = QByteArray();
+}
+
+void CZqChunkPool::SetClosed(bool closed)
+{
+    std::vector<QByteArray> dropped;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_closed = closed;
+    if (closed)
+        dropped.swap(m_spare);
 }
 
 // --- CZqChainJob -----------------------------------------------------------------
@@ -143,6 +164,19 @@ void CZqChainJob::Decode(qint64 holdCap)
         Finish(rawDamaged ? -1 : 0);
         return;
     }
+    // Decoded, the payloads serve the blocks read next (a cancelled or
+    // damaged chain's too).
+    struct CPayloadsBack
+    {
+        CZqChainJob& job;
+        ~CPayloadsBack()
+        {
+            if (!job.payloadPool)
+                return;
+            for (QByteArray& p : job.payloads)
+                job.payloadPool->Give(p);
+        }
+    } payloadsBack{*this};
     const CZqLzmaDecoder::Kind kind = type == CZqBlockFrame::LzmaStart ? CZqLzmaDecoder::Lzma1 : CZqLzmaDecoder::Lzma2;
     const int propsSize = CZqLzmaDecoder::PropsSize(kind);
     if (payloads.empty()) {
@@ -211,7 +245,8 @@ void CZqChainJob::Decode(qint64 holdCap)
 CZqChainPrefetch::CZqChainPrefetch(const IBaseStorageRPtr& storage, int threads, qint64 maxChain)
     : m_storage(storage), m_threads(qBound(1, threads, kMaxThreads)), m_maxChain(qMax<qint64>(1, maxChain)),
       m_budget(qMin(kMaxBudget, CZqEncoderPool::MemoryBudget())),
-      m_spareChunks(std::make_shared<CZqChunkPool>(size_t(2 * m_threads + 4)))
+      m_spareChunks(std::make_shared<CZqChunkPool>(size_t(2 * m_threads + 4), kChunk)),
+      m_sparePayloads(std::make_shared<CZqChunkPool>(size_t(2 * m_threads + 4), kLeastPayload))
 {
 }
 
@@ -309,8 +344,10 @@ void CZqChainPrefetch::TopUp()
             Submit(job);
         }
         if (r != 0)
-            return;
+            break;
     }
+    // Once the stream's end is read, no block will take a payload buffer.
+    m_sparePayloads->SetClosed(m_end != 0);
 }
 
 void CZqChainPrefetch::Submit(const CZqChainJobPtr& job)
@@ -395,14 +432,17 @@ int CZqChainPrefetch::ReadChain(CZqChainJobPtr& job)
     job->type = type;
     job->start = at;
     job->named = named;
+    // A stored chain's payloads are its decoded chunks: they stay with it.
+    if (type != CZqBlockFrame::Stored)
+        job->payloadPool = m_sparePayloads;
     QByteArray payload;
-    if (!ReadPayload(*m_storage, payload)) {
+    if (!ReadPayload(*m_storage, *m_sparePayloads, payload)) {
         job->rawDamaged = true;
         m_end = -1;
         return -1;
     }
     job->rawBytes = payload.size();
-    job->payloads.push_back(payload);
+    job->payloads.push_back(std::move(payload));
     if (type == CZqBlockFrame::Stored)
         return 0;
     const qint64 next = type + 1;
@@ -423,13 +463,13 @@ int CZqChainPrefetch::ReadChain(CZqChainJobPtr& job)
             m_peekNamed = nextNamed;
             return 0;
         }
-        if (!ReadPayload(*m_storage, payload)) {
+        if (!ReadPayload(*m_storage, *m_sparePayloads, payload)) {
             job->rawDamaged = true;
             m_end = -1;
             return 0;
         }
         job->rawBytes += payload.size();
-        job->payloads.push_back(payload);
+        job->payloads.push_back(std::move(payload));
         if (job->rawBytes > m_maxChain) {
             // Too large to hold: the reader takes this chain block by block.
             m_large = std::make_shared<CZqChainJob>();

@@ -14,7 +14,9 @@
 //
 // Bounds: at most threads + 1 chains are read ahead, no more than a memory
 // budget of payloads and decoded bytes is held, and a decoding thread waits
-// while its chain holds a bounded amount of decoded bytes not yet taken.
+// while its chain holds a bounded amount of decoded bytes not yet taken. A
+// coded chain's payloads are let go once decoded, into a pool whose buffers
+// the blocks read next are read into.
 //
 // Contract: Seek and Next are called by the one thread that reads (no other
 // thread touches the storage). Decoding threads touch only their chain's
@@ -37,24 +39,37 @@
 #include "zqformat/ZqBasicPointer.h"
 #include "zqformat/ZqBlockR.h"
 
-// Decoded chunks are reused: fresh buffers of several MiB cost a page fault
-// for every page they touch. Any thread; a few buffers are kept.
+// Buffers are reused: fresh buffers of several MiB cost a page fault for
+// every page they touch. Decoded chunks and the payloads of the blocks read
+// each have a pool. Any thread; a few buffers are kept.
 class CZqChunkPool
 {
 public:
-    explicit CZqChunkPool(size_t keep)
+    // keep: the spare buffers held at most; least: the room a buffer must
+    // have to be kept.
+    CZqChunkPool(size_t keep, int least)
         : m_keep(keep)
+        , m_least(least)
     {
     }
     // A buffer of size bytes: a spare one when there is one.
     QByteArray Take(int size);
-    // Keeps the buffer for reuse when it is not shared and there is room.
+    // A spare buffer as it was given (its bytes are room to overwrite), or
+    // an empty one.
+    QByteArray TakeRoom();
+    // Keeps the buffer for reuse when it is not shared and there is room;
+    // the buffer is empty afterwards either way.
     void Give(QByteArray& chunk);
+    // While closed, the spare buffers are let go and none is kept: nothing
+    // is held past the last use.
+    void SetClosed(bool closed);
 
 private:
     std::mutex m_mutex;
     std::vector<QByteArray> m_spare;
     const size_t m_keep;
+    const int m_least;
+    bool m_closed = false;
 };
 
 typedef std::shared_ptr<CZqChunkPool> CZqChunkPoolPtr;
@@ -74,6 +89,8 @@ public:
     // decoded from the blocks before it.
     bool rawDamaged = false;
     CZqChunkPoolPtr pool;
+    // Where the payloads go once decoded (none: they stay with the job).
+    CZqChunkPoolPtr payloadPool;
 
     // The next decoded chunk, waiting for it: 0 with chunk set, 1 when the
     // chain has no more, -1 when it is damaged (or was cancelled).
@@ -158,6 +175,7 @@ private:
     const qint64 m_budget;
     std::deque<CZqChainJobPtr> m_ahead; // read, in stream order
     CZqChunkPoolPtr m_spareChunks;
+    CZqChunkPoolPtr m_sparePayloads;
 
     // The type of the block after the last chain read, when it was read.
     bool m_peeked = false;

@@ -1218,6 +1218,36 @@ TEST(ZqPack, EveryStreamStartsAChainAndReadsBackWithAndWithoutReadAhead)
     }
 }
 
+// Payloads of a size worth keeping (random content codes to about its own
+// size) in many chains, with stored blocks between them whose payloads are
+// served as they are: the payload buffers of decoded chains are read into
+// again for the chains after them, and every item reads back whole on one
+// to three decoding threads.
+TEST(ZqPack, PayloadBuffersServeTheChainsAfterThemAndEveryItemReadsBack)
+{
+    QList<Entry> entries;
+    for (int i = 0; i < 12; ++i)
+        entries << File("f" + QString::number(i), TestFiles::RandomBytes(150000 + 1000 * i, 20 + i));
+    for (int i = 0; i < 3; ++i)
+        entries << File("s" + QString::number(i), TestFiles::RandomBytes(200000, 40 + i));
+    entries << File("last", TextOf(7, 90000));
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/x.zq";
+    PackOptions o;
+    o.method = 2;
+    o.level = CL_LZMA5;
+    o.threads = 2;
+    o.pieceCap = 300000;
+    o.storedFrom = 12;
+    ASSERT_EQ(0, PackEntries(path, entries, o));
+    EXPECT_GE(DataChains(FileBytes(path)).size(), 6);
+    const QList<QByteArray> want = Expected(entries);
+    for (const int threads : {1, 2, 3}) {
+        SCOPED_TRACE(threads);
+        EXPECT_TRUE(want == ReadEverything(path, QString(), threads));
+    }
+}
+
 // A damaged chain in the middle of the data fails the items whose bytes lie
 // in it, exactly as block by block reading does, and every other item reads
 // back whole.

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "MemStreams.h"
@@ -378,6 +379,36 @@ TEST(ZqBinary, ChunkSequences)
             EXPECT_EQ(c.data.size(), b.total().value());
         }
     }
+}
+
+// Read into a buffer kept for reuse: the same result and bytes as
+// DeSerialize whatever the buffer held, its room used again without a new
+// allocation where it suffices.
+TEST(ZqBinary, ReadIntoABufferGivesTheSameAndReusesItsRoom)
+{
+    const char* cases[] = {"00", "0641424300", "044142024300", "8000", "01", "034100", "064142", "06414243",
+                           "80808041"};
+    for (const char* hex : cases) {
+        for (const int room : {0, 2, 1000}) {
+            SCOPED_TRACE(std::string(hex) + " room " + std::to_string(room));
+            CMemR plain(Hex(hex));
+            CZqBinary b;
+            const qint64 want = b.DeSerialize(plain);
+            CMemR r(Hex(hex));
+            QByteArray data(room, '#');
+            EXPECT_EQ(want, CZqBinary::ReadInto(r, data));
+            EXPECT_EQ(plain.pos, r.pos);
+            if (want > 0) {
+                EXPECT_EQ(b.data(), data);
+            }
+        }
+    }
+    QByteArray data(1 << 20, '#');
+    const char* const at = data.constData();
+    CMemR r(Encode(CZqInt(300000)) + QByteArray(300000, 'y') + Hex("00"));
+    ASSERT_GT(CZqBinary::ReadInto(r, data), 0);
+    EXPECT_EQ(QByteArray(300000, 'y'), data);
+    EXPECT_EQ(at, data.constData());
 }
 
 TEST(ZqBinary, LongChunkIsReadInFullAndWrittenAsOneChunk)

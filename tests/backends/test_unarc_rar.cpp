@@ -271,16 +271,31 @@ TEST_P(UnarcRarVersions, FirstPartRuleAndMissingParts)
     ASSERT_EQ(parts.size(), 3);
     EXPECT_TRUE(parts[1].endsWith("set.part02.rar"));
 
-    // The middle part missing: opening works, listing and extraction end with -13.
+    // The middle part missing: the entries before it are listed and
+    // written, the archive is damaged with the part's name, and the entry
+    // that runs on into it is named as lost.
     ASSERT_TRUE(QFile::rename(parts[1], parts[1] + ".away"));
     QSharedPointer<CUnarcRAR> reader(new CUnarcRAR);
     ASSERT_EQ(reader->OpenArc(parts[2]), 0);
-    EXPECT_EQ(reader->GenerateAFS(), -13);
+    EXPECT_EQ(reader->GenerateAFS(), 0);
+    QStringList listed;
+    for (const CTreeItemPtr& node : reader->m_ItemList)
+        listed << node->m_Item->m_Path.FullPath();
+    EXPECT_EQ(listed, (QStringList{"top", "top/a.txt", "top/sub"}));
+    EXPECT_TRUE(reader->FoundDamage());
+    EXPECT_TRUE(reader->DamageReason().contains("set.part02.rar")) << qPrintable(reader->DamageReason());
+    ASSERT_EQ(reader->DamagedEntries().size(), 1);
+    EXPECT_EQ(reader->DamagedEntries().first().GetFullPath(), "top/sub/big.bin");
     ASSERT_EQ(reader->OpenArc(parts[0]), 0);
-    EXPECT_EQ(ExtractAll(reader), -13);
-    // What came before the gap was written; nothing after it.
+    PushFakeSkipAnswer(CFMD_SKIP);
+    EXPECT_EQ(ExtractAll(reader), 0);
+    EXPECT_TRUE(reader->FoundDamage());
     EXPECT_EQ(Read(m_Dest + "/top/a.txt"), entries[1].data);
     EXPECT_FALSE(QFileInfo::exists(m_Dest + "/top/sub/big.bin"));
+    const QList<CAskFileInfo> asked = FakeSkipQuestionItems();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].name, "big.bin");
+    EXPECT_TRUE(asked[0].reason.contains("set.part02.rar")) << qPrintable(asked[0].reason);
     ASSERT_TRUE(QFile::rename(parts[1] + ".away", parts[1]));
 
     // The first part missing: opening through another part gives -13.
@@ -862,9 +877,10 @@ TEST(UnarcRarRegistration, TheOpenManagerTakesItAsAPrototype)
     EXPECT_EQ(reader->m_ItemList.size(), TopTree().size());
     EXPECT_TRUE(reader.dynamicCast<CUnarcRAR>());
 
-    ASSERT_TRUE(QFile::remove(parts[1]));
+    // Without its first part nothing can be read.
+    ASSERT_TRUE(QFile::remove(parts[0]));
     reader.clear();
-    EXPECT_EQ(manager.TryOpen(reader, parts[0], true, nullptr), -13);
+    EXPECT_EQ(manager.TryOpen(reader, parts[1], true, nullptr), -13);
     EXPECT_FALSE(reader);
     manager.SetPrototypes(before);
 }

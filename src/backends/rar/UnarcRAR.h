@@ -89,6 +89,9 @@ public:
     int ExtractItemsImpl(const QString& destination, const QList<int>& ids) override;
     int OpenArcImpl(const QString& path) override;
     int CloseArcImpl() override;
+    // What the walk of the headers found: damage, a missing part, and the
+    // entries it lost, into the damage report.
+    void ReportWalk(const CRarScanner& scan);
     // Not supported: selections go through ExtractItemsImpl. Throws -1.
     int ExtractItem(const QString& destination, int id) override;
     int GenerateAfsIdxList() override;

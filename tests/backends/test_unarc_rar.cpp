@@ -305,6 +305,76 @@ TEST_P(UnarcRarVersions, FirstPartRuleAndMissingParts)
     EXPECT_EQ(rc, -13);
 }
 
+// Each part of a set begins with its own archive header: damage that runs
+// to a part's end costs the rest of that part, and the parts after it are
+// read on. An entry that lost a piece is named with the reason; one whose
+// pieces are whole is written, also across a part that lost its end block.
+TEST_P(UnarcRarVersions, DamageToAPartsEndCostsOnlyThatPartsRest)
+{
+    const auto entries = TopTree(); // parts: a.txt, big.bin | big.bin, mid.bin | mid.bin, empty.txt, été.txt
+    const QString ete = QString::fromUtf8("\xc3\xa9t\xc3\xa9.txt");
+    struct Case
+    {
+        const char* what;
+        int part;
+        std::function<void(QByteArray&)> damage;
+        QString reason; // empty: not damaged
+        QStringList written; // of the files in top/ and top/sub/
+        QStringList named;
+    };
+    const QList<Case> cases = {
+        {"first part cut in the data of its last entry", 0, [](QByteArray& b) { b.truncate(b.size() - 1500); },
+         CDamageReport::UnexpectedEndOfDataText(), {"a.txt", "empty.txt", ete, "sub/mid.bin"}, {"big.bin"}},
+        {"middle part cut at its end block", 1, [this](QByteArray& b) { b.truncate(b.size() - (GetParam() == 4 ? 7 : 8)); },
+         // Version 4 keeps the end block optional: such a part is whole.
+         GetParam() == 4 ? QString() : CDamageReport::UnexpectedEndOfDataText(),
+         {"a.txt", "empty.txt", ete, "sub/big.bin", "sub/mid.bin"},
+         {}},
+        {"middle part whose archive header is damaged", 1, [](QByteArray& b) { b[10] = char(b[10] ^ 0x55); },
+         CDamageReport::DamagedHeadersText(), {"a.txt", "empty.txt", ete}, {"big.bin", "mid.bin"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const QStringList parts = Make(entries, GetParam(), 4000, QString("set%1.rar").arg(&c - &cases.first()), 2);
+        ASSERT_EQ(parts.size(), 3);
+        QByteArray bytes = Read(parts[c.part]);
+        c.damage(bytes);
+        {
+            QFile f(parts[c.part]);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        }
+        QSharedPointer<CUnarcRAR> reader = Open(parts[0]);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->FoundDamage(), !c.reason.isEmpty());
+        EXPECT_TRUE(reader->DamageReason().contains(c.reason)) << qPrintable(reader->DamageReason());
+        m_Dest = m_Dir + QString("/out%1").arg(&c - &cases.first());
+        ResetFakeSkipAnswers();
+        for (int i = 0; i < c.named.size(); ++i)
+            PushFakeSkipAnswer(CFMD_SKIP);
+        EXPECT_EQ(ExtractAll(reader), 0);
+        QStringList named;
+        for (const CAskFileInfo& asked : FakeSkipQuestionItems())
+            named << asked.name;
+        EXPECT_EQ(named, c.named);
+        QStringList written;
+        for (const CRarFixtureEntry& e : entries)
+        {
+            const QString rel = e.name.mid(4);
+            if (!e.directory && QFileInfo::exists(m_Dest + "/top/" + rel))
+            {
+                written << rel;
+                EXPECT_EQ(Read(m_Dest + "/top/" + rel), e.data) << qPrintable(rel);
+            }
+        }
+        written.sort();
+        QStringList expected = c.written;
+        expected.sort();
+        EXPECT_EQ(written, expected);
+    }
+}
+
 // An encrypted entry among plain ones (here one that spans two parts) is
 // listed as encrypted; an extraction, of everything or of a folder holding
 // it, leaves it out as a failed item that names it, and writes every plain
@@ -440,7 +510,8 @@ TEST_P(UnarcRarVersions, OtherFilesAndDamage)
     // Damage after the main header costs only what it hits: the archive
     // opens with the entries around it and says that it is damaged and why
     // (an extraction that took them all then ends as damaged), and the
-    // entries are written.
+    // entries are written; one whose header is whole and whose data is cut
+    // is named.
     const QList<CRarFixtureEntry> three = {File("a", "alpha"), File("b", EntryBytes(500, 4)), File("c", "gamma")};
     const QByteArray sound = CRarFixtureWriter::Build(three, CRarFixtureOptions{GetParam()}).first();
     const int headerB = sound.indexOf("alpha") + 5;
@@ -452,9 +523,10 @@ TEST_P(UnarcRarVersions, OtherFilesAndDamage)
         QByteArray bytes;
         const char* reason;
         QStringList written;
+        QStringList named;
     };
-    const QList<Case> cases = {{"damaged header", flipped, "damaged headers", {"a", "c"}},
-                               {"cut", sound.left(headerB + 100), "unexpected end of data", {"a"}}};
+    const QList<Case> cases = {{"damaged header", flipped, "damaged headers", {"a", "c"}, {}},
+                               {"cut", sound.left(headerB + 100), "unexpected end of data", {"a"}, {"b"}}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -469,8 +541,18 @@ TEST_P(UnarcRarVersions, OtherFilesAndDamage)
         EXPECT_TRUE(reader->FoundDamage());
         EXPECT_EQ(reader->DamageReason(), QString(c.reason));
         m_Dest = m_Dir + "/out-" + c.what;
+        ResetFakeSkipAnswers();
+        for (int i = 0; i < c.named.size(); ++i)
+            PushFakeSkipAnswer(CFMD_SKIP);
         EXPECT_EQ(ExtractAll(reader), 0);
         EXPECT_TRUE(reader->FoundDamage());
+        QStringList named;
+        for (const CAskFileInfo& asked : FakeSkipQuestionItems())
+        {
+            named << asked.name;
+            EXPECT_EQ(asked.reason, QString(c.reason));
+        }
+        EXPECT_EQ(named, c.named);
         EXPECT_EQ(QDir(m_Dest).entryList(QDir::Files), c.written);
         for (const CRarFixtureEntry& e : three)
         {

@@ -460,7 +460,6 @@ int CRarScanner::ScanPart(int part)
             m_Parts[part].gaps.append(qMakePair(pos, m_Parts[part].size));
         // The library goes on to the next part only past an end block.
         m_Parts[part].tail = NextPartEndBlock(m_Version);
-        m_Cut = false;
         m_Resynced = true;
         m_MoreParts = true;
         return RAR_OK;
@@ -545,7 +544,8 @@ int CRarScanner::Block4(int part, QIODevice& file, qint64& pos, CWalk& walk)
         const int nameSize = int(Le16(h + 26));
         if (nameAt + nameSize > headSize)
             return RAR_BAD_DATA;
-        if (pack > quint64(size - pos - headSize))
+        const bool cutData = pack > quint64(size - pos - headSize);
+        if (cutData && type != kFileHead)
         {
             m_Cut = true;
             return RAR_BAD_DATA;
@@ -568,8 +568,10 @@ int CRarScanner::Block4(int part, QIODevice& file, qint64& pos, CWalk& walk)
                 entry.flags |= RAR_HDR_DIRECTORY;
             if (flags & kFileEncrypted)
                 entry.flags |= RAR_HDR_ENCRYPTED;
-            AddPiece(part, pos, pos + headSize + qint64(pack), entry, flags & kFileSplitBefore,
+            AddPiece(part, pos, cutData ? size : pos + headSize + qint64(pack), entry, flags & kFileSplitBefore,
                      flags & kFileSplitAfter, walk);
+            if (cutData)
+                return LoseCutEntry();
         }
         pos += headSize + qint64(pack);
         return RAR_OK;
@@ -648,7 +650,8 @@ int CRarScanner::Block5(int part, QIODevice& file, qint64& pos, CWalk& walk)
     const quint64 extraSize = (headFlags & kHasExtra5) ? r.Vint() : 0;
     const quint64 dataSize = (headFlags & kHasData5) ? r.Vint() : 0;
     const qint64 headerEnd = pos + 4 + sizeLength + qint64(headSize);
-    if (!r.ok || extraSize > headSize || dataSize > quint64(size - headerEnd))
+    const bool cutData = r.ok && extraSize <= headSize && dataSize > quint64(size - headerEnd);
+    if (!r.ok || extraSize > headSize || (cutData && (type != kFile5 || !walk.sawMain)))
     {
         m_Cut = r.ok && extraSize <= headSize;
         return walk.sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
@@ -748,8 +751,10 @@ int CRarScanner::Block5(int part, QIODevice& file, qint64& pos, CWalk& walk)
                 }
                 x.p = recordEnd;
             }
-            AddPiece(part, pos, headerEnd + qint64(dataSize), entry, headFlags & kSplitBefore5,
+            AddPiece(part, pos, cutData ? size : headerEnd + qint64(dataSize), entry, headFlags & kSplitBefore5,
                      headFlags & kSplitAfter5, walk, (fileFlags & kCrc5) && !(fileFlags & kDirectory5));
+            if (cutData)
+                return LoseCutEntry();
             // The library refuses a longer name and then loses its place, and
             // every later entry with it. Kept from it like damage, such an
             // entry is still listed, and named where it is extracted; the
@@ -790,6 +795,15 @@ bool CRarScanner::Resync(int part, QIODevice& file, qint64& pos, const CWalk& wa
     m_PendingSplit = false;
     pos = next;
     return true;
+}
+
+int CRarScanner::LoseCutEntry()
+{
+    // Its header is whole and names it; its data runs past the part's end.
+    m_Entries.last().complete = false;
+    m_PendingSplit = false;
+    m_Cut = true;
+    return RAR_BAD_DATA;
 }
 
 void CRarScanner::AddPiece(int part, qint64 offset, qint64 end, const CRarHeader& piece, bool splitBefore,

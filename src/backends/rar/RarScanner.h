@@ -88,7 +88,7 @@ public:
     // True when the walk met damage: it ended there (END_DAMAGED), or it
     // stepped over a damaged header to the next sound one (a part's gaps).
     bool Damaged() const { return m_End == END_DAMAGED || m_Resynced; }
-    // After END_DAMAGED: the archive ends inside a header or an entry's
+    // The archive, or a part of its set, ends inside a header or an entry's
     // data, or a part that must end with an end block lacks it.
     bool WasCut() const { return m_Cut; }
 
@@ -132,6 +132,9 @@ private:
     // `offset` and whose data ends at `end`.
     void AddPiece(int part, qint64 offset, qint64 end, const CRarHeader& piece, bool splitBefore, bool splitAfter,
                   CWalk& walk, bool hasCrc = true);
+    // The entry just added runs past its part's end: not complete, and the
+    // walk stops there as at a cut (RAR_BAD_DATA).
+    int LoseCutEntry();
     // Walks on from the part after the last one, as long as parts are needed.
     void WalkOn();
 

@@ -103,8 +103,7 @@ void CUnarcRAR::ReportWalk(const CRarScanner& scan)
         return;
     // The walk ended at damage, where the archive ends too early or
     // otherwise, or stepped over it; or a part it needs is not there.
-    QString reason = scan.End() == CRarScanner::END_DAMAGED && scan.WasCut() ? CDamageReport::UnexpectedEndOfDataText()
-                                                                             : CDamageReport::DamagedHeadersText();
+    QString reason = scan.WasCut() ? CDamageReport::UnexpectedEndOfDataText() : CDamageReport::DamagedHeadersText();
     if (scan.Damaged())
         m_Damage.AddReason(reason);
     if (missing) {

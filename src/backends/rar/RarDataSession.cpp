@@ -89,6 +89,12 @@ bool CRarDataSession::CanReach(int index) const
     // Parts found after the session began are not among its parts.
     if (m_Dead || m_Ended || !m_Archive || m_Scanner.Parts().size() != m_FirstPart + int(m_Nodes.size()))
         return false;
+    // Past an entry that lost a piece the library would look for that
+    // piece where the next entry stands: a pass that begins nearer reads it.
+    const QList<CRarEntry>& entries = m_Scanner.Entries();
+    for (int i = qMax(m_Current, 0); i < index && i < entries.size(); ++i)
+        if (!entries[i].complete)
+            return false;
     return m_Current < index || (m_Current == index && !m_DataStarted);
 }
 

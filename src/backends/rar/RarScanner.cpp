@@ -818,6 +818,7 @@ void CRarScanner::AddPiece(int part, qint64 offset, qint64 end, const CRarHeader
         // piece is left out of what the library reads, so that a pass can
         // begin at this part.
         m_Parts[part].gaps.append(qMakePair(offset, end));
+        m_Resynced = true;
         m_PendingSplit = splitAfter;
         if (!m_Entries.isEmpty() && !m_Entries.last().complete && m_Entries.last().header.name == piece.name)
         {

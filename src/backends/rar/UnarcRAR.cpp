@@ -527,10 +527,13 @@ int CUnarcRAR::ExtractAllImpl(const QString& destination)
         name = name.mid(slash + 1);
         return true;
     });
-    if (rc != 0)
-        return rc;
+    return rc != 0 ? rc : NameLostEntries();
+}
+
+int CUnarcRAR::NameLostEntries()
+{
     // The entries the walk found but could not read whole are failures of
-    // this run, each named with its reason.
+    // the run, each named with its reason.
     for (const CAskFileInfo& lost : m_Damage.UnlistedEntries())
     {
         NoteItemFailure(Rc::kDamaged, QString(), 0, lost.reason);
@@ -553,17 +556,18 @@ int CUnarcRAR::TestAllImpl()
         const int read = MyReadHeader(header);
         if (read == RAR_END_OF_ARCHIVE)
             break;
-        if (read == RAR_OPEN_ERROR)
+        if (read == RAR_OPEN_ERROR && !m_Damage.Damaged())
         {
             code = read; // a missing part: nothing after it can be read
             break;
         }
         if (read != RAR_OK)
         {
-            // Damage between entries names no entry; what follows it is
-            // out of reach.
+            // Damage between entries, or a part that is not there, names
+            // no entry; what follows it is out of reach.
             CAskFileInfo info;
-            NoteItemFailure(Rc::kDamaged, QString(), 0, CDamageReport::DamagedHeadersText());
+            const QString reason = DamageReason();
+            NoteItemFailure(Rc::kDamaged, QString(), 0, reason.isEmpty() ? CDamageReport::DamagedHeadersText() : reason);
             if (!AskSkip(info, Rc::kDamaged))
                 return Rc::kCancelled;
             break;
@@ -594,7 +598,7 @@ int CUnarcRAR::TestAllImpl()
         if (!AskSkip(FromRarHdr(header), result))
             return Rc::kCancelled;
     }
-    return ConvertRarError(code);
+    return code != RAR_OK ? ConvertRarError(code) : NameLostEntries();
 }
 
 int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& ids)

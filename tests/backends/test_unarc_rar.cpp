@@ -271,16 +271,31 @@ TEST_P(UnarcRarVersions, FirstPartRuleAndMissingParts)
     ASSERT_EQ(parts.size(), 3);
     EXPECT_TRUE(parts[1].endsWith("set.part02.rar"));
 
-    // The middle part missing: opening works, listing and extraction end with -13.
+    // The middle part missing: the entries before it are listed and
+    // written, the archive is damaged with the part's name, and the entry
+    // that runs on into it is named as lost.
     ASSERT_TRUE(QFile::rename(parts[1], parts[1] + ".away"));
     QSharedPointer<CUnarcRAR> reader(new CUnarcRAR);
     ASSERT_EQ(reader->OpenArc(parts[2]), 0);
-    EXPECT_EQ(reader->GenerateAFS(), -13);
+    EXPECT_EQ(reader->GenerateAFS(), 0);
+    QStringList listed;
+    for (const CTreeItemPtr& node : reader->m_ItemList)
+        listed << node->m_Item->m_Path.FullPath();
+    EXPECT_EQ(listed, (QStringList{"top", "top/a.txt", "top/sub"}));
+    EXPECT_TRUE(reader->FoundDamage());
+    EXPECT_TRUE(reader->DamageReason().contains("set.part02.rar")) << qPrintable(reader->DamageReason());
+    ASSERT_EQ(reader->DamagedEntries().size(), 1);
+    EXPECT_EQ(reader->DamagedEntries().first().GetFullPath(), "top/sub/big.bin");
     ASSERT_EQ(reader->OpenArc(parts[0]), 0);
-    EXPECT_EQ(ExtractAll(reader), -13);
-    // What came before the gap was written; nothing after it.
+    PushFakeSkipAnswer(CFMD_SKIP);
+    EXPECT_EQ(ExtractAll(reader), 0);
+    EXPECT_TRUE(reader->FoundDamage());
     EXPECT_EQ(Read(m_Dest + "/top/a.txt"), entries[1].data);
     EXPECT_FALSE(QFileInfo::exists(m_Dest + "/top/sub/big.bin"));
+    const QList<CAskFileInfo> asked = FakeSkipQuestionItems();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].name, "big.bin");
+    EXPECT_TRUE(asked[0].reason.contains("set.part02.rar")) << qPrintable(asked[0].reason);
     ASSERT_TRUE(QFile::rename(parts[1] + ".away", parts[1]));
 
     // The first part missing: opening through another part gives -13.
@@ -288,6 +303,76 @@ TEST_P(UnarcRarVersions, FirstPartRuleAndMissingParts)
     int rc = 0;
     EXPECT_FALSE(Open(parts[1], &rc));
     EXPECT_EQ(rc, -13);
+}
+
+// Each part of a set begins with its own archive header: damage that runs
+// to a part's end costs the rest of that part, and the parts after it are
+// read on. An entry that lost a piece is named with the reason; one whose
+// pieces are whole is written, also across a part that lost its end block.
+TEST_P(UnarcRarVersions, DamageToAPartsEndCostsOnlyThatPartsRest)
+{
+    const auto entries = TopTree(); // parts: a.txt, big.bin | big.bin, mid.bin | mid.bin, empty.txt, été.txt
+    const QString ete = QString::fromUtf8("\xc3\xa9t\xc3\xa9.txt");
+    struct Case
+    {
+        const char* what;
+        int part;
+        std::function<void(QByteArray&)> damage;
+        QString reason; // empty: not damaged
+        QStringList written; // of the files in top/ and top/sub/
+        QStringList named;
+    };
+    const QList<Case> cases = {
+        {"first part cut in the data of its last entry", 0, [](QByteArray& b) { b.truncate(b.size() - 1500); },
+         CDamageReport::UnexpectedEndOfDataText(), {"a.txt", "empty.txt", ete, "sub/mid.bin"}, {"big.bin"}},
+        {"middle part cut at its end block", 1, [this](QByteArray& b) { b.truncate(b.size() - (GetParam() == 4 ? 7 : 8)); },
+         // Version 4 keeps the end block optional: such a part is whole.
+         GetParam() == 4 ? QString() : CDamageReport::UnexpectedEndOfDataText(),
+         {"a.txt", "empty.txt", ete, "sub/big.bin", "sub/mid.bin"},
+         {}},
+        {"middle part whose archive header is damaged", 1, [](QByteArray& b) { b[10] = char(b[10] ^ 0x55); },
+         CDamageReport::DamagedHeadersText(), {"a.txt", "empty.txt", ete}, {"big.bin", "mid.bin"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const QStringList parts = Make(entries, GetParam(), 4000, QString("set%1.rar").arg(&c - &cases.first()), 2);
+        ASSERT_EQ(parts.size(), 3);
+        QByteArray bytes = Read(parts[c.part]);
+        c.damage(bytes);
+        {
+            QFile f(parts[c.part]);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        }
+        QSharedPointer<CUnarcRAR> reader = Open(parts[0]);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->FoundDamage(), !c.reason.isEmpty());
+        EXPECT_TRUE(reader->DamageReason().contains(c.reason)) << qPrintable(reader->DamageReason());
+        m_Dest = m_Dir + QString("/out%1").arg(&c - &cases.first());
+        ResetFakeSkipAnswers();
+        for (int i = 0; i < c.named.size(); ++i)
+            PushFakeSkipAnswer(CFMD_SKIP);
+        EXPECT_EQ(ExtractAll(reader), 0);
+        QStringList named;
+        for (const CAskFileInfo& asked : FakeSkipQuestionItems())
+            named << asked.name;
+        EXPECT_EQ(named, c.named);
+        QStringList written;
+        for (const CRarFixtureEntry& e : entries)
+        {
+            const QString rel = e.name.mid(4);
+            if (!e.directory && QFileInfo::exists(m_Dest + "/top/" + rel))
+            {
+                written << rel;
+                EXPECT_EQ(Read(m_Dest + "/top/" + rel), e.data) << qPrintable(rel);
+            }
+        }
+        written.sort();
+        QStringList expected = c.written;
+        expected.sort();
+        EXPECT_EQ(written, expected);
+    }
 }
 
 // An encrypted entry among plain ones (here one that spans two parts) is
@@ -425,7 +510,8 @@ TEST_P(UnarcRarVersions, OtherFilesAndDamage)
     // Damage after the main header costs only what it hits: the archive
     // opens with the entries around it and says that it is damaged and why
     // (an extraction that took them all then ends as damaged), and the
-    // entries are written.
+    // entries are written; one whose header is whole and whose data is cut
+    // is named.
     const QList<CRarFixtureEntry> three = {File("a", "alpha"), File("b", EntryBytes(500, 4)), File("c", "gamma")};
     const QByteArray sound = CRarFixtureWriter::Build(three, CRarFixtureOptions{GetParam()}).first();
     const int headerB = sound.indexOf("alpha") + 5;
@@ -437,9 +523,10 @@ TEST_P(UnarcRarVersions, OtherFilesAndDamage)
         QByteArray bytes;
         const char* reason;
         QStringList written;
+        QStringList named;
     };
-    const QList<Case> cases = {{"damaged header", flipped, "damaged headers", {"a", "c"}},
-                               {"cut", sound.left(headerB + 100), "unexpected end of data", {"a"}}};
+    const QList<Case> cases = {{"damaged header", flipped, "damaged headers", {"a", "c"}, {}},
+                               {"cut", sound.left(headerB + 100), "unexpected end of data", {"a"}, {"b"}}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -454,8 +541,18 @@ TEST_P(UnarcRarVersions, OtherFilesAndDamage)
         EXPECT_TRUE(reader->FoundDamage());
         EXPECT_EQ(reader->DamageReason(), QString(c.reason));
         m_Dest = m_Dir + "/out-" + c.what;
+        ResetFakeSkipAnswers();
+        for (int i = 0; i < c.named.size(); ++i)
+            PushFakeSkipAnswer(CFMD_SKIP);
         EXPECT_EQ(ExtractAll(reader), 0);
         EXPECT_TRUE(reader->FoundDamage());
+        QStringList named;
+        for (const CAskFileInfo& asked : FakeSkipQuestionItems())
+        {
+            named << asked.name;
+            EXPECT_EQ(asked.reason, QString(c.reason));
+        }
+        EXPECT_EQ(named, c.named);
         EXPECT_EQ(QDir(m_Dest).entryList(QDir::Files), c.written);
         for (const CRarFixtureEntry& e : three)
         {
@@ -862,9 +959,10 @@ TEST(UnarcRarRegistration, TheOpenManagerTakesItAsAPrototype)
     EXPECT_EQ(reader->m_ItemList.size(), TopTree().size());
     EXPECT_TRUE(reader.dynamicCast<CUnarcRAR>());
 
-    ASSERT_TRUE(QFile::remove(parts[1]));
+    // Without its first part nothing can be read.
+    ASSERT_TRUE(QFile::remove(parts[0]));
     reader.clear();
-    EXPECT_EQ(manager.TryOpen(reader, parts[0], true, nullptr), -13);
+    EXPECT_EQ(manager.TryOpen(reader, parts[1], true, nullptr), -13);
     EXPECT_FALSE(reader);
     manager.SetPrototypes(before);
 }

@@ -388,18 +388,54 @@ void MapUdf(Fixture& f)
 // ARJ and LZH writers): the bytes between one entry's data and the next
 // are the next one's header (with the headers of folders and empty files
 // before it).
-void MapHeadersBeforeData(Fixture& f, bool archiveHeader)
+// The part's data spans must be mapped already.
+void MapHeadersBetweenData(Fixture& f, bool archiveHeader, int part)
 {
-    AddStoredData(f);
-    QList<Span> data = f.spans;
+    QList<Span> data;
+    for (const Span& s : f.spans)
+        if (s.part == part)
+            data << s;
     std::sort(data.begin(), data.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
     qint64 at = 0;
     for (const Span& s : data) {
         const bool archive = archiveHeader && at == 0;
-        Add(f, at, s.begin, archive ? "archive header" : "header", archive ? -1 : s.entry);
+        Add(f, at, s.begin, archive ? "archive header" : "header", archive ? -1 : s.entry, part);
         at = s.end;
     }
-    Add(f, at, f.bytes.first().size(), "end block");
+    Add(f, at, f.bytes.at(part).size(), "end block", -1, part);
+}
+
+void MapHeadersBeforeData(Fixture& f, bool archiveHeader)
+{
+    AddStoredData(f);
+    MapHeadersBetweenData(f, archiveHeader, 0);
+}
+
+// A RAR set whose writer fills each part with `limit` bytes of stored data
+// in the entries' order, a file running on into the next part where it
+// does not fit: each piece of data where it stands in its part, and each
+// part's headers between them (a part begins with its own archive header).
+void MapRarParts(Fixture& f, qint64 limit)
+{
+    int part = 0;
+    qint64 used = 0;
+    for (int i = 0; i < f.sources.size(); ++i) {
+        const QByteArray& data = f.sources.at(i).data;
+        for (qint64 offset = 0; offset < data.size();) {
+            if (used == limit) {
+                ++part;
+                used = 0;
+            }
+            const qint64 length = qMin<qint64>(data.size() - offset, limit - used);
+            const int at = f.bytes.at(part).indexOf(data.mid(int(offset), int(length)));
+            if (at >= 0)
+                Add(f, at, at + length, "data", i, part);
+            offset += length;
+            used += length;
+        }
+    }
+    for (int p = 0; p < f.bytes.size(); ++p)
+        MapHeadersBetweenData(f, true, p);
 }
 
 // Each lzh header (level 2, as the fixture's writer makes them) as its own
@@ -924,6 +960,33 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
                 MapHeadersBeforeData(f, true);
                 out << f;
             }
+            // A set of parts, two files running on from one part into the
+            // next.
+            const qint64 limit = 3000;
+            QList<CRarFixtureEntry> entries;
+            for (const Source& s : plain) {
+                CRarFixtureEntry e;
+                e.name = s.path;
+                e.data = s.data;
+                entries << e;
+            }
+            CRarFixtureOptions options;
+            options.version = version;
+            options.backslashes = false;
+            options.partDataSize = limit;
+            const QString name = QString("rar%1-parts").arg(version);
+            const QStringList written = CRarFixtureWriter::Write(dir + "/" + name + ".rar", entries, options);
+            if (written.size() < 3) {
+                ADD_FAILURE() << "cannot write " << qPrintable(name) << ": " << written.size() << " parts";
+                return {};
+            }
+            Fixture f = Make("rar", name, dir, QFileInfo(written.first()).fileName(), plain, Peer::SevenZ);
+            for (const QString& part : written.mid(1)) {
+                f.parts << QFileInfo(part).fileName();
+                f.bytes << TestFiles::Read(part);
+            }
+            MapRarParts(f, limit);
+            out << f;
         }
     }
     return out;

@@ -55,6 +55,10 @@ int CRarArchive::ReadHeader(CRarHeader& header)
     for (;;)
     {
         const QList<CRarEntry>& entries = m_Scanner.Entries();
+        // An entry that lost some of its pieces, where the walk went on
+        // past it: the reader's damage report names it.
+        while (m_Next + 1 < entries.size() && !entries[m_Next].complete)
+            ++m_Next;
         if (m_Next < entries.size() && entries[m_Next].complete)
         {
             const CRarEntry& entry = entries[m_Next];

@@ -63,6 +63,7 @@ int CRarDataSession::Open()
         node->last = i == parts.size() - 1;
         node->padding = node->last ? kTailPadding : 0;
         node->gaps = parts[i].gaps;
+        node->tail = parts[i].tail;
         m_Nodes.push_back(std::move(node));
     }
     archive_read_set_open_callback(m_Archive, &CRarDataSession::OpenCallback);
@@ -88,6 +89,12 @@ bool CRarDataSession::CanReach(int index) const
     // Parts found after the session began are not among its parts.
     if (m_Dead || m_Ended || !m_Archive || m_Scanner.Parts().size() != m_FirstPart + int(m_Nodes.size()))
         return false;
+    // Past an entry that lost a piece the library would look for that
+    // piece where the next entry stands: a pass that begins nearer reads it.
+    const QList<CRarEntry>& entries = m_Scanner.Entries();
+    for (int i = qMax(m_Current, 0); i < index && i < entries.size(); ++i)
+        if (!entries[i].complete)
+            return false;
     return m_Current < index || (m_Current == index && !m_DataStarted);
 }
 
@@ -121,8 +128,9 @@ int CRarDataSession::MoveTo(int index)
         const qint64 at = PhysicalOffset(archive_read_header_position(m_Archive));
         auto found = std::lower_bound(entries.begin(), entries.end(), at,
                                       [](const CRarEntry& e, qint64 offset) { return e.headerOffset < offset; });
-        // The library never sees an entry kept from it.
-        while (found != entries.end() && found->nameTooLong)
+        // The library never sees an entry kept from it: one whose header
+        // lies in a gap of its part.
+        while (found != entries.end() && HeaderInGap(*found))
             ++found;
         m_Current = int(found - entries.begin());
         m_DataStarted = false;
@@ -179,13 +187,23 @@ qint64 CRarDataSession::Node::StepOverGaps(qint64 most)
     return qMax<qint64>(0, qMin(most, limit - position));
 }
 
+bool CRarDataSession::HeaderInGap(const CRarEntry& entry) const
+{
+    const CRarPart& part = m_Scanner.Parts()[entry.firstPart];
+    const qint64 offset = entry.headerOffset - part.base;
+    for (const QPair<qint64, qint64>& gap : part.gaps)
+        if (offset >= gap.first && offset < gap.second)
+            return true;
+    return false;
+}
+
 qint64 CRarDataSession::PhysicalOffset(qint64 logical) const
 {
     const QList<CRarPart>& parts = m_Scanner.Parts();
     for (int i = m_FirstPart; i < parts.size(); ++i)
     {
         const CRarPart& part = parts[i];
-        qint64 kept = part.size;
+        qint64 kept = part.size + part.tail.size();
         for (const QPair<qint64, qint64>& gap : part.gaps)
             kept -= gap.second - gap.first;
         if (logical < kept || i == parts.size() - 1)
@@ -252,6 +270,7 @@ int CRarDataSession::OpenCallback(archive* a, void* data)
             return ARCHIVE_FATAL;
         }
         node->padding = node->last ? kTailPadding : 0;
+        node->tailRead = false;
         return ARCHIVE_OK;
     }
     RAR_CALLBACK_GUARD(node, ARCHIVE_FATAL)
@@ -291,7 +310,13 @@ la_ssize_t CRarDataSession::ReadCallback(archive* a, void* data, const void** bu
                                       "ItemFailure", "cannot read an archive part").toUtf8().constData());
             return -1;
         }
-        if (n == 0 && node->padding > 0)
+        if (n == 0 && !node->tailRead && !node->tail.isEmpty())
+        {
+            n = node->tail.size();
+            node->tailRead = true;
+            std::copy(node->tail.constBegin(), node->tail.constEnd(), node->buffer.begin());
+        }
+        else if (n == 0 && node->padding > 0)
         {
             n = node->padding;
             node->padding = 0;

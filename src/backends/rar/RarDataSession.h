@@ -34,6 +34,7 @@
 #include "backends/rar/RarTypes.h"
 
 class CRarScanner;
+struct CRarEntry;
 class QIODevice;
 
 class CRarDataSession
@@ -72,6 +73,8 @@ private:
         QSharedPointer<QIODevice> file;
         QByteArray buffer;
         QList<QPair<qint64, qint64>> gaps;  // damaged stretches the library never sees
+        QByteArray tail;                     // read after the part's own bytes (CRarPart::tail)
+        bool tailRead = false;
 
         // Moves the file past a gap that starts where it stands; the bytes
         // that can be read before the next gap (or up to `most`).
@@ -81,6 +84,9 @@ private:
     // The offset in all parts laid end to end of a position in the stream
     // the library reads (which leaves out the parts' gaps).
     qint64 PhysicalOffset(qint64 logical) const;
+    // Whether the entry's first header lies in a gap of its part, which the
+    // library never reads.
+    bool HeaderInGap(const CRarEntry& entry) const;
 
     static int OpenCallback(archive* a, void* data);
     static int CloseCallback(archive* a, void* data);

@@ -239,6 +239,32 @@ bool HeaderCrc4(const QByteArray& head, qint64 headSize)
     return head.size() == headSize && HeaderCrc4(head.constData(), headSize);
 }
 
+// An end block that says another part follows, with its header's CRC.
+QByteArray NextPartEndBlock(int version)
+{
+    QByteArray block;
+    if (version == 4)
+    {
+        // CRC, type, flags (next part), size: 7 bytes.
+        block = QByteArray("\0\0", 2);
+        block.append(char(kEndHead));
+        block.append(char(kEndNextVolume & 0xFF)).append(char(kEndNextVolume >> 8));
+        block.append(char(7)).append(char(0));
+        const quint32 crc = Crc(block.constData() + 2, block.size() - 2) & 0xFFFF;
+        block[0] = char(crc & 0xFF);
+        block[1] = char(crc >> 8);
+        return block;
+    }
+    // CRC-32, then the header: its size (3), type, flags, the end's flags
+    // (bit 0: not the last part), each a one-byte number.
+    const char header[] = {3, char(kEnd5), 0, 1};
+    const quint32 crc = Crc(header, sizeof(header));
+    for (int i = 0; i < 4; ++i)
+        block.append(char((crc >> (8 * i)) & 0xFF));
+    block.append(header, sizeof(header));
+    return block;
+}
+
 // Whether the `available` bytes at `b` start a version 4 file or end block
 // to go on at after damage: a header laid out as such blocks are, whole
 // among those bytes, that passes its CRC, and data that fits in the `room`
@@ -410,17 +436,38 @@ int CRarScanner::ScanPart(int part)
         version = 4;
     else if (start.size() >= 8 && std::memcmp(start.constData(), kSignature5, 8) == 0)
         version = 5;
-    if (version == 0)
-        return part == 0 ? RAR_UNKNOWN_FORMAT : RAR_BAD_ARCHIVE;
+    if (version == 0 && part == 0)
+        return RAR_UNKNOWN_FORMAT;
     if (part == 0)
         m_Version = version;
-    else if (version != m_Version)
-        return RAR_BAD_ARCHIVE;
     m_MoreParts = false;
-    return version == 4 ? ScanPart4(part, *file, 7) : ScanPart5(part, *file, 8);
+    qint64 pos = 0;
+    int rc = RAR_BAD_ARCHIVE;
+    if (version == m_Version)
+    {
+        pos = version == 4 ? 7 : 8;
+        rc = version == 4 ? ScanPart4(part, *file, pos) : ScanPart5(part, *file, pos);
+    }
+    // Each part of a set begins with its own signature and archive header:
+    // damage that runs to a part's end, or a later part that does not
+    // begin as one, costs that part's rest, not the parts after it.
+    if ((rc == RAR_BAD_DATA || (rc == RAR_BAD_ARCHIVE && part > 0)) && m_Volume
+        && QFileInfo(NextPartPath(m_Parts[part].path)).isFile())
+    {
+        if (rc == RAR_BAD_ARCHIVE)
+            pos = 0;
+        if (pos < m_Parts[part].size)
+            m_Parts[part].gaps.append(qMakePair(pos, m_Parts[part].size));
+        // The library goes on to the next part only past an end block.
+        m_Parts[part].tail = NextPartEndBlock(m_Version);
+        m_Resynced = true;
+        m_MoreParts = true;
+        return RAR_OK;
+    }
+    return rc;
 }
 
-int CRarScanner::ScanPart4(int part, QIODevice& file, qint64 pos)
+int CRarScanner::ScanPart4(int part, QIODevice& file, qint64& pos)
 {
     const qint64 size = m_Parts[part].size;
     CWalk walk;
@@ -497,7 +544,8 @@ int CRarScanner::Block4(int part, QIODevice& file, qint64& pos, CWalk& walk)
         const int nameSize = int(Le16(h + 26));
         if (nameAt + nameSize > headSize)
             return RAR_BAD_DATA;
-        if (pack > quint64(size - pos - headSize))
+        const bool cutData = pack > quint64(size - pos - headSize);
+        if (cutData && type != kFileHead)
         {
             m_Cut = true;
             return RAR_BAD_DATA;
@@ -520,10 +568,10 @@ int CRarScanner::Block4(int part, QIODevice& file, qint64& pos, CWalk& walk)
                 entry.flags |= RAR_HDR_DIRECTORY;
             if (flags & kFileEncrypted)
                 entry.flags |= RAR_HDR_ENCRYPTED;
-            if (walk.firstEntry && (flags & kFileSplitBefore))
-                m_Parts[part].startsWithContinuation = true;
-            walk.firstEntry = false;
-            AddPiece(part, pos, entry, flags & kFileSplitBefore, flags & kFileSplitAfter);
+            AddPiece(part, pos, cutData ? size : pos + headSize + qint64(pack), entry, flags & kFileSplitBefore,
+                     flags & kFileSplitAfter, walk);
+            if (cutData)
+                return LoseCutEntry();
         }
         pos += headSize + qint64(pack);
         return RAR_OK;
@@ -548,7 +596,7 @@ int CRarScanner::Block4(int part, QIODevice& file, qint64& pos, CWalk& walk)
     return RAR_OK;
 }
 
-int CRarScanner::ScanPart5(int part, QIODevice& file, qint64 pos)
+int CRarScanner::ScanPart5(int part, QIODevice& file, qint64& pos)
 {
     const qint64 size = m_Parts[part].size;
     CWalk walk;
@@ -564,11 +612,6 @@ int CRarScanner::ScanPart5(int part, QIODevice& file, qint64 pos)
     {
         // Every part of this version ends with an end block: without it the
         // part was cut, even where the cut falls between two entries.
-        if (m_Volume && QFileInfo(NextPartPath(m_Parts[part].path)).isFile())
-        {
-            m_MoreParts = true;
-            return RAR_OK;
-        }
         m_Cut = true;
         return RAR_BAD_DATA;
     }
@@ -607,7 +650,8 @@ int CRarScanner::Block5(int part, QIODevice& file, qint64& pos, CWalk& walk)
     const quint64 extraSize = (headFlags & kHasExtra5) ? r.Vint() : 0;
     const quint64 dataSize = (headFlags & kHasData5) ? r.Vint() : 0;
     const qint64 headerEnd = pos + 4 + sizeLength + qint64(headSize);
-    if (!r.ok || extraSize > headSize || dataSize > quint64(size - headerEnd))
+    const bool cutData = r.ok && extraSize <= headSize && dataSize > quint64(size - headerEnd);
+    if (!r.ok || extraSize > headSize || (cutData && (type != kFile5 || !walk.sawMain)))
     {
         m_Cut = r.ok && extraSize <= headSize;
         return walk.sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
@@ -707,11 +751,10 @@ int CRarScanner::Block5(int part, QIODevice& file, qint64& pos, CWalk& walk)
                 }
                 x.p = recordEnd;
             }
-            if (walk.firstEntry && (headFlags & kSplitBefore5))
-                m_Parts[part].startsWithContinuation = true;
-            walk.firstEntry = false;
-            AddPiece(part, pos, entry, headFlags & kSplitBefore5, headFlags & kSplitAfter5,
-                     (fileFlags & kCrc5) && !(fileFlags & kDirectory5));
+            AddPiece(part, pos, cutData ? size : headerEnd + qint64(dataSize), entry, headFlags & kSplitBefore5,
+                     headFlags & kSplitAfter5, walk, (fileFlags & kCrc5) && !(fileFlags & kDirectory5));
+            if (cutData)
+                return LoseCutEntry();
             // The library refuses a longer name and then loses its place, and
             // every later entry with it. Kept from it like damage, such an
             // entry is still listed, and named where it is extracted; the
@@ -754,11 +797,49 @@ bool CRarScanner::Resync(int part, QIODevice& file, qint64& pos, const CWalk& wa
     return true;
 }
 
-void CRarScanner::AddPiece(int part, qint64 offset, const CRarHeader& piece, bool splitBefore, bool splitAfter,
-                           bool hasCrc)
+int CRarScanner::LoseCutEntry()
 {
-    if (splitBefore && m_PendingSplit && !m_Entries.isEmpty() && m_Entries.last().header.name == piece.name)
+    // Its header is whole and names it; its data runs past the part's end.
+    m_Entries.last().complete = false;
+    m_PendingSplit = false;
+    m_Cut = true;
+    return RAR_BAD_DATA;
+}
+
+void CRarScanner::AddPiece(int part, qint64 offset, qint64 end, const CRarHeader& piece, bool splitBefore,
+                           bool splitAfter, CWalk& walk, bool hasCrc)
+{
+    const bool first = walk.firstEntry;
+    walk.firstEntry = false;
+    if (splitBefore && !(m_PendingSplit && !m_Entries.isEmpty() && m_Entries.last().header.name == piece.name))
     {
+        // The rest of an entry whose earlier pieces were lost (to damage or
+        // a part that ended early): the entry stays named as lost, and the
+        // piece is left out of what the library reads, so that a pass can
+        // begin at this part.
+        m_Parts[part].gaps.append(qMakePair(offset, end));
+        m_Resynced = true;
+        m_PendingSplit = splitAfter;
+        if (!m_Entries.isEmpty() && !m_Entries.last().complete && m_Entries.last().header.name == piece.name)
+        {
+            m_Entries.last().lastPart = part;
+            return;
+        }
+        CRarEntry entry;
+        entry.header = piece;
+        entry.header.flags |= RAR_HDR_SPLIT_BEFORE;
+        entry.firstPart = part;
+        entry.lastPart = part;
+        entry.headerOffset = m_Parts[part].base + offset;
+        entry.complete = false;
+        entry.hasCrc = hasCrc;
+        m_Entries.append(entry);
+        return;
+    }
+    if (splitBefore)
+    {
+        if (first)
+            m_Parts[part].startsWithContinuation = true;
         CRarEntry& entry = m_Entries.last();
         entry.header.packSize += piece.packSize;
         entry.lastPart = part;
@@ -770,8 +851,6 @@ void CRarScanner::AddPiece(int part, qint64 offset, const CRarHeader& piece, boo
     }
     CRarEntry entry;
     entry.header = piece;
-    if (splitBefore)
-        entry.header.flags |= RAR_HDR_SPLIT_BEFORE;
     entry.firstPart = part;
     entry.lastPart = part;
     entry.headerOffset = m_Parts[part].base + offset;

@@ -18,8 +18,11 @@
 //   walk; the entries found up to there stay usable.
 // - Every block header's CRC is checked. After a damaged header the walk
 //   goes on at the next sound one (the part's gaps); a cut, or damage with
-//   no sound header behind it, ends the walk (END_DAMAGED). Damaged() tells
-//   either; the search for a header is linear in the bytes it passes.
+//   no sound header behind it, ends the walk (END_DAMAGED), unless the set
+//   has a part after this one: the rest of the part is then a gap and the
+//   walk goes on there. An entry that lost a piece is not complete.
+//   Damaged() tells any of these; the search for a header is linear in the
+//   bytes it passes.
 #include <QDateTime>
 #include <QList>
 #include <QPair>
@@ -40,6 +43,9 @@ struct CRarPart
     // Damaged stretches the walk stepped over to the next sound header
     // (offsets in the part, start inclusive, end exclusive, ascending).
     QList<QPair<qint64, qint64>> gaps;
+    // Bytes read after the part's own where it lost its end to damage: an
+    // end block that leads on to the next part.
+    QByteArray tail;
 };
 
 struct CRarEntry
@@ -82,7 +88,7 @@ public:
     // True when the walk met damage: it ended there (END_DAMAGED), or it
     // stepped over a damaged header to the next sound one (a part's gaps).
     bool Damaged() const { return m_End == END_DAMAGED || m_Resynced; }
-    // After END_DAMAGED: the archive ends inside a header or an entry's
+    // The archive, or a part of its set, ends inside a header or an entry's
     // data, or a part that must end with an end block lacks it.
     bool WasCut() const { return m_Cut; }
 
@@ -111,8 +117,9 @@ private:
     // Walks one part (already appended to m_Parts); sets m_MoreParts.
     // RAR_OK or an open/format code for the part.
     int ScanPart(int part);
-    int ScanPart4(int part, QIODevice& file, qint64 start);
-    int ScanPart5(int part, QIODevice& file, qint64 start);
+    // Walk one part from `pos` on, and leave `pos` where the walk ended.
+    int ScanPart4(int part, QIODevice& file, qint64& pos);
+    int ScanPart5(int part, QIODevice& file, qint64& pos);
     // Reads the block at `pos` and moves `pos` past it (and its data):
     // RAR_OK, or the code of the damage that stops the walk there.
     int Block4(int part, QIODevice& file, qint64& pos, CWalk& walk);
@@ -121,9 +128,13 @@ private:
     // and, when there is one, notes the gap and moves `pos` there. False
     // when the walk ends at the damage.
     bool Resync(int part, QIODevice& file, qint64& pos, const CWalk& walk, int rc);
-    // Adds one piece of an entry found in part `part` at `offset`.
-    void AddPiece(int part, qint64 offset, const CRarHeader& piece, bool splitBefore, bool splitAfter,
-                  bool hasCrc = true);
+    // Adds one piece of an entry whose header lies in part `part` at
+    // `offset` and whose data ends at `end`.
+    void AddPiece(int part, qint64 offset, qint64 end, const CRarHeader& piece, bool splitBefore, bool splitAfter,
+                  CWalk& walk, bool hasCrc = true);
+    // The entry just added runs past its part's end: not complete, and the
+    // walk stops there as at a cut (RAR_BAD_DATA).
+    int LoseCutEntry();
     // Walks on from the part after the last one, as long as parts are needed.
     void WalkOn();
 

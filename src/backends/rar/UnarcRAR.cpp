@@ -79,14 +79,7 @@ int CUnarcRAR::OpenArcImpl(const QString& path)
     switch (handle->Open(first))
     {
     case RAR_OK:
-        // The walk of the headers ended at damage, where the archive ends
-        // too early or otherwise.
-        if (handle->Scanner().Damaged()) {
-            m_Damage.SetDamaged(true);
-            m_Damage.AddReason(handle->Scanner().End() == CRarScanner::END_DAMAGED && handle->Scanner().WasCut()
-                                   ? CDamageReport::UnexpectedEndOfDataText()
-                                   : CDamageReport::DamagedHeadersText());
-        }
+        ReportWalk(handle->Scanner());
         m_Handle = std::move(handle);
         m_Opened = true;
         return 0;
@@ -101,6 +94,37 @@ int CUnarcRAR::OpenArcImpl(const QString& path)
     default:
         return Rc::kFailed;
     }
+}
+
+void CUnarcRAR::ReportWalk(const CRarScanner& scan)
+{
+    const bool missing = scan.End() == CRarScanner::END_MISSING_PART;
+    if (!scan.Damaged() && !missing)
+        return;
+    // The walk ended at damage, where the archive ends too early or
+    // otherwise, or stepped over it; or a part it needs is not there.
+    QString reason = scan.WasCut() ? CDamageReport::UnexpectedEndOfDataText() : CDamageReport::DamagedHeadersText();
+    if (scan.Damaged())
+        m_Damage.AddReason(reason);
+    if (missing) {
+        reason = QCoreApplication::translate("ItemFailure", "cannot open an archive part") + QStringLiteral(" \"")
+                 + QFileInfo(scan.MissingPath()).fileName() + QLatin1Char('"');
+        m_Damage.AddReason(reason);
+    }
+    m_Damage.SetDamaged(true);
+    // Entries whose header was read but some of whose pieces were not
+    // found are left out of the listing: they are named here.
+    QVector<CDamageReport::CSpot> spots;
+    for (const CRarEntry& entry : scan.Entries()) {
+        if (entry.complete)
+            continue;
+        CDamageReport::CSpot spot;
+        spot.offset = entry.headerOffset;
+        spot.name = entry.header.name;
+        spot.reason = reason;
+        spots << spot;
+    }
+    m_Damage.SetSpots(spots);
 }
 
 int CUnarcRAR::CloseArcImpl()
@@ -149,8 +173,9 @@ int CUnarcRAR::GenerateAfsIdxList()
         m_IdList.append(id);
         m_Handle->SkipEntry();
     }
-    // Damage after the entries listed keeps them: FoundDamage tells.
-    if (rc == RAR_END_OF_ARCHIVE || (rc == RAR_BAD_DATA && m_Damage.Damaged()))
+    // Damage or a missing part after the entries listed keeps them:
+    // FoundDamage tells.
+    if (rc == RAR_END_OF_ARCHIVE || ((rc == RAR_BAD_DATA || rc == RAR_OPEN_ERROR) && m_Damage.Damaged()))
         return 0;
     return ConvertRarError(rc);
 }
@@ -398,13 +423,16 @@ CUnarcRAR::HeaderStep CUnarcRAR::NextExtractHeader(CRarHeader& header, int& code
     const int rc = MyReadHeader(header);
     if (rc == RAR_END_OF_ARCHIVE)
         return HeaderStep::Stop;
+    // The end of what the walk read, at damage or at a part that is not
+    // there: what came before stays written, and the run reports the
+    // damage with the part's name.
+    if ((rc == RAR_BAD_DATA || rc == RAR_OPEN_ERROR) && m_Damage.Damaged())
+        return HeaderStep::Stop;
     if (rc == RAR_OPEN_ERROR)
     {
         code = rc; // a missing part: nothing after it can be read
         return HeaderStep::Stop;
     }
-    if (rc == RAR_BAD_DATA && m_Damage.Damaged())
-        return HeaderStep::Stop; // the end of what the walk read: the run reports the damage
     if (rc != RAR_OK)
     {
         if (!AskInvalidHeader())
@@ -490,7 +518,7 @@ int CUnarcRAR::ExtractAllImpl(const QString& destination)
     const bool oneFolder = m_SkipRootFolder && IsRootOneFolder();
     if (!m_Handle)
         return Rc::kFailed;
-    return ExtractEntries(destination, nullptr, [oneFolder](QString& name) {
+    const int rc = ExtractEntries(destination, nullptr, [oneFolder](QString& name) {
         if (!oneFolder)
             return true;
         const int slash = name.indexOf('/');
@@ -499,6 +527,20 @@ int CUnarcRAR::ExtractAllImpl(const QString& destination)
         name = name.mid(slash + 1);
         return true;
     });
+    return rc != 0 ? rc : NameLostEntries();
+}
+
+int CUnarcRAR::NameLostEntries()
+{
+    // The entries the walk found but could not read whole are failures of
+    // the run, each named with its reason.
+    for (const CAskFileInfo& lost : m_Damage.UnlistedEntries())
+    {
+        NoteItemFailure(Rc::kDamaged, QString(), 0, lost.reason);
+        if (!AskSkip(lost, Rc::kDamaged))
+            return Rc::kCancelled;
+    }
+    return 0;
 }
 
 int CUnarcRAR::TestAllImpl()
@@ -514,17 +556,18 @@ int CUnarcRAR::TestAllImpl()
         const int read = MyReadHeader(header);
         if (read == RAR_END_OF_ARCHIVE)
             break;
-        if (read == RAR_OPEN_ERROR)
+        if (read == RAR_OPEN_ERROR && !m_Damage.Damaged())
         {
             code = read; // a missing part: nothing after it can be read
             break;
         }
         if (read != RAR_OK)
         {
-            // Damage between entries names no entry; what follows it is
-            // out of reach.
+            // Damage between entries, or a part that is not there, names
+            // no entry; what follows it is out of reach.
             CAskFileInfo info;
-            NoteItemFailure(Rc::kDamaged, QString(), 0, CDamageReport::DamagedHeadersText());
+            const QString reason = DamageReason();
+            NoteItemFailure(Rc::kDamaged, QString(), 0, reason.isEmpty() ? CDamageReport::DamagedHeadersText() : reason);
             if (!AskSkip(info, Rc::kDamaged))
                 return Rc::kCancelled;
             break;
@@ -555,7 +598,7 @@ int CUnarcRAR::TestAllImpl()
         if (!AskSkip(FromRarHdr(header), result))
             return Rc::kCancelled;
     }
-    return ConvertRarError(code);
+    return code != RAR_OK ? ConvertRarError(code) : NameLostEntries();
 }
 
 int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& ids)

@@ -89,6 +89,12 @@ public:
     int ExtractItemsImpl(const QString& destination, const QList<int>& ids) override;
     int OpenArcImpl(const QString& path) override;
     int CloseArcImpl() override;
+    // What the walk of the headers found: damage, a missing part, and the
+    // entries it lost, into the damage report.
+    void ReportWalk(const CRarScanner& scan);
+    // Names each entry the walk lost (the report's unlisted entries) as a
+    // failure of the run: 0, or -9 where a skip question is cancelled.
+    int NameLostEntries();
     // Not supported: selections go through ExtractItemsImpl. Throws -1.
     int ExtractItem(const QString& destination, int id) override;
     int GenerateAfsIdxList() override;

@@ -180,8 +180,9 @@ TEST_F(ConsoleCliIsoForms, RockRidgeLinksBesideJolietNamesAreMade)
 // A hybrid image of genisoimage -udf -R: its UDF tree keeps each symbolic
 // link as an empty file and no modes, the Rock Ridge tree keeps both. A
 // name longer than the room beside its record (read whole from its
-// continuation) leaves the two trees giving the same files: the Rock Ridge
-// tree is read, links made, modes kept. Where the trees differ (one bit of
+// continuation), or one that the UDF tree keeps cut, leaves the two trees
+// giving the same files: the Rock Ridge tree is read, links made, modes
+// kept. Where the trees differ (one bit of
 // a Rock Ridge name), the checked UDF tree is read and each link still
 // taken from the Rock Ridge tree; a link whose own Rock Ridge name differs
 // cannot be told from an empty file, and is named.
@@ -241,5 +242,17 @@ TEST_F(ConsoleCliIsoForms, LinksOfAHybridImageAreMadeOrNamed)
             EXPECT_TRUE(QFileInfo(Path("out/d/run.sh")).isExecutable());
         }
     }
+    // With Joliet names beside them, genisoimage keeps the UDF names as
+    // short as the long Joliet ones: the UDF tree then gives the long name
+    // cut, the Rock Ridge tree whole, and the two still give the same
+    // files.
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-udf", "-R", "-J", "-joliet-long", "-o", "j.iso", "hy"}));
+    QDir(Path("out")).removeRecursively();
+    const Result x = Zq(m_dir, {"x", "-f", "j.iso", "out"});
+    EXPECT_EQ(x.status, 0) << qPrintable(x.out);
+    EXPECT_EQ(LinkText(Path("out/ln")), "short") << qPrintable(x.out);
+    EXPECT_EQ(LinkText(Path("out/d/up")), "../short");
+    EXPECT_EQ(TestFiles::Read(Path("out/" + longName)), "long\n");
+    EXPECT_TRUE(QFileInfo(Path("out/d/run.sh")).isExecutable());
 }
 } // namespace iso_forms

@@ -299,7 +299,7 @@ public:
         for (const CRecord& record : qAsConst(records)) {
             if (names.size() >= kMaxRockRidgeItems)
                 return false;
-            if (!(record.flags & kDirectoryFlag))
+            if (!(record.flags & kDirectoryFlag) && record.size > 0)
                 names.insert(record.extent, record.name);
             else if (!Names(record.extent, record.size, level + 1, names))
                 return false;
@@ -360,7 +360,8 @@ private:
                 record.otherName = PlainName(identifier);
             } else {
                 record.name = m_joliet ? WithoutVersion(record.stored) : PlainName(identifier);
-                if (m_joliet && !(flags & kDirectoryFlag))
+                // Empty files may all share one extent: it names none.
+                if (m_joliet && !(flags & kDirectoryFlag) && record.size > 0)
                     record.otherName = m_primaryNames.value(record.extent);
             }
             record.readName = record.name;

@@ -198,9 +198,9 @@ struct CRecord
 // folder's order (records are sorted by identifier) are the damaged ones;
 // where the order tells none (or all) apart, each is. A damaged one takes
 // the name the image's other naming gives it (the ISO 9660 identifier of a
-// Rock Ridge record, the primary record of a Joliet one's file), else its
-// identifier as it stands, where that is not taken in the folder: every
-// file comes out, each under a name of its own.
+// Rock Ridge record, the primary record of a Joliet one's file) where that
+// is not taken in the folder, else its name with "~1" (or the first number
+// free): every file comes out, each under a name of its own.
 void ResolveClashes(QVector<CRecord>& records)
 {
     QHash<QString, QVector<int>> byName;
@@ -226,13 +226,13 @@ void ResolveClashes(QVector<CRecord>& records)
         for (const int i : qAsConst(suspects)) {
             CRecord& record = records[i];
             record.clashed = true;
-            for (const QString& other : {record.otherName, record.stored}) {
-                if (!other.isEmpty() && !taken.contains(other)) {
-                    record.name = other;
-                    taken.insert(other);
-                    break;
-                }
-            }
+            QString other = record.otherName;
+            // "~" is no letter of an ISO 9660 name: the name marks itself
+            // as one this reader gave.
+            for (int n = 1; other.isEmpty() || taken.contains(other); ++n)
+                other = record.name + QLatin1Char('~') + QString::number(n);
+            record.name = other;
+            taken.insert(other);
         }
     }
 }

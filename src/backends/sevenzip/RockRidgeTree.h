@@ -14,8 +14,8 @@
 // identifiers are the damaged ones (each, where the order tells none
 // apart), and each of them takes the name the image's other naming gives
 // its file (a Rock Ridge record's ISO 9660 identifier, the primary tree's
-// name of a Joliet record's file), else its identifier as it stands; so
-// every file comes out, and the reader names each as damaged.
+// name of a Joliet record's file), else its name with "~1"; so every file
+// comes out, and the reader names each as damaged.
 //
 // This walks the tree as the plug-in lists it (the Joliet tree where there
 // is a Joliet descriptor, else the primary one, with Rock Ridge names where

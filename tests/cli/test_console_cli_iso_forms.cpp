@@ -2,10 +2,11 @@
 // image holds it or named: Rock Ridge names and link texts that run on into
 // a continuation area, files kept in zisofs blocks, and Rock Ridge links in
 // an image that also holds Joliet names. Over images of genisoimage and
-// xorriso.
+// xorriso. The links of an image that also holds a UDF tree.
 #include "cli/CliKit.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QtEndian>
 
 #include <unistd.h>
@@ -175,5 +176,83 @@ TEST_F(ConsoleCliIsoForms, RockRidgeLinksBesideJolietNamesAreMade)
         EXPECT_EQ(TestFiles::Read(Path("out/d/t.txt")), "target\n");
         EXPECT_TRUE(QFileInfo(Path("out/run.sh")).isExecutable());
     }
+}
+// A hybrid image of genisoimage -udf -R: its UDF tree keeps each symbolic
+// link as an empty file and no modes, the Rock Ridge tree keeps both. A
+// name longer than the room beside its record (read whole from its
+// continuation), or one that the UDF tree keeps cut, leaves the two trees
+// giving the same files: the Rock Ridge tree is read, links made, modes
+// kept. Where the trees differ (one bit of
+// a Rock Ridge name), the checked UDF tree is read and each link still
+// taken from the Rock Ridge tree; a link whose own Rock Ridge name differs
+// cannot be told from an empty file, and is named.
+TEST_F(ConsoleCliIsoForms, LinksOfAHybridImageAreMadeOrNamed)
+{
+    if (QStandardPaths::findExecutable("genisoimage").isEmpty())
+        GTEST_SKIP() << "genisoimage is not installed";
+    const QString longName = QString(200, QChar('l'));
+    Write(Path("hy/short"), "target\n");
+    Write(Path("hy/" + longName), "long\n");
+    Write(Path("hy/d/run.sh"), "#!/bin/sh\n");
+    ASSERT_TRUE(QFile::setPermissions(Path("hy/d/run.sh"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(QFile::link("short", Path("hy/ln")));
+    ASSERT_TRUE(QFile::link("../short", Path("hy/d/up")));
+    ASSERT_EQ(::link(QFile::encodeName(Path("hy/short")).constData(), QFile::encodeName(Path("hy/hard")).constData()),
+              0);
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-udf", "-R", "-o", "h.iso", "hy"}));
+    const QByteArray iso = TestFiles::Read(Path("h.iso"));
+    const struct
+    {
+        const char* label;
+        QByteArray name; // a Rock Ridge name entry to damage; empty: none
+        int status;      // -1: 0 or 5, as "Complete!" says
+        bool linkMade;   // "ln" is made
+    } cases[] = {
+        {"as made", QByteArray(), 0, true},
+        {"a file's name damaged", QByteArray("NM\x0a\x01\0short", 10), -1, true},
+        {"the link's name damaged", QByteArray("NM\x07\x01\0ln", 7), 5, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QByteArray bytes = iso;
+        if (!c.name.isEmpty()) {
+            const int at = bytes.indexOf(c.name);
+            ASSERT_GT(at, 0);
+            bytes[at + c.name.size() - 1] = char(bytes.at(at + c.name.size() - 1) ^ 0x01);
+        }
+        TestFiles::Write(Path("m.iso"), bytes);
+        QDir(Path("out")).removeRecursively();
+        const Result x = Zq(m_dir, {"x", "-f", "m.iso", "out"});
+        if (c.status >= 0) {
+            EXPECT_EQ(x.status, c.status) << qPrintable(x.out);
+        } else {
+            EXPECT_TRUE(x.status == 0 || x.status == 5) << qPrintable(x.out);
+        }
+        EXPECT_EQ(x.out.contains("Complete!"), x.status == 0) << qPrintable(x.out);
+        EXPECT_EQ(LinkText(Path("out/d/up")), "../short") << qPrintable(x.out);
+        EXPECT_EQ(TestFiles::Read(Path("out/hard")), "target\n");
+        EXPECT_EQ(TestFiles::Read(Path("out/" + longName)), "long\n");
+        if (c.linkMade) {
+            EXPECT_EQ(LinkText(Path("out/ln")), "short") << qPrintable(x.out);
+        } else {
+            EXPECT_TRUE(x.out.contains("\"ln\"")) << qPrintable(x.out);
+            EXPECT_TRUE(QFileInfo::exists(Path("out/ln")));
+        }
+        if (c.name.isEmpty()) {
+            EXPECT_TRUE(QFileInfo(Path("out/d/run.sh")).isExecutable());
+        }
+    }
+    // With Joliet names beside them, genisoimage keeps the UDF names as
+    // short as the long Joliet ones: the UDF tree then gives the long name
+    // cut, the Rock Ridge tree whole, and the two still give the same
+    // files.
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-udf", "-R", "-J", "-joliet-long", "-o", "j.iso", "hy"}));
+    QDir(Path("out")).removeRecursively();
+    const Result x = Zq(m_dir, {"x", "-f", "j.iso", "out"});
+    EXPECT_EQ(x.status, 0) << qPrintable(x.out);
+    EXPECT_EQ(LinkText(Path("out/ln")), "short") << qPrintable(x.out);
+    EXPECT_EQ(LinkText(Path("out/d/up")), "../short");
+    EXPECT_EQ(TestFiles::Read(Path("out/" + longName)), "long\n");
+    EXPECT_TRUE(QFileInfo(Path("out/d/run.sh")).isExecutable());
 }
 } // namespace iso_forms

@@ -8,10 +8,14 @@
 // plain, Rock Ridge and Joliet images of a tree two folders deep. Images
 // with a UDF tree: read by that tree where the ISO 9660 one is damaged, and
 // a UDF folder that leads back up the tree left out and named. A tree
-// nested deeper than it is read ends as damaged.
+// nested deeper than it is read ends as damaged. A name turned into another
+// of its folder costs no file.
 #include "cli/CliKit.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtEndian>
 
 #include "support/TestFiles.h"
@@ -370,6 +374,77 @@ TEST_F(ConsoleCliIsoTree, AFlippedBitOfANameOfAHybridImageCostsNoName)
                 EXPECT_EQ(x.out.contains("Complete!"), x.status == 0) << qPrintable(x.out);
                 EXPECT_EQ(FilesBelow(Path("out")), sources) << qPrintable(x.out);
             }
+        }
+    }
+}
+
+// One bit of a file's name in an image without a UDF tree (plain ISO 9660,
+// Joliet and Rock Ridge names), turned so that it gives the name of another
+// file of its folder ("a.txt" and "e.txt" differ in one bit). Names are
+// unique in a folder: the two records cannot both be right. Both files are
+// written, each under a name of its own, the clash is named, and the run
+// ends as damaged. Where the folder's order of identifiers tells which
+// record is damaged (plain and Joliet names), the other file keeps its
+// name; Rock Ridge names keep no order, and both files then take their
+// ISO 9660 names.
+TEST_F(ConsoleCliIsoTree, NamesThatClashInAFolderCostNoFile)
+{
+    if (QStandardPaths::findExecutable("genisoimage").isEmpty())
+        GTEST_SKIP() << "genisoimage is not installed";
+    Write(Path("clash/a.txt"), "first file\n");
+    Write(Path("clash/b.bin"), Noise(700, 21));
+    Write(Path("clash/e.txt"), "second file\n");
+    Write(Path("clash/sub/c.txt"), "below\n");
+    const QMap<QString, QByteArray> sources = FilesBelow(Path("clash"));
+    const struct
+    {
+        const char* form;
+        QStringList options;
+        QByteArray before; // the bytes up to the name's first letter
+        bool keepsName;    // the untouched file is written under its own name
+    } forms[] = {
+        {"iso9660", {}, QByteArray("\x07"), true},
+        {"joliet", {"-J"}, QByteArray(), true},
+        {"rock ridge", {"-R"}, QByteArray("NM\x0a\x01\0", 5), false},
+    };
+    for (const auto& form : forms) {
+        ASSERT_TRUE(Tool(m_dir, "genisoimage", QStringList{"-quiet"} + form.options + QStringList{"-o", "c.iso", "clash"}));
+        const QByteArray iso = TestFiles::Read(Path("c.iso"));
+        const bool joliet = QString(form.form) == "joliet";
+        const bool plain = QString(form.form) == "iso9660";
+        for (const char* from : {"a", "e"}) {
+            SCOPED_TRACE(QString("%1: %2.txt").arg(form.form, from).toStdString());
+            const QByteArray letter = plain ? QByteArray(from).toUpper() : QByteArray(from);
+            const QByteArray name = joliet ? QByteArray("\0", 1) + letter + QByteArray("\0.\0t\0x\0t", 8)
+                                           : letter + (plain ? ".TXT;1" : ".txt");
+            // The Joliet tree's records come after the primary tree's.
+            const int at = joliet ? iso.lastIndexOf(form.before + name) : iso.indexOf(form.before + name);
+            ASSERT_GT(at, 0);
+            QByteArray bytes = iso;
+            const int letterAt = at + form.before.size() + (joliet ? 1 : 0);
+            bytes[letterAt] = char(bytes.at(letterAt) ^ 0x04);
+            TestFiles::Write(Path("m.iso"), bytes);
+            QDir(Path("out")).removeRecursively();
+            const Result x = Zq(m_dir, {"x", "-f", "m.iso", "out"});
+            EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+            EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+            EXPECT_TRUE(x.out.contains(kDamaged)) << qPrintable(x.out);
+            // Every file's data is written, each once.
+            const QMap<QString, QByteArray> out = FilesBelow(Path("out"), true);
+            QList<QByteArray> written = out.values();
+            QList<QByteArray> expected = sources.values();
+            std::sort(written.begin(), written.end());
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(written, expected) << qPrintable(QStringList(out.keys()).join(", "));
+            const QString untouched = QString(from) == QLatin1String("a") ? "e.txt" : "a.txt";
+            if (form.keepsName) {
+                EXPECT_EQ(out.value(untouched), sources.value(untouched)) << qPrintable(x.out);
+            } else {
+                EXPECT_EQ(out.value("a.txt") + out.value("e.txt"), sources.value("a.txt") + sources.value("e.txt"));
+            }
+            EXPECT_EQ(out.value("b.bin"), sources.value("b.bin"));
+            EXPECT_EQ(out.value("sub/c.txt"), sources.value("sub/c.txt"));
+            EXPECT_EQ(Zq(m_dir, {"l", "m.iso"}).status, 5);
         }
     }
 }

@@ -218,7 +218,7 @@ const OpenRow kOpen[] = {
                                                 "where 7z keeps it"},
     {"zip*", "walk of *", "*", true, "zip: some copies damaged at several places lose an entry a peer keeps, or "
                                      "name a folder only when extracting"},
-    {"iso*", "bit of name", "*", true, "iso: a name turned by one bit into another entry's name: the two "
+    {"iso*", "bit of name", "*", false, "iso: a name turned by one bit into another entry's name: the two "
                                             "files meet at one path (the test passes, the extraction names one), "
                                             "where 7z writes both"},
     {"deb", "bit of member header", "*", true, "deb: one bit of a member's size or header loses the members after "

@@ -65,15 +65,23 @@ QString WithoutVersion(QString name)
     return name;
 }
 
-// Each item of the tree as a line: its path, and "/" for a folder or its
-// size; sorted. The boot images that only an ISO 9660 tree lists
-// ("[BOOT]/...") are left aside.
-QStringList TreeLines(const z7::CArchiveLink& link, bool iso)
+// One item of a tree, in its folder.
+struct CTreeNode
 {
-    QStringList lines;
+    QString name;
+    bool isDir = false;
+    std::uint64_t size = 0;
+};
+
+// Each folder's items ("" for the root), by the folder's path. The boot
+// images that only an ISO 9660 tree lists ("[BOOT]/...") are left aside;
+// an ISO 9660 name goes without its version.
+QHash<QString, QVector<CTreeNode>> TreeFolders(const z7::CArchiveLink& link, bool iso)
+{
+    QHash<QString, QVector<CTreeNode>> folders;
     std::uint32_t count = 0;
     if (link.GetNumberOfItems(count) != z7::S_OK)
-        return lines;
+        return folders;
     for (std::uint32_t i = 0; i < count; ++i) {
         QString path;
         z7::CPropVariant isDir, size;
@@ -82,24 +90,93 @@ QStringList TreeLines(const z7::CArchiveLink& link, bool iso)
         link.GetProperty(i, z7::kpidSize, size);
         if (iso && path.startsWith(QLatin1String("[BOOT]/")))
             continue;
+        QStringList names = path.split(QLatin1Char('/'));
         if (iso) {
-            QStringList names = path.split(QLatin1Char('/'));
             for (QString& name : names)
                 name = WithoutVersion(name);
-            path = names.join(QLatin1Char('/'));
         }
-        std::uint64_t bytes = 0;
-        size.ToUInt64(bytes);
-        lines << path + QLatin1Char('\0') + (isDir.IsTrue() ? QStringLiteral("/") : QString::number(bytes));
+        CTreeNode node;
+        node.name = names.takeLast();
+        node.isDir = isDir.IsTrue();
+        if (!node.isDir)
+            size.ToUInt64(node.size);
+        folders[names.join(QLatin1Char('/'))].append(node);
     }
-    lines.sort();
-    return lines;
+    return folders;
 }
+
+bool SameKind(const CTreeNode& a, const CTreeNode& b)
+{
+    return a.isDir == b.isDir && (a.isDir || a.size == b.size);
+}
+
+QString Below(const QString& folder, const QString& name)
+{
+    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+}
+
+// Items of a folder that pair only as a name and its start, at most: more
+// are taken for trees that differ.
+const int kMaxCutNames = 256;
 } // namespace
 
 bool SameFilesInBothTrees(const z7::CArchiveLink& iso, const z7::CArchiveLink& udf)
 {
-    return TreeLines(iso, true) == TreeLines(udf, false);
+    const QHash<QString, QVector<CTreeNode>> isoFolders = TreeFolders(iso, true);
+    const QHash<QString, QVector<CTreeNode>> udfFolders = TreeFolders(udf, false);
+    // Folder by folder from the root (a list, not a recursion): each UDF
+    // item pairs with the ISO item of its name, else with the one whose
+    // name it starts (a UDF writer that keeps shorter names cuts them), of
+    // the same kind and size.
+    QVector<QPair<QString, QString>> pending{qMakePair(QString(), QString())};
+    int isoSeen = 0;
+    int udfSeen = 0;
+    while (!pending.isEmpty()) {
+        const QPair<QString, QString> folder = pending.takeLast();
+        const QVector<CTreeNode> isoItems = isoFolders.value(folder.first);
+        const QVector<CTreeNode> udfItems = udfFolders.value(folder.second);
+        if (isoItems.size() != udfItems.size())
+            return false;
+        isoSeen += isoFolders.contains(folder.first) ? 1 : 0;
+        udfSeen += udfFolders.contains(folder.second) ? 1 : 0;
+        QHash<QString, int> isoByName;
+        for (int i = 0; i < isoItems.size(); ++i)
+            isoByName.insert(isoItems.at(i).name, i);
+        QVector<bool> paired(isoItems.size(), false);
+        QVector<int> cut;
+        for (int u = 0; u < udfItems.size(); ++u) {
+            const CTreeNode& item = udfItems.at(u);
+            const auto same = isoByName.constFind(item.name);
+            if (same == isoByName.constEnd() || paired.at(same.value())) {
+                cut << u;
+                continue;
+            }
+            if (!SameKind(isoItems.at(same.value()), item))
+                return false;
+            paired[same.value()] = true;
+            if (item.isDir)
+                pending.append(qMakePair(Below(folder.first, item.name), Below(folder.second, item.name)));
+        }
+        if (cut.size() > kMaxCutNames)
+            return false;
+        for (const int u : qAsConst(cut)) {
+            const CTreeNode& item = udfItems.at(u);
+            int match = -1;
+            for (int i = 0; i < isoItems.size() && match < 0; ++i) {
+                const CTreeNode& whole = isoItems.at(i);
+                if (!paired.at(i) && !item.name.isEmpty() && whole.name.size() > item.name.size()
+                    && whole.name.startsWith(item.name) && SameKind(whole, item))
+                    match = i;
+            }
+            if (match < 0)
+                return false;
+            paired[match] = true;
+            if (item.isDir)
+                pending.append(qMakePair(Below(folder.first, isoItems.at(match).name), Below(folder.second, item.name)));
+        }
+    }
+    // Every folder of either tree was reached from the root.
+    return isoSeen == isoFolders.size() && udfSeen == udfFolders.size();
 }
 
 namespace {

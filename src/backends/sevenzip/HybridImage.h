@@ -24,10 +24,13 @@ bool HoldsUdfTree(QIODevice& device);
 
 // Whether the two trees of an image, each opened by its own reader, give
 // the same files: the same paths (an ISO 9660 name without its ";1"
-// version and a lone trailing "."), the same folders, the same sizes. The
-// boot images that only the ISO 9660 tree lists are left aside. Where they
-// differ, one tree is damaged, or its writer kept short names in it; only
-// the UDF tree's names are checked. Reads the items each reader listed.
+// version and a lone trailing "."), the same folders, the same sizes; a
+// UDF name may be the start of the ISO 9660 tree's name (a writer that
+// keeps UDF names shorter cuts them). The boot images that only the ISO
+// 9660 tree lists are left aside. Where they differ otherwise, one tree is
+// damaged, or its writer kept short names in the ISO 9660 tree; only the
+// UDF tree's names are checked. Reads the items each reader listed; each
+// folder once, at most 256 cut names in one.
 bool SameFilesInBothTrees(const z7::CArchiveLink& iso, const z7::CArchiveLink& udf);
 
 // Where the UDF tree of the image holds a descriptor that fails its own

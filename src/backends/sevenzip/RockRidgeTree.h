@@ -8,7 +8,18 @@
 // comes with none. A "ZF" entry marks a file whose data is stored
 // compressed in blocks (zisofs), which the plug-in hands out as stored.
 //
-// This walks the tree as the plug-in lists it (depth first, each folder's
+// Names are unique within a folder: records of one folder that give one
+// name (the sections of a file, and an associated file, aside) are damage.
+// The walk tells them apart: those that stand out of the folder's order of
+// identifiers are the damaged ones (each, where the order tells none
+// apart), and each of them takes the name the image's other naming gives
+// its file (a Rock Ridge record's ISO 9660 identifier, the primary tree's
+// name of a Joliet record's file), else its name with "~1"; so every file
+// comes out, and the reader names each as damaged.
+//
+// This walks the tree as the plug-in lists it (the Joliet tree where there
+// is a Joliet descriptor, else the primary one, with Rock Ridge names where
+// its records hold them), depth first, each folder's
 // records in their order, "." and ".." left out, the parts of a file kept
 // in several extents as one item), so that the n-th item here is the
 // plug-in's n-th.
@@ -23,6 +34,7 @@
 #include "backends/sevenzip/ArchiveLink.h"
 
 #include <QHash>
+#include <QList>
 #include <QIODevice>
 #include <QString>
 #include <QVector>
@@ -33,8 +45,16 @@ constexpr int kMaxContinuations = 32;
 
 struct CRockRidgeItem
 {
-    // The path ("/" between names) with every name read whole.
+    // The path ("/" between names) with every name read whole, as it is
+    // to be listed.
     QString path;
+    // The path as the records name it (before names that clash are told
+    // apart).
+    QString readPath;
+    // Its record gives a name that another record of its folder gives
+    // too: its name is damaged (see ResolveClashes), and `path` holds the
+    // name it takes.
+    bool clashed = false;
     bool isDir = false;
     // A name or link text of this item ran on into a continuation area.
     bool continued = false;
@@ -49,12 +69,17 @@ struct CRockRidgeItem
 
 struct CRockRidgeTree
 {
-    // The primary tree uses Rock Ridge, and every record of it was read.
+    // Every record of the tree the plug-in lists was read.
     bool whole = false;
+    // That tree is a Joliet one; the primary one with Rock Ridge entries.
+    bool joliet = false;
+    bool rockRidge = false;
     QVector<CRockRidgeItem> items;
-    // Some item's name or link ran on, or some file is packed: the plug-in
-    // gives those items other than the image holds.
+    // Some item's name or link ran on, some file is packed, or names
+    // clash: the plug-in gives those items other than the image holds.
     bool needed = false;
+    // The items whose names clash.
+    int clashes = 0;
 };
 
 CRockRidgeTree ReadRockRidgeTree(QIODevice& device);
@@ -67,10 +92,20 @@ CRockRidgeTree ReadRockRidgeTree(QIODevice& device);
 QHash<std::uint32_t, z7::CItemOverride> RockRidgeOverrides(const CRockRidgeTree& tree, const z7::CArchiveLink& link,
                                                            bool& matched);
 
-// Reads the Rock Ridge tree of the iso image that `link` has open and gives
-// the link the overrides its listing takes (RockRidgeOverrides). False
+// Reads the tree of the iso image that `link` has open and gives the link
+// the overrides its listing takes (RockRidgeOverrides); `clashed` gets the
+// items whose names clashed (to be named as damaged, still written). False
 // where the tree holds names, links or zisofs data that the listing cannot
 // take (it is not the tree's walk): those items come as the plug-in gives
 // them, and the image is to be read as damaged. Rethrows what the file
 // layer threw while the image was read.
-bool TakeRockRidgeEntries(z7::CArchiveLink& link);
+bool TakeRockRidgeEntries(z7::CArchiveLink& link, QList<std::uint32_t>& clashed);
+
+// For an image read by its UDF tree, whose writer may keep a symbolic link
+// there as an empty file: each empty file of `link`'s listing that the
+// Rock Ridge tree holds as a link at the same path takes that link's text.
+// Where a link of that tree stands at no path of the listing (the trees
+// name it apart), `unread` gets the listing's empty files that the Rock
+// Ridge tree holds at no path: each may be a link whose text is not read.
+QHash<std::uint32_t, z7::CItemOverride> RockRidgeLinks(const CRockRidgeTree& tree, const z7::CArchiveLink& link,
+                                                       QList<std::uint32_t>& unread);

@@ -722,15 +722,24 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             }
         }
     }
+    // Rock Ridge names and links that run on past their record, data kept
+    // in zisofs blocks, which the plug-in gives short or as stored, and
+    // names that clash in a folder, told apart: the tree as the image
+    // holds it, which an image's UDF tree is then held against.
+    QList<std::uint32_t> clashed;
+    if (m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Iso") && !TakeRockRidgeEntries(m_Link, clashed))
+        m_Damage.MarkDamaged();
     if (m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Iso")) {
         const int udf = ReadDamagedIsoByUdfTree(path);
         if (udf != 0)
             return udf;
     }
-    // Rock Ridge names and links that run on past their record, and data
-    // kept in zisofs blocks, which the plug-in gives short or as stored.
-    if (m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Iso") && !TakeRockRidgeEntries(m_Link))
-        m_Damage.MarkDamaged();
+    // A name that clashed cannot be trusted: its file is written under the
+    // name it took, and named.
+    if (m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Iso")) {
+        for (const std::uint32_t i : qAsConst(clashed))
+            m_Damage.SetEntry(i, CDamageReport::DamagedHeadersText(), true);
+    }
     // The plug-in stops reading an image's tree where it is nested deeper
     // than it follows, with no error flag and no entry to name: what lies
     // below is lost, and the image is damaged as far as a reader goes.
@@ -974,6 +983,7 @@ void CUnarc7Z::FindEntryDamage()
 int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
 {
     bool udfTree = false;
+    CRockRidgeTree rockRidge;
     {
         z7::CInStreamDevice device(m_Link.GetStream());
         if (device.open(QIODevice::ReadOnly)) {
@@ -981,6 +991,8 @@ int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
             // The image is read by its ISO 9660 tree, but a UDF descriptor
             // that fails its own check is damage of the image all the same.
             m_Damage.SetHeadersDamagedAt(udfTree ? DamagedUdfDescriptor(device) : -1);
+            if (udfTree)
+                rockRidge = ReadRockRidgeTree(device);
         }
     }
     m_Link.Slot()->RethrowIfAny();
@@ -1010,10 +1022,17 @@ int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
         return Rc::kFailed;
     }
     // An image whose ISO 9660 tree our look found damaged stays damaged;
-    // one whose trees only differ is read whole by the checked one.
+    // one whose trees only differ is read whole by the checked one. The
+    // links that only the Rock Ridge tree keeps are taken from it; one that
+    // the trees name apart cannot be told from an empty file, which is
+    // named.
     m_IsoLoopedFolders.clear();
     m_IsoNamelessFolders.clear();
     m_IsoCutFolders.clear();
+    QList<std::uint32_t> unread;
+    m_Link.SetItemOverrides(RockRidgeLinks(rockRidge, m_Link, unread));
+    for (const std::uint32_t i : qAsConst(unread))
+        m_Damage.SetEntry(i, CDamageReport::DamagedHeadersText(), true);
     return 0;
 }
 

@@ -229,8 +229,10 @@ private:
     // (HybridImage.h) is opened again by the UDF tree where the UDF tree is
     // whole (its descriptors' checks pass, it opens sound) and the ISO 9660
     // tree is damaged (FoundDamage) or gives other files than the UDF tree
-    // (names, folders, sizes); an image found damaged stays damaged. 0, or
-    // the failure of that open (the archive is then closed).
+    // (names, folders, sizes); an image found damaged stays damaged. So
+    // opened, it takes the Rock Ridge tree's symbolic links by their paths
+    // (RockRidgeLinks), naming the empty files a link may hide. 0, or the
+    // failure of that open (the archive is then closed).
     int ReadDamagedIsoByUdfTree(const QString& path);
     // Opens the ZIP archive of the split set at `path`, whose records the
     // plug-in does not all follow, again with the records read as their

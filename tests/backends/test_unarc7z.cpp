@@ -1213,6 +1213,32 @@ TEST_F(Unarc7ZTest, FilesOfOtherKindsAreNotOpened)
     EXPECT_FALSE(reader.m_Opened);
 }
 
+// A file whose name says nothing, as the window opens it by what it holds:
+// a tar behind bytes that are no tar header is read from its first sound
+// header on where the tar from there reads on to the file's end, and named
+// damaged; a sound tar header amid other bytes makes no tar.
+TEST_F(Unarc7ZTest, ATarBehindBytesThatAreNoTarHeaderIsReadByContentOnlyToTheFilesEnd)
+{
+    Put("t/f1", Pseudorandom(1000, 4));
+    Put("t/f2", Pseudorandom(2000, 5));
+    Make("tar", {"--format=ustar", "-C", "t", "-cf", "t.tar", "f1", "f2"});
+    const QByteArray tar = Read(Src("t.tar"));
+    Put("front.dat", Pseudorandom(512, 6) + tar);
+    Put("headless.dat", tar.mid(512));
+    for (const char* name : {"front.dat", "headless.dat"}) {
+        SCOPED_TRACE(name);
+        QSharedPointer<CUnarc7Z> reader = Open(name);
+        ASSERT_TRUE(reader);
+        EXPECT_TRUE(reader->FoundDamage());
+        EXPECT_TRUE(reader->DamageReason().startsWith("no tar header before byte ")) << qPrintable(reader->DamageReason());
+        EXPECT_EQ(QString(name) == "front.dat" ? QStringList({"f1", "f2"}) : QStringList({"f2"}), OwnListed(*reader));
+    }
+    Put("amid.dat", Pseudorandom(512, 7) + tar + Pseudorandom(4096, 8));
+    CUnarc7Z amid;
+    EXPECT_EQ(-1, amid.OpenArc(m_Dir + "/amid.dat"));
+    EXPECT_FALSE(amid.m_Opened);
+}
+
 // A cancel thrown by the cancel token inside a callback crosses the plug-in
 // as a stored exception and ends the extraction with -9; nothing partial
 // stays behind.

@@ -224,9 +224,9 @@ const OpenRow kOpen[] = {
     {"deb", "bit of member header", "*", true, "deb: one bit of a member's size or header loses the members after "
                                                "it, without a word where 7z too reads it so"},
     {"lzh", "bit of header", "I2", true, "lzh: one bit of a header loses the entry after it, where 7z keeps it"},
-    {"tar*", "512 bytes * at start", "I2", true, "tar: 512 bytes put in or taken out at the start: no tar is "
+    {"tar*", "512 bytes * at start", "I2", false, "tar: 512 bytes put in or taken out at the start: no tar is "
                                                  "found, where GNU tar skips to the next header and writes the rest"},
-    {"tar*", "512 bytes * at header", "I2", true, "tar: 512 bytes put in or taken out in the first header: no tar is "
+    {"tar*", "512 bytes * at header", "I2", false, "tar: 512 bytes put in or taken out in the first header: no tar is "
                                                   "found, where GNU tar skips to the next header and writes the rest"},
     // Left of the ZIP rows above.
     {"zip-aes", "central record", "I2", false, "zip: a damaged unpacked size in the record of a WinZip-AES entry loses "

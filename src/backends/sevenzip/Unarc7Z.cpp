@@ -1633,8 +1633,11 @@ bool CUnarc7Z::OpenTarWithoutDamagedHeaders(const QString& path, z7::HRESULT& hr
     CTarScan scan;
     {
         const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+        // A file named as a tar is one from its first sound header on,
+        // whatever bytes come before it.
+        const bool namedTar = path.endsWith(QLatin1String(".tar"), Qt::CaseInsensitive);
         if (file->open(QIODevice::ReadOnly))
-            scan = ScanTar(*file);
+            scan = ScanTar(*file, namedTar);
     }
     if (!scan.isTar || scan.pieces.isEmpty())
         return false;

@@ -1799,7 +1799,7 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
     } rows[] = {
         {"sound.deb", deb, false, "", {}},
         {"cut.deb", deb.left(deb.size() - 100), true, "unexpected end of archive", {"b.bin: data error"}},
-        {"header.deb", unended, true, QString("damaged headers at byte %1").arg(member), {}},
+        {"header.deb", unended, true, "", {"b.bin: damaged headers"}},
         {"sound.lzh", lzh, false, "", {}},
         {"cut.lzh", lzh.left(lzh.size() - 1), true, "unexpected end of archive", {}},
         {"sound2.lzh", lzh2, false, "", {}},
@@ -1826,6 +1826,60 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
         for (const CAskFileInfo& item : FakeSkipQuestionItems())
             named << item.GetFullPath() + ": " + item.reason;
         EXPECT_EQ(row.named.join('\n').toStdString(), named.join('\n').toStdString());
+    }
+}
+
+// An ar member header of fixed layout whose size or another field is
+// damaged: the next header is found where the format places it (an even
+// offset, the end bytes, a package's member names), every member after the
+// damaged one is read, and the damaged member is written as far as the next
+// header frames it and named. A size that runs past the file's end is a
+// cut: that member is named.
+TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
+{
+    const QByteArray control = Pseudorandom(1000, 11);
+    const QByteArray data = Pseudorandom(2001, 12);
+    Put("pkg/debian-binary", "2.0\n");
+    Put("pkg/control.tar", control);
+    Put("pkg/data.tar", data);
+    Make("sh", {"-c", "cd pkg && ar rc ../p.deb debian-binary control.tar data.tar"});
+    const QByteArray deb = Read(Src("p.deb"));
+    const int controlAt = 8 + 60 + 4;
+    const int dataAt = controlAt + 60 + control.size();
+    ASSERT_EQ(deb.mid(controlAt, 11), QByteArray("control.tar"));
+    ASSERT_EQ(deb.mid(dataAt, 8), QByteArray("data.tar"));
+    const auto with = [&deb](int at, const QByteArray& bytes) { return QByteArray(deb).replace(at, bytes.size(), bytes); };
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QStringList named;
+        QStringList written;
+    } rows[] = {
+        {"larger.deb", with(controlAt + 48, "7000"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
+        {"smaller.deb", with(controlAt + 48, "0100"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
+        {"letters.deb", with(controlAt + 48, "1x00"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
+        {"unended.deb", with(controlAt + 58, "xx"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
+        {"date.deb", with(controlAt + 16, "x"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
+        {"last.deb", with(dataAt + 48, "9001"), {"data.tar: data error"}, {"control.tar"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Put(row.name, row.bytes);
+        QSharedPointer<CUnarc7Z> reader = Open(row.name);
+        ASSERT_TRUE(reader);
+        EXPECT_TRUE(reader->FoundDamage());
+        QDir(m_Dest).removeRecursively();
+        ResetFakeSkipAnswers();
+        PushFakeSkipAnswer(CFMD_SKIP);
+        EXPECT_EQ(0, ExtractAll(reader));
+        QStringList named;
+        for (const CAskFileInfo& item : FakeSkipQuestionItems())
+            named << item.GetFullPath() + ": " + item.reason;
+        EXPECT_EQ(row.named.join('\n').toStdString(), named.join('\n').toStdString());
+        EXPECT_EQ(Read(D("debian-binary")), QByteArray("2.0\n"));
+        EXPECT_EQ(row.written.contains("control.tar"), Read(D("control.tar")) == control);
+        EXPECT_EQ(row.written.contains("data.tar"), Read(D("data.tar")) == data);
     }
 }
 

@@ -1940,6 +1940,27 @@ TEST_F(Unarc7ZTest, LzhNamesAndLinksAreReadAsTheirHeadersSay)
     EXPECT_EQ(QByteArray("../file1"), TestFiles::LinkText(D("d/sl")));
 }
 
+// lzh names that are no text of code page 932 (the installed lha stores
+// the name "café.txt" as the ISO 8859-1 bytes of a generic header, which
+// says no code page; made in a UTF-8 locale, where it reads such names)
+// keep every character: a byte a character, never a
+// replacement character. Names that are cp932 or UTF-8 text stay so.
+TEST_F(Unarc7ZTest, LzhNamesThatAreNoCodePage932TextKeepTheirCharacters)
+{
+    if (QStandardPaths::findExecutable("lha").isEmpty())
+        GTEST_SKIP() << "lha is not installed";
+    Put(QString::fromUtf8("latin/caf\xc3\xa9.txt"), "coffee\n");
+    Put(QString::fromUtf8("latin/na\xc3\xafve.txt"), "naive\n");
+    Put("latin/plain.txt", "plain\n");
+    Make("sh", {"-c", QString::fromUtf8("cd latin && LC_ALL=C.UTF-8 lha a ../l.lzh caf\xc3\xa9.txt na\xc3\xafve.txt plain.txt")});
+    QSharedPointer<CUnarc7Z> reader = Open("l.lzh");
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(QStringList({QString::fromUtf8("caf\xc3\xa9.txt"), QString::fromUtf8("na\xc3\xafve.txt"), "plain.txt"}),
+              OwnListed(*reader));
+    EXPECT_EQ(0, ExtractAll(reader));
+    EXPECT_EQ(QByteArray("coffee\n"), Read(D(QString::fromUtf8("caf\xc3\xa9.txt"))));
+}
+
 // arj made on Unix keeps a Unix time (not a DOS one: a year before 1980 or
 // after 2107 is no DOS time, and the plug-in reads it as one), the Unix mode
 // and hard links, stored as an entry without data whose extended header

@@ -1798,7 +1798,7 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
         QStringList named; // entries named, with the reason
     } rows[] = {
         {"sound.deb", deb, false, "", {}},
-        {"cut.deb", deb.left(deb.size() - 100), true, "unexpected end of archive", {"b.bin: data error"}},
+        {"cut.deb", deb.left(deb.size() - 100), true, "unexpected end of archive", {"b.bin: unexpected end of archive"}},
         {"header.deb", unended, true, "", {"b.bin: damaged headers"}},
         {"sound.lzh", lzh, false, "", {}},
         {"cut.lzh", lzh.left(lzh.size() - 1), true, "unexpected end of archive", {}},
@@ -1834,11 +1834,11 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
 // offset, the end bytes, a package's member names), every member after the
 // damaged one is read, and the damaged member is written as far as the next
 // header frames it and named. A size that runs past the file's end is a
-// cut: that member is named.
+// cut: that member is written as far as the file goes, and named.
 TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
 {
     const QByteArray control = Pseudorandom(1000, 11);
-    const QByteArray data = Pseudorandom(2001, 12);
+    const QByteArray data = Pseudorandom(2000, 12);
     Put("pkg/debian-binary", "2.0\n");
     Put("pkg/control.tar", control);
     Put("pkg/data.tar", data);
@@ -1861,7 +1861,7 @@ TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
         {"letters.deb", with(controlAt + 48, "1x00"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
         {"unended.deb", with(controlAt + 58, "xx"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
         {"date.deb", with(controlAt + 16, "x"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
-        {"last.deb", with(dataAt + 48, "9001"), {"data.tar: data error"}, {"control.tar"}},
+        {"last.deb", with(dataAt + 48, "9000"), {"data.tar: unexpected end of archive"}, {"control.tar", "data.tar"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -155,9 +155,12 @@ CArScan ScanAr(QIODevice& device)
         // up to the next header the format places, or to the file's end.
         const qint64 resume = NextHeader(device, at + kHeaderSize, deb);
         if (resume < 0 && laidOut && next > size) {
-            // A sound header whose data the file's end cuts.
+            // A sound header whose data the file's end cuts (or whose size
+            // says more than the file holds, which nothing tells from a
+            // cut): its member is read as far as the file goes.
             scan.damaged << false;
             scan.lastMemberCut = true;
+            scan.mends << qMakePair(at, Mended(header, size - at - kHeaderSize));
             break;
         }
         const qint64 end = resume >= 0 ? resume : size;

@@ -18,7 +18,8 @@
 // its size is what lies between it and that header, its other numeric
 // fields and end bytes as the layout wants them; its member is named as
 // damaged, its data still written. Where no header follows, the walk ends:
-// a size that runs past the end of the file cuts the last member.
+// a size that runs past the end of the file cuts the last member, which is
+// read as far as the file goes.
 //
 // Contract: plain function on the reader's thread; nothing thrown (a failed
 // read ends the walk). `device` is a readable random-access device over the

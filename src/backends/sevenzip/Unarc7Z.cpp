@@ -1150,6 +1150,11 @@ int CUnarc7Z::CheckArMembers(const QString& path)
         m_Damage.SetUnexpectedEnd((m_Link.ErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0);
         m_Damage.MarkDamaged();
     }
+    // The last member, read as far as the file goes, ends before its end.
+    if (scan.lastMemberCut) {
+        m_Damage.SetUnexpectedEnd(true);
+        m_Damage.MarkDamaged();
+    }
     std::uint32_t count = 0;
     const bool matched = m_Link.GetNumberOfItems(count) == z7::S_OK && int(count) == scan.damaged.size();
     for (int i = 0; i < scan.damaged.size(); ++i) {

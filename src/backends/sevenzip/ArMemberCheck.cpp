@@ -79,10 +79,10 @@ bool LooksLikeHeader(const QByteArray& header)
 }
 
 // Whether a member header, sound or damaged, stands at `at`, or the file
-// ends there.
+// ends there (also inside that header: a cut).
 bool HeaderOrEndAt(QIODevice& device, qint64 at)
 {
-    if (at == device.size())
+    if (at <= device.size() && device.size() - at < kHeaderSize)
         return true;
     QByteArray header;
     return ByteFields::ReadAt(device, at, kHeaderSize, header) && LooksLikeHeader(header);

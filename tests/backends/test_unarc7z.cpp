@@ -1769,6 +1769,10 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
     const QByteArray lzh2 = LzhStored(entries, 2);
     QByteArray renamed = lzh2;
     renamed[(34 + 5) + a.size() + 34] = 'X';
+    // The first header's name made the second entry's: the sound entry of
+    // that name is the one written.
+    QByteArray collided = lzh2;
+    collided[32] = 'b';
     Make("7z", {"a", "-bd", "-mx0", "s.7z", "p"});
     QByteArray seven = Read(Src("s.7z"));
     seven[14] = char(seven.at(14) ^ 0x5A); // the start header's pointer, which its CRC checks
@@ -1804,6 +1808,7 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
         {"cut.lzh", lzh.left(lzh.size() - 1), true, "unexpected end of archive", {}},
         {"sound2.lzh", lzh2, false, "", {}},
         {"renamed.lzh", renamed, true, "", {"b.Xin: damaged headers"}},
+        {"collided.lzh", collided, true, "", {"b.bin: damaged headers"}},
         {"stopped.lzh", stopped, true, stoppedAt, {}},
         {"huge.lzh", huge, true, "unexpected end of archive", {"b.bin: data error"}},
         {"sound/s.7z.001", QByteArray(), false, "", {}},
@@ -1826,6 +1831,9 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
         for (const CAskFileInfo& item : FakeSkipQuestionItems())
             named << item.GetFullPath() + ": " + item.reason;
         EXPECT_EQ(row.named.join('\n').toStdString(), named.join('\n').toStdString());
+        if (row.name == "collided.lzh") {
+            EXPECT_EQ(b, Read(D("b.bin")));
+        }
     }
 }
 

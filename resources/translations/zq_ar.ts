@@ -1789,6 +1789,10 @@ Are you sure you want to move this file?</source>
         <translation>ترويسته الموسعة تالفة</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>لا ترويسة tar قبل البايت %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 عند البايت %2</translation>
     </message>

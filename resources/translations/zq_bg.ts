@@ -1765,6 +1765,10 @@ Are you sure you want to move this file?</source>
         <translation>разширената му заглавка е повредена</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>няма заглавка на tar преди байт %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 при байт %2</translation>
     </message>

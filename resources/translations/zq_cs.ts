@@ -1771,6 +1771,10 @@ Opravdu chcete tento soubor přesunout?</translation>
         <translation>jeho rozšířená hlavička je poškozená</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>žádná hlavička tar před bajtem %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 na bajtu %2</translation>
     </message>

@@ -1765,6 +1765,10 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
         <translation>sein erweiterter Header ist beschädigt</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>kein tar-Header vor Byte %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 bei Byte %2</translation>
     </message>

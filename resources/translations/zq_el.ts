@@ -1765,6 +1765,10 @@ Are you sure you want to move this file?</source>
         <translation>η εκτεταμένη κεφαλίδα του είναι κατεστραμμένη</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>καμία κεφαλίδα tar πριν από το byte %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 στο byte %2</translation>
     </message>

@@ -1765,6 +1765,10 @@ Are you sure you want to move this file?</source>
         <translation>su encabezado extendido está dañado</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>ningún encabezado tar antes del byte %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 en el byte %2</translation>
     </message>

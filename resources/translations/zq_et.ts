@@ -1765,6 +1765,10 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
         <translation>selle laiendatud päis on rikutud</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>baidi %1 eel pole tar-päist</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 baidil %2</translation>
     </message>

@@ -1759,6 +1759,10 @@ Are you sure you want to move this file?</source>
         <translation>سرآیند گسترش‌یافته‌اش آسیب دیده است</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>هیچ سرآیند tar پیش از بایت %1 نیست</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 در بایت %2</translation>
     </message>

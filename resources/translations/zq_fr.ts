@@ -1765,6 +1765,10 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
         <translation>son en-tête étendu est endommagé</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>aucun en-tête tar avant l'octet %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 à l&apos;octet %2</translation>
     </message>

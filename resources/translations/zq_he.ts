@@ -1765,6 +1765,10 @@ Are you sure you want to move this file?</source>
         <translation>הכותרת המורחבת שלו פגומה</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>אין כותרת tar לפני בית %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 בבית %2</translation>
     </message>

@@ -1759,6 +1759,10 @@ Biztosan áthelyezi ezt a fájlt?</translation>
         <translation>a kiterjesztett fejléce sérült</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>nincs tar-fejléc a(z) %1. bájt előtt</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 a(z) %2. bájtnál</translation>
     </message>

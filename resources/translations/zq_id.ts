@@ -1759,6 +1759,10 @@ Yakin ingin memindahkan berkas ini?</translation>
         <translation>header tambahannya rusak</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>tidak ada header tar sebelum byte %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 pada byte %2</translation>
     </message>

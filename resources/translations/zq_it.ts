@@ -1765,6 +1765,10 @@ Spostare comunque questo file?</translation>
         <translation>la sua intestazione estesa è danneggiata</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>nessuna intestazione tar prima del byte %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 al byte %2</translation>
     </message>

@@ -1759,6 +1759,10 @@ Are you sure you want to move this file?</source>
         <translation>拡張ヘッダーが破損しています</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>バイト %1 より前に tar のヘッダーがありません</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%2 バイト目で %1</translation>
     </message>

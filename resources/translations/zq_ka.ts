@@ -1765,6 +1765,10 @@ Are you sure you want to move this file?</source>
         <translation>მისი გაფართოებული სათაური დაზიანებულია</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>ბაიტ %1-მდე tar-ის სათაური არ არის</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 ბაიტზე %2</translation>
     </message>

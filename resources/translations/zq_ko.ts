@@ -1759,6 +1759,10 @@ Are you sure you want to move this file?</source>
         <translation>확장 헤더가 손상됨</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>바이트 %1 앞에 tar 헤더가 없음</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%2바이트 위치에서 %1</translation>
     </message>

@@ -1771,6 +1771,10 @@ Are you sure you want to move this file?</source>
         <translation>неговото проширено заглавие е оштетено</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>нема заглавие на tar пред бајтот %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 на бајт %2</translation>
     </message>

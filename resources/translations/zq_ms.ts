@@ -1759,6 +1759,10 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
         <translation>pengepala lanjutannya rosak</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>tiada pengepala tar sebelum bait %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 pada bait %2</translation>
     </message>

@@ -1765,6 +1765,10 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
         <translation>de uitgebreide header is beschadigd</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>geen tar-header vóór byte %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 bij byte %2</translation>
     </message>

@@ -1765,6 +1765,10 @@ Er du sikker på at du vil flytte denne filen?</translation>
         <translation>det utvidede hodet er skadet</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>ingen tar-hode før byte %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 ved byte %2</translation>
     </message>

@@ -1771,6 +1771,10 @@ Czy na pewno chcesz przenieść ten plik?</translation>
         <translation>jego rozszerzony nagłówek jest uszkodzony</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>brak nagłówka tar przed bajtem %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 w bajcie %2</translation>
     </message>

@@ -1765,6 +1765,10 @@ Tem a certeza de que pretende mover este ficheiro?</translation>
         <translation>o seu cabeçalho estendido está danificado</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>nenhum cabeçalho tar antes do byte %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 no byte %2</translation>
     </message>

@@ -1771,6 +1771,10 @@ Sigur doriți să mutați acest fișier?</translation>
         <translation>antetul său extins este deteriorat</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>niciun antet tar înainte de octetul %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 la octetul %2</translation>
     </message>

@@ -1771,6 +1771,10 @@ Naozaj chcete tento súbor presunúť?</translation>
         <translation>jeho rozšírená hlavička je poškodená</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>žiadna hlavička tar pred bajtom %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 na bajte %2</translation>
     </message>

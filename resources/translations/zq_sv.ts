@@ -1765,6 +1765,10 @@ Vill du verkligen flytta filen?</translation>
         <translation>dess utökade huvud är skadat</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>inget tar-huvud före byte %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 vid byte %2</translation>
     </message>

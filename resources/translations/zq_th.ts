@@ -1759,6 +1759,10 @@ Are you sure you want to move this file?</source>
         <translation>ส่วนหัวแบบขยายของรายการนี้เสียหาย</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>ไม่มีส่วนหัว tar ก่อนไบต์ %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 ที่ไบต์ %2</translation>
     </message>

@@ -1759,6 +1759,10 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
         <translation>genişletilmiş başlığı bozuk</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>%1. bayttan önce tar başlığı yok</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%2. baytta %1</translation>
     </message>

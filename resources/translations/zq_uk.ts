@@ -1771,6 +1771,10 @@ Are you sure you want to move this file?</source>
         <translation>його розширений заголовок пошкоджено</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>немає заголовка tar до байта %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 у байті %2</translation>
     </message>

@@ -1759,6 +1759,10 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
         <translation>phần đầu mở rộng của nó bị hỏng</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>không có phần đầu tar trước byte %1</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1 tại byte %2</translation>
     </message>

@@ -1759,6 +1759,10 @@ Are you sure you want to move this file?</source>
         <translation>其扩展头部已损坏</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>字节 %1 之前没有 tar 头部</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1，位于第 %2 字节</translation>
     </message>

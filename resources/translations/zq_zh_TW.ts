@@ -1759,6 +1759,10 @@ Are you sure you want to move this file?</source>
         <translation>其延伸標頭已損毀</translation>
     </message>
     <message>
+        <source>no tar header before byte %1</source>
+        <translation>位元組 %1 之前沒有 tar 標頭</translation>
+    </message>
+    <message>
         <source>%1 at byte %2</source>
         <translation>%1，位於第 %2 位元組</translation>
     </message>

@@ -1213,6 +1213,32 @@ TEST_F(Unarc7ZTest, FilesOfOtherKindsAreNotOpened)
     EXPECT_FALSE(reader.m_Opened);
 }
 
+// A file whose name says nothing, as the window opens it by what it holds:
+// a tar behind bytes that are no tar header is read from its first sound
+// header on where the tar from there reads on to the file's end, and named
+// damaged; a sound tar header amid other bytes makes no tar.
+TEST_F(Unarc7ZTest, ATarBehindBytesThatAreNoTarHeaderIsReadByContentOnlyToTheFilesEnd)
+{
+    Put("t/f1", Pseudorandom(1000, 4));
+    Put("t/f2", Pseudorandom(2000, 5));
+    Make("tar", {"--format=ustar", "-C", "t", "-cf", "t.tar", "f1", "f2"});
+    const QByteArray tar = Read(Src("t.tar"));
+    Put("front.dat", Pseudorandom(512, 6) + tar);
+    Put("headless.dat", tar.mid(512));
+    for (const char* name : {"front.dat", "headless.dat"}) {
+        SCOPED_TRACE(name);
+        QSharedPointer<CUnarc7Z> reader = Open(name);
+        ASSERT_TRUE(reader);
+        EXPECT_TRUE(reader->FoundDamage());
+        EXPECT_TRUE(reader->DamageReason().startsWith("no tar header before byte ")) << qPrintable(reader->DamageReason());
+        EXPECT_EQ(QString(name) == "front.dat" ? QStringList({"f1", "f2"}) : QStringList({"f2"}), OwnListed(*reader));
+    }
+    Put("amid.dat", Pseudorandom(512, 7) + tar + Pseudorandom(4096, 8));
+    CUnarc7Z amid;
+    EXPECT_EQ(-1, amid.OpenArc(m_Dir + "/amid.dat"));
+    EXPECT_FALSE(amid.m_Opened);
+}
+
 // A cancel thrown by the cancel token inside a callback crosses the plug-in
 // as a stored exception and ends the extraction with -9; nothing partial
 // stays behind.
@@ -1743,6 +1769,10 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
     const QByteArray lzh2 = LzhStored(entries, 2);
     QByteArray renamed = lzh2;
     renamed[(34 + 5) + a.size() + 34] = 'X';
+    // The first header's name made the second entry's: the sound entry of
+    // that name is the one written.
+    QByteArray collided = lzh2;
+    collided[32] = 'b';
     Make("7z", {"a", "-bd", "-mx0", "s.7z", "p"});
     QByteArray seven = Read(Src("s.7z"));
     seven[14] = char(seven.at(14) ^ 0x5A); // the start header's pointer, which its CRC checks
@@ -1772,12 +1802,13 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
         QStringList named; // entries named, with the reason
     } rows[] = {
         {"sound.deb", deb, false, "", {}},
-        {"cut.deb", deb.left(deb.size() - 100), true, "unexpected end of archive", {"b.bin: data error"}},
-        {"header.deb", unended, true, QString("damaged headers at byte %1").arg(member), {}},
+        {"cut.deb", deb.left(deb.size() - 100), true, "unexpected end of archive", {"b.bin: unexpected end of archive"}},
+        {"header.deb", unended, true, "", {"b.bin: damaged headers"}},
         {"sound.lzh", lzh, false, "", {}},
         {"cut.lzh", lzh.left(lzh.size() - 1), true, "unexpected end of archive", {}},
         {"sound2.lzh", lzh2, false, "", {}},
         {"renamed.lzh", renamed, true, "", {"b.Xin: damaged headers"}},
+        {"collided.lzh", collided, true, "", {"b.bin: damaged headers"}},
         {"stopped.lzh", stopped, true, stoppedAt, {}},
         {"huge.lzh", huge, true, "unexpected end of archive", {"b.bin: data error"}},
         {"sound/s.7z.001", QByteArray(), false, "", {}},
@@ -1800,6 +1831,63 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
         for (const CAskFileInfo& item : FakeSkipQuestionItems())
             named << item.GetFullPath() + ": " + item.reason;
         EXPECT_EQ(row.named.join('\n').toStdString(), named.join('\n').toStdString());
+        if (row.name == "collided.lzh") {
+            EXPECT_EQ(b, Read(D("b.bin")));
+        }
+    }
+}
+
+// An ar member header of fixed layout whose size or another field is
+// damaged: the next header is found where the format places it (an even
+// offset, the end bytes, a package's member names), every member after the
+// damaged one is read, and the damaged member is written as far as the next
+// header frames it and named. A size that runs past the file's end is a
+// cut: that member is written as far as the file goes, and named.
+TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
+{
+    const QByteArray control = Pseudorandom(1000, 11);
+    const QByteArray data = Pseudorandom(2000, 12);
+    Put("pkg/debian-binary", "2.0\n");
+    Put("pkg/control.tar", control);
+    Put("pkg/data.tar", data);
+    Make("sh", {"-c", "cd pkg && ar rc ../p.deb debian-binary control.tar data.tar"});
+    const QByteArray deb = Read(Src("p.deb"));
+    const int controlAt = 8 + 60 + 4;
+    const int dataAt = controlAt + 60 + control.size();
+    ASSERT_EQ(deb.mid(controlAt, 11), QByteArray("control.tar"));
+    ASSERT_EQ(deb.mid(dataAt, 8), QByteArray("data.tar"));
+    const auto with = [&deb](int at, const QByteArray& bytes) { return QByteArray(deb).replace(at, bytes.size(), bytes); };
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QStringList named;
+        QStringList written;
+    } rows[] = {
+        {"larger.deb", with(controlAt + 48, "7000"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
+        {"smaller.deb", with(controlAt + 48, "0100"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
+        {"letters.deb", with(controlAt + 48, "1x00"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
+        {"unended.deb", with(controlAt + 58, "xx"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
+        {"date.deb", with(controlAt + 16, "x"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
+        {"last.deb", with(dataAt + 48, "9000"), {"data.tar: unexpected end of archive"}, {"control.tar", "data.tar"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Put(row.name, row.bytes);
+        QSharedPointer<CUnarc7Z> reader = Open(row.name);
+        ASSERT_TRUE(reader);
+        EXPECT_TRUE(reader->FoundDamage());
+        QDir(m_Dest).removeRecursively();
+        ResetFakeSkipAnswers();
+        PushFakeSkipAnswer(CFMD_SKIP);
+        EXPECT_EQ(0, ExtractAll(reader));
+        QStringList named;
+        for (const CAskFileInfo& item : FakeSkipQuestionItems())
+            named << item.GetFullPath() + ": " + item.reason;
+        EXPECT_EQ(row.named.join('\n').toStdString(), named.join('\n').toStdString());
+        EXPECT_EQ(Read(D("debian-binary")), QByteArray("2.0\n"));
+        EXPECT_EQ(row.written.contains("control.tar"), Read(D("control.tar")) == control);
+        EXPECT_EQ(row.written.contains("data.tar"), Read(D("data.tar")) == data);
     }
 }
 
@@ -1858,6 +1946,27 @@ TEST_F(Unarc7ZTest, LzhNamesAndLinksAreReadAsTheirHeadersSay)
     EXPECT_EQ(QByteArray("file1"), TestFiles::LinkText(D("symlink1")));
     EXPECT_EQ(QByteArray("file1"), TestFiles::LinkText(D("sym0")));
     EXPECT_EQ(QByteArray("../file1"), TestFiles::LinkText(D("d/sl")));
+}
+
+// lzh names that are no text of code page 932 (the installed lha stores
+// the name "café.txt" as the ISO 8859-1 bytes of a generic header, which
+// says no code page; made in a UTF-8 locale, where it reads such names)
+// keep every character: a byte a character, never a
+// replacement character. Names that are cp932 or UTF-8 text stay so.
+TEST_F(Unarc7ZTest, LzhNamesThatAreNoCodePage932TextKeepTheirCharacters)
+{
+    if (QStandardPaths::findExecutable("lha").isEmpty())
+        GTEST_SKIP() << "lha is not installed";
+    Put(QString::fromUtf8("latin/caf\xc3\xa9.txt"), "coffee\n");
+    Put(QString::fromUtf8("latin/na\xc3\xafve.txt"), "naive\n");
+    Put("latin/plain.txt", "plain\n");
+    Make("sh", {"-c", QString::fromUtf8("cd latin && LC_ALL=C.UTF-8 lha a ../l.lzh caf\xc3\xa9.txt na\xc3\xafve.txt plain.txt")});
+    QSharedPointer<CUnarc7Z> reader = Open("l.lzh");
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(QStringList({QString::fromUtf8("caf\xc3\xa9.txt"), QString::fromUtf8("na\xc3\xafve.txt"), "plain.txt"}),
+              OwnListed(*reader));
+    EXPECT_EQ(0, ExtractAll(reader));
+    EXPECT_EQ(QByteArray("coffee\n"), Read(D(QString::fromUtf8("caf\xc3\xa9.txt"))));
 }
 
 // arj made on Unix keeps a Unix time (not a DOS one: a year before 1980 or

@@ -423,6 +423,55 @@ TEST_F(ConsoleCliDamagedArchives, ADamagedFirstTarHeaderCostsOnlyItsOwnEntry)
     EXPECT_NE(Zq(m_dir, {"l", "head.tar"}).status, 0);
 }
 
+// Bytes at the front of a tar that are no tar header at all (bytes put in
+// before it, or its first header lost with the start of its data, bytes
+// put in or taken out inside that header): as tar skips to the next
+// header, the reading goes on at the first sound header after them; every
+// entry from there is written, the run ends as damaged and says where the
+// tar headers begin.
+TEST_F(ConsoleCliDamagedArchives, BytesThatAreNoTarHeaderAtTheFrontCostOnlyTheEntryTheyHit)
+{
+    QStringList names;
+    QMap<QString, QByteArray> whole;
+    for (int i = 1; i <= 6; ++i) {
+        names << QString("t%1").arg(i);
+        Write(Path("six/" + names.last()), Noise(300 + 700 * i, quint32(40 + i)));
+        whole.insert(names.last(), Read(Path("six/" + names.last())));
+    }
+    ASSERT_TRUE(Tool(Path("six"), "tar", QStringList{"--format=gnu", "-cf", "../t.tar"} + names));
+    const QByteArray tar = Read(Path("t.tar"));
+    QMap<QString, QByteArray> firstLost = whole;
+    firstLost.remove("t1");
+    const struct
+    {
+        const char* what;
+        const char* archive;
+        QByteArray bytes;
+        QMap<QString, QByteArray> expected;
+    } cases[] = {
+        {"512 bytes before the tar", "m.tar", Noise(512, 5) + tar, whole},
+        {"the first 512 bytes taken out", "m.tar", tar.mid(512), firstLost},
+        {"512 bytes put into the first header", "m.tar", tar.left(100) + Noise(512, 6) + tar.mid(100), firstLost},
+        {"512 bytes taken out of the first header", "m.tar", tar.left(100) + tar.mid(612), firstLost},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFiles::Write(Path(c.archive), c.bytes);
+        QDir(Path("out")).removeRecursively();
+        const Result x = Zq(m_dir, {"x", "-f", c.archive, "out"});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_TRUE(x.out.contains(kDamaged)) << qPrintable(x.out);
+        EXPECT_TRUE(x.out.contains("no tar header before byte ")) << qPrintable(x.out);
+        EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+        EXPECT_EQ(Tree(Path("out")), c.expected) << qPrintable(x.out);
+        const Result listing = Zq(m_dir, {"l", c.archive});
+        EXPECT_EQ(listing.status, 5) << qPrintable(listing.out);
+        QStringList listed = ListedNames(listing.out);
+        listed.sort();
+        EXPECT_EQ(listed, QStringList(c.expected.keys())) << qPrintable(listing.out);
+    }
+}
+
 // A central directory that cannot be trusted (the counts, size or offset
 // in its end record, the signature or name length of one of its headers)
 // costs no entry whose local header is sound: the entries are read from

@@ -221,12 +221,12 @@ const OpenRow kOpen[] = {
     {"iso*", "bit of name", "*", false, "iso: a name turned by one bit into another entry's name: the two "
                                             "files meet at one path (the test passes, the extraction names one), "
                                             "where 7z writes both"},
-    {"deb", "bit of member header", "*", true, "deb: one bit of a member's size or header loses the members after "
+    {"deb", "bit of member header", "*", false, "deb: one bit of a member's size or header loses the members after "
                                                "it, without a word where 7z too reads it so"},
-    {"lzh", "bit of header", "I2", true, "lzh: one bit of a header loses the entry after it, where 7z keeps it"},
-    {"tar*", "512 bytes * at start", "I2", true, "tar: 512 bytes put in or taken out at the start: no tar is "
+    {"lzh", "bit of header", "I2", false, "lzh: one bit of a header loses the entry after it, where 7z keeps it"},
+    {"tar*", "512 bytes * at start", "I2", false, "tar: 512 bytes put in or taken out at the start: no tar is "
                                                  "found, where GNU tar skips to the next header and writes the rest"},
-    {"tar*", "512 bytes * at header", "I2", true, "tar: 512 bytes put in or taken out in the first header: no tar is "
+    {"tar*", "512 bytes * at header", "I2", false, "tar: 512 bytes put in or taken out in the first header: no tar is "
                                                   "found, where GNU tar skips to the next header and writes the rest"},
     // Left of the ZIP rows above.
     {"zip-aes", "central record", "I2", false, "zip: a damaged unpacked size in the record of a WinZip-AES entry loses "

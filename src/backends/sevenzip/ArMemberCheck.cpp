@@ -1,37 +1,174 @@
 #include "backends/sevenzip/ArMemberCheck.h"
 
-#include <QByteArray>
-
 #include "foundation/ByteFields.h"
 
 namespace {
 const QByteArray kMagic = QByteArrayLiteral("!<arch>\n");
 const int kHeaderSize = 60;
-const int kSizeAt = 48;
-const int kSizeLength = 10;
-const int kEndAt = 58;
+const int kNameLength = 16;
 const QByteArray kHeaderEnd = QByteArrayLiteral("`\n");
+const int kEndAt = 58;
+// The numeric fields: where each begins, its length, and its base.
+struct CField
+{
+    int at;
+    int length;
+    int base;
+};
+const CField kDate{16, 12, 10};
+const CField kOwner{28, 6, 10};
+const CField kGroup{34, 6, 10};
+const CField kMode{40, 8, 8};
+const CField kSize{48, 10, 10};
+const CField kNumeric[] = {kDate, kOwner, kGroup, kMode, kSize};
+// How much of the file the search for the next header reads at a time.
+const qint64 kSearchWindow = qint64(1) << 20;
+
+// Digits of the field's base, then spaces (an empty field, all spaces, is
+// a zero).
+bool FieldIsNumber(const QByteArray& header, const CField& f)
+{
+    int i = 0;
+    for (; i < f.length; ++i) {
+        const char c = header.at(f.at + i);
+        if (c < '0' || c >= char('0' + f.base))
+            break;
+    }
+    for (; i < f.length; ++i)
+        if (header.at(f.at + i) != ' ')
+            return false;
+    return true;
+}
+
+// The size field, or -1 where it is no number.
+qint64 SizeOf(const QByteArray& header)
+{
+    if (!FieldIsNumber(header, kSize))
+        return -1;
+    return header.mid(kSize.at, kSize.length).trimmed().toLongLong();
+}
+
+// Whether the 60 bytes are laid out as a member header.
+bool LaidOut(const QByteArray& header)
+{
+    if (header.size() != kHeaderSize || header.mid(kEndAt) != kHeaderEnd)
+        return false;
+    for (const CField& f : kNumeric)
+        if (!FieldIsNumber(header, f))
+            return false;
+    return SizeOf(header) >= 0 && header.mid(kSize.at, kSize.length).trimmed().size() > 0;
+}
+
+bool IsDebMemberName(const QByteArray& header)
+{
+    const QByteArray name = header.left(kNameLength);
+    return name.startsWith("debian-binary") || name.startsWith("control.tar") || name.startsWith("data.tar")
+           || name.startsWith("_gpg");
+}
+
+// Whether the 60 bytes are laid out as a member header whatever one field
+// or the end bytes say: a header damaged itself, not member data.
+bool LooksLikeHeader(const QByteArray& header)
+{
+    if (header.size() != kHeaderSize)
+        return false;
+    int parts = header.mid(kEndAt) == kHeaderEnd ? 1 : 0;
+    for (const CField& f : kNumeric)
+        parts += FieldIsNumber(header, f) ? 1 : 0;
+    return parts >= 5;
+}
+
+// Whether a member header, sound or damaged, stands at `at`, or the file
+// ends there (also inside that header: a cut).
+bool HeaderOrEndAt(QIODevice& device, qint64 at)
+{
+    if (at <= device.size() && device.size() - at < kHeaderSize)
+        return true;
+    QByteArray header;
+    return ByteFields::ReadAt(device, at, kHeaderSize, header) && LooksLikeHeader(header);
+}
+
+// The next even offset from `from` where a member header stands; -1: none.
+qint64 NextHeader(QIODevice& device, qint64 from, bool deb)
+{
+    const qint64 size = device.size();
+    for (qint64 window = from; window + kHeaderSize <= size; window += kSearchWindow) {
+        QByteArray bytes;
+        const qint64 length = qMin(kSearchWindow + kHeaderSize, size - window);
+        if (!ByteFields::ReadAt(device, window, int(length), bytes))
+            return -1;
+        for (int end = bytes.indexOf(kHeaderEnd, kEndAt); end >= 0; end = bytes.indexOf(kHeaderEnd, end + 1)) {
+            const qint64 at = window + end - kEndAt;
+            if (end - kEndAt >= kSearchWindow)
+                break;
+            if (at % 2 == 0 && LaidOut(bytes.mid(end - kEndAt, kHeaderSize))
+                && (!deb || IsDebMemberName(bytes.mid(end - kEndAt, kHeaderSize))))
+                return at;
+        }
+    }
+    return -1;
+}
+
+// The header as the plug-in reads it, of `length` bytes of data: the
+// numeric fields that are no numbers blank, the end bytes in place.
+QByteArray Mended(QByteArray header, qint64 length)
+{
+    for (const CField& f : kNumeric)
+        if (!FieldIsNumber(header, f))
+            header.replace(f.at, f.length, QByteArray(f.length, ' '));
+    header.replace(kSize.at, kSize.length, QByteArray::number(length).leftJustified(kSize.length, ' '));
+    header.replace(kEndAt, kHeaderEnd.size(), kHeaderEnd);
+    return header;
+}
 } // namespace
 
-bool ArLastMemberCut(QIODevice& device)
+CArScan ScanAr(QIODevice& device)
 {
+    CArScan scan;
     const qint64 size = device.size();
     QByteArray magic;
     if (!ByteFields::ReadAt(device, 0, kMagic.size(), magic) || magic != kMagic)
-        return false;
+        return scan;
+    scan.isAr = true;
     qint64 at = kMagic.size();
+    bool deb = false;
     while (size - at >= kHeaderSize) {
         QByteArray header;
-        if (!ByteFields::ReadAt(device, at, kHeaderSize, header) || header.mid(kEndAt, kHeaderEnd.size()) != kHeaderEnd)
-            return false;
-        bool ok = false;
-        const qint64 length = header.mid(kSizeAt, kSizeLength).trimmed().toLongLong(&ok, 10);
-        if (!ok || length < 0)
-            return false;
-        if (length > size - at - kHeaderSize)
-            return true;
-        // Each member's data is padded to an even length.
-        at += kHeaderSize + length + (length & 1);
+        if (!ByteFields::ReadAt(device, at, kHeaderSize, header))
+            break;
+        if (at == kMagic.size())
+            deb = header.startsWith("debian-binary ");
+        const qint64 length = SizeOf(header);
+        const qint64 next = length >= 0 ? at + kHeaderSize + length + (length & 1) : -1;
+        const bool laidOut = LaidOut(header);
+        // An odd length's padding may be missing after the last member.
+        if (next >= 0 && (HeaderOrEndAt(device, next) || (next == size + 1 && (length & 1) == 1))) {
+            // Its size leads to the next header: only another field or the
+            // end bytes can be damaged.
+            scan.damaged << !laidOut;
+            if (!laidOut)
+                scan.mends << qMakePair(at, Mended(header, length));
+            at = next;
+            continue;
+        }
+        // The size leads nowhere, or is no number: the member's data runs
+        // up to the next header the format places, or to the file's end.
+        const qint64 resume = NextHeader(device, at + kHeaderSize, deb);
+        if (resume < 0 && laidOut && next > size) {
+            // A sound header whose data the file's end cuts (or whose size
+            // says more than the file holds, which nothing tells from a
+            // cut): its member is read as far as the file goes.
+            scan.damaged << false;
+            scan.lastMemberCut = true;
+            scan.mends << qMakePair(at, Mended(header, size - at - kHeaderSize));
+            break;
+        }
+        const qint64 end = resume >= 0 ? resume : size;
+        scan.damaged << true;
+        scan.mends << qMakePair(at, Mended(header, end - at - kHeaderSize));
+        if (resume < 0)
+            break;
+        at = resume;
     }
-    return false;
+    return scan;
 }

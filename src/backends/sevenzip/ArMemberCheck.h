@@ -1,15 +1,47 @@
 #pragma once
 // Our own walk of the member headers of an ar archive (a Debian package is
-// one). ar keeps no list of its members and no check of their data, and the
-// plug-in, finding the archive cut, does not say which member the cut took
-// data from: the walk tells whether the last member whose header is whole
-// runs past the end of the file.
+// one). ar keeps no list of its members and no check of their data; each
+// member is framed by a 60-byte header of fixed layout (name 16, date 12,
+// owner 6, group 6, mode 8, size 10, the two bytes "`\n"), at an even
+// offset, its data padded to an even length. The plug-in goes from header
+// to header by the size fields and stops at the first one it cannot read:
+// a damaged size sends it into a member's data (or past the end), and
+// every member after it is lost, often without a word.
+//
+// The walk takes a header for sound where its layout holds (the end bytes,
+// digits where numbers stand) and its size leads to the next sound header,
+// or to the end of the file. Where one does not, it looks for the next
+// header as the format places it: at the next even offset after the
+// damaged header where a sound header stands (in a Debian package, one of
+// its members: "debian-binary", "control.tar*", "data.tar*", or a
+// signature "_gpg*"). The damaged header is then mended for the plug-in:
+// its size is what lies between it and that header, its other numeric
+// fields and end bytes as the layout wants them; its member is named as
+// damaged, its data still written. Where no header follows, the walk ends:
+// a size that runs past the end of the file cuts the last member, which is
+// read as far as the file goes.
 //
 // Contract: plain function on the reader's thread; nothing thrown (a failed
-// read or a header that is no member header ends the walk with false).
-// `device` is a readable random-access device over the archive; its
-// position is left wherever the reads end. Bounded: one read of each
-// member's 60-byte header.
+// read ends the walk). `device` is a readable random-access device over the
+// archive; its position is left wherever the reads end. Bounded by the size
+// of the device: each header is read once, and the search for the next one
+// reads the bytes after a damaged header once.
+#include <QByteArray>
 #include <QIODevice>
+#include <QList>
+#include <QPair>
+#include <QVector>
 
-bool ArLastMemberCut(QIODevice& device);
+struct CArScan
+{
+    bool isAr = false;          // the file begins with the ar magic
+    // The members' damage, in the order the plug-in lists them (after the
+    // mends): whether each member's header was damaged.
+    QVector<bool> damaged;
+    // Headers mended: where the 60 bytes lie, and the bytes.
+    QList<QPair<qint64, QByteArray>> mends;
+    // The last member whose header is whole runs past the end of the file.
+    bool lastMemberCut = false;
+};
+
+CArScan ScanAr(QIODevice& device);

@@ -3,6 +3,8 @@
 #include "backends/sevenzip/LzhNames.h"
 #include "foundation/ByteFields.h"
 
+#include <QSet>
+
 namespace {
 const int kLevelAt = 20;
 const int kPackedSizeAt = 7;
@@ -200,5 +202,12 @@ CLzhHeaderCheck CheckLzhHeaders(QIODevice& device)
             break;
         at = next;
     }
+    QSet<QString> soundNames;
+    for (int i = 0; i < check.names.size() && i < check.sound.size(); ++i)
+        if (check.sound.at(i))
+            soundNames.insert(check.names.at(i).path);
+    check.leftOut.fill(false, check.sound.size());
+    for (int i = 0; i < check.names.size() && i < check.sound.size(); ++i)
+        check.leftOut[i] = !check.sound.at(i) && soundNames.contains(check.names.at(i).path);
     return check;
 }

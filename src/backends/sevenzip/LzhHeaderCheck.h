@@ -5,7 +5,8 @@
 // the plug-in checks none of them: a damaged size, method, CRC field or
 // name is read as it stands. This walks the headers as the plug-in does,
 // one after the other up to the zero byte that ends the archive, and tells
-// which of them fail their check. Where a header that fails its check is
+// which of them fail their check (and which of those give a name that a
+// sound header also gives: their entries are left out). Where a header that fails its check is
 // of a stored entry whose packed size leads nowhere while its original size
 // leads to the next sound header (or the archive's end), the walk goes on
 // there, and the packed size is given for the plug-in to read instead. It
@@ -34,6 +35,11 @@ struct CLzhHeaderCheck
     QVector<CLzhName> names;
     // The walk reached the zero byte that ends the archive.
     bool ended = false;
+    // Of the headers that failed their check, those whose entry is left
+    // out, in order (false for the others): a failed header's name cannot
+    // be trusted, and where a sound header gives the same name, the sound
+    // one's entry is the one written.
+    QVector<bool> leftOut;
     // Packed sizes mended: where the four bytes lie, and the bytes.
     QList<QPair<qint64, QByteArray>> sizeMends;
 };

@@ -43,7 +43,10 @@ QTextCodec* CodecOf(quint32 codePage)
 }
 
 // Bytes of a name in the header's code page, or UTF-8 where they are, or
-// code page 932.
+// code page 932 where they are text of it. Bytes that are neither were
+// written in neither: each is a character of its own (ISO 8859-1, as
+// writers of the generic header store names), never a replacement
+// character that would lose the name.
 QString Decode(const QByteArray& bytes, quint32 codePage)
 {
     if (QTextCodec* given = codePage ? CodecOf(codePage) : nullptr)
@@ -52,7 +55,11 @@ QString Decode(const QByteArray& bytes, quint32 codePage)
     const QString utf8 = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
     if (state.invalidChars == 0 && state.remainingChars == 0)
         return utf8;
-    return QTextCodec::codecForName("Shift_JIS")->toUnicode(bytes);
+    QTextCodec::ConverterState cp932;
+    const QString text = QTextCodec::codecForName("Shift_JIS")->toUnicode(bytes.constData(), bytes.size(), &cp932);
+    if (cp932.invalidChars == 0 && cp932.remainingChars == 0 && !text.contains(QChar(QChar::ReplacementCharacter)))
+        return text;
+    return QString::fromLatin1(bytes);
 }
 
 // A folder extension's text: its parts end in 0xFF (0xFFFF in UTF-16).

@@ -5,7 +5,8 @@
 // splits a name at every 0x5C byte, also where that byte is the second of a
 // two-byte character. Names are text of the header's code page (extension
 // header 0x46), else UTF-8 where the bytes are UTF-8, else code page 932,
-// the code page lzh archives were made in; a backslash separates folders,
+// the code page lzh archives were made in, where they are text of it, else
+// ISO 8859-1 (a byte a character); a backslash separates folders,
 // as 0xFF does in a folder extension header.
 //
 // Contract: plain functions, any thread, nothing thrown; bounded by the

@@ -37,6 +37,9 @@ const int kPrefixSize = 155;
 // The most bytes of an extended header read for the name it holds: a name
 // is a few KiB at most, and a larger block is not read into memory for one.
 const qint64 kMostExtendedBytes = qint64(1) << 20;
+// How far into a file not named as a tar a sound header is looked for
+// behind bytes that are no tar header.
+const qint64 kMostForeignFront = qint64(1) << 20;
 
 // An octal field (NUL or space ended) or a base-256 one (first byte 0x80);
 // -1 when it is neither.
@@ -523,7 +526,62 @@ qint64 NextSoundHeader(QIODevice& device, qint64 from, QByteArray& block)
     return -1;
 }
 
+// Whether the sound tar header at `at` begins a tar that reads on to its
+// end: sound headers one after another up to two zero blocks with nothing
+// but zeros after them, or up to the end of the file right after an
+// entry. Reads each header once and the zeros after the end.
+bool ReadsToItsEnd(QIODevice& device, qint64 at)
+{
+    QByteArray block;
+    while (at < device.size()) {
+        if (!ReadBlock(device, at, block))
+            return false;
+        if (IsZeroBlock(block)) {
+            for (at += kBlock; at < device.size(); at += kBlock) {
+                if (!device.seek(at))
+                    return false;
+                const QByteArray rest = device.read(qMin(kBlock, device.size() - at));
+                if (rest.isEmpty() || rest.count('\0') != rest.size())
+                    return false;
+            }
+            return true;
+        }
+        if (!TarHeaderChecksumIsRight(block.constData()))
+            return false;
+        const qint64 next = EntryEnd(device, at, block);
+        if (next < 0)
+            return false;
+        at = next;
+    }
+    return at == device.size();
+}
+
+// Where a tar begins whose front is bytes that are no tar header (bytes
+// put in before it, or its first header lost with the start of its data):
+// at the first sound header on a 512-byte block after them, as tar skips
+// to the next header. A file named as a tar is taken for one from there;
+// any other file only where the tar from there reads on to the file's end,
+// so that a sound header somewhere inside another kind of file does not
+// make it a tar; and there only within the first kMostForeignFront bytes,
+// so that no other file is read through in search of one. -1: no tar.
+qint64 TarAfterForeignFront(QIODevice& device, bool namedTar)
+{
+    QByteArray block;
+    for (qint64 probe = kBlock; ReadBlock(device, probe, block); probe += kBlock) {
+        if (!namedTar && probe >= kMostForeignFront)
+            return -1;
+        if (!IsZeroBlock(block) && TarHeaderChecksumIsRight(block.constData()))
+            return namedTar || ReadsToItsEnd(device, probe) ? probe : -1;
+    }
+    return -1;
+}
+
 } // namespace
+
+QString TarForeignFrontReason(qint64 firstHeader)
+{
+    return QCoreApplication::translate("ItemFailure", "no tar header before byte %1").arg(firstHeader);
+}
 
 QString TarDamagedHeaderReason()
 {
@@ -567,20 +625,33 @@ bool TarHeaderChecksumIsRight(const char* block)
     return stored == sum || stored == signedSum;
 }
 
-CTarScan ScanTar(QIODevice& device)
+CTarScan ScanTar(QIODevice& device, bool namedTar)
 {
     CTarScan scan;
     const qint64 total = device.size();
     QByteArray block;
-    if (!ReadBlock(device, 0, block)
-        || (IsZeroBlock(block) ? !IsLoneZeroBlock(device, 0)
-                               : !TarHeaderChecksumIsRight(block.constData())
-                                         && !TarBlockLooksLikeHeader(block.constData())))
+    if (!ReadBlock(device, 0, block))
         return scan;
+    // Where the walk begins: at the first block, or past bytes at the front
+    // that are no tar header.
+    qint64 start = 0;
+    if (IsZeroBlock(block) ? !IsLoneZeroBlock(device, 0)
+                           : !TarHeaderChecksumIsRight(block.constData())
+                                     && !TarBlockLooksLikeHeader(block.constData())) {
+        if (IsZeroBlock(block))
+            return scan;
+        start = TarAfterForeignFront(device, namedTar);
+        if (start < 0)
+            return scan;
+        CTarDamage front;
+        front.offset = -1;
+        front.reason = TarForeignFrontReason(start);
+        scan.damage.append(front);
+    }
     bool soundEntry = false;
     QVector<z7::CStreamPiece> pieces;
-    qint64 kept = 0; // start of the piece being kept
-    qint64 at = 0;
+    qint64 kept = start; // start of the piece being kept
+    qint64 at = start;
     // The extended headers (long names, pax records) that belong to the
     // next plain header: where they begin, and what they say.
     qint64 extendedStart = -1;

@@ -72,7 +72,13 @@ struct CTarScan
     bool isTar = false;
 };
 
-CTarScan ScanTar(QIODevice& device);
+// Bytes at the front that are no tar header (not even a damaged one: bytes
+// put in before the archive, or its first header lost) are left out up to
+// the first sound header after them, and named as an archive reason (no
+// entry can be told from them): for a file `namedTar` (its name says tar)
+// wherever a sound header follows, for any other only where the tar from
+// there reads on to the file's end.
+CTarScan ScanTar(QIODevice& device, bool namedTar = false);
 
 // Whether the 512-byte block is laid out as a tar header whatever one field
 // says: the magic, or most of the numeric fields, where a header has them.
@@ -84,4 +90,7 @@ bool TarHeaderChecksumIsRight(const char* block);
 // The reason given for an entry whose header is damaged, and for one kept
 // under its plain header whose extended header is damaged.
 QString TarDamagedHeaderReason();
+// The reason given for bytes at the front that are no tar header, the
+// first sound one at `firstHeader`.
+QString TarForeignFrontReason(qint64 firstHeader);
 QString TarDamagedExtendedHeaderReason();

@@ -596,6 +596,11 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     // A tar with a damaged header before its first entry opens as no
     // archive (or as one without entries): it is read without its damaged
     // headers.
+    // An ar archive whose first member header is damaged opens as no
+    // archive: it is read with its damaged headers mended.
+    m_ArMendedAtOpen = false;
+    if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged)
+        m_ArMendedAtOpen = OpenArWithMendedHeaders(path, hr);
     bool tarMended = false;
     if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged)
         tarMended = OpenTarWithoutDamagedHeaders(path, hr);
@@ -675,6 +680,11 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         m_Damage.MarkDamaged(m_Damage.HeadersDamagedAt() >= 0);
         if (format == QLatin1String("Lzh")) {
             const int checked = CheckLzhHeaders(path);
+            if (checked != 0)
+                return checked;
+        }
+        if (format == QLatin1String("Ar")) {
+            const int checked = CheckArMembers(path);
             if (checked != 0)
                 return checked;
         }
@@ -938,16 +948,9 @@ void CUnarc7Z::FindEntryDamage()
     }
     // An ar archive that ends before its end lost data of its last member
     // whose header is whole: the last one listed.
-    if (m_Damage.UnexpectedEnd() && count > 0 && m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Ar")) {
-        bool cut = false;
-        {
-            z7::CInStreamDevice device(m_Link.GetStream());
-            cut = device.open(QIODevice::ReadOnly) && ArLastMemberCut(device);
-        }
-        m_Link.Slot()->RethrowIfAny();
-        if (cut)
-            m_Damage.SetEntry(count - 1, CDamageReport::UnexpectedEndText(), true);
-    }
+    if (m_Damage.UnexpectedEnd() && count > 0 && m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Ar")
+        && m_ArLastMemberCut)
+        m_Damage.SetEntry(count - 1, CDamageReport::UnexpectedEndText(), true);
     // A folder whose record led back up the tree is written as the path
     // table gives it, and named. A UDF tree has no second copy: the folder
     // is listed in name only (FindUdfLoops) and left out.
@@ -1103,15 +1106,83 @@ int CUnarc7Z::CheckLzhHeaders(const QString& path)
         if (check.sound.at(i))
             continue;
         m_Damage.MarkDamaged();
-        // The item of the header is written as the header says, and named.
+        // The item of the header is written as the header says, and named;
+        // one whose name a sound header also gives is left out.
         if (matched)
-            m_Damage.SetEntry(i, CDamageReport::DamagedHeadersText(), true);
+            m_Damage.SetEntry(i, CDamageReport::DamagedHeadersText(),
+                              !(i < check.leftOut.size() && check.leftOut.at(i)));
     }
     // An lzh archive ends with a zero byte where the next header's size
     // would stand; a walk of sound headers without it was cut after an entry.
     if (!check.ended && !check.sound.contains(false)) {
         m_Damage.SetUnexpectedEnd(true);
         m_Damage.MarkDamaged();
+    }
+    return 0;
+}
+
+CArScan CUnarc7Z::ScanArFile(const QString& path, qint64& size) const
+{
+    CArScan scan;
+    const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+    if (file->open(QIODevice::ReadOnly)) {
+        scan = ScanAr(*file);
+        size = file->size();
+    }
+    return scan;
+}
+
+bool CUnarc7Z::OpenArWithMendedHeaders(const QString& path, z7::HRESULT& hr)
+{
+    qint64 size = -1;
+    const CArScan scan = ScanArFile(path, size);
+    if (!scan.isAr || scan.mends.isEmpty())
+        return false;
+    COpenCallbackZq callback(this);
+    const z7::HRESULT reopened = m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(scan.mends, size));
+    if (reopened != z7::S_OK)
+        return false;
+    if (m_Link.GetFormatName() != QLatin1String("Ar")) {
+        m_Link.Close();
+        return false;
+    }
+    hr = reopened;
+    return true;
+}
+
+int CUnarc7Z::CheckArMembers(const QString& path)
+{
+    qint64 size = -1;
+    const CArScan scan = ScanArFile(path, size);
+    m_ArLastMemberCut = scan.lastMemberCut;
+    if (!scan.mends.isEmpty() && m_ArMendedAtOpen) {
+        m_Damage.MarkDamaged();
+    } else if (!scan.mends.isEmpty()) {
+        // The plug-in goes from header to header by the sizes: with the
+        // damaged headers mended it finds the members after them.
+        COpenCallbackZq callback(this);
+        if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(scan.mends, size)) != z7::S_OK) {
+            CloseArcImpl();
+            return Rc::kFailed;
+        }
+        m_Damage.SetHeadersDamagedAt(m_Link.DataAfterEnd());
+        m_Damage.SetUnexpectedEnd((m_Link.ErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0);
+        m_Damage.MarkDamaged();
+    }
+    // The last member, read as far as the file goes, ends before its end.
+    if (scan.lastMemberCut) {
+        m_Damage.SetUnexpectedEnd(true);
+        m_Damage.MarkDamaged();
+    }
+    std::uint32_t count = 0;
+    const bool matched = m_Link.GetNumberOfItems(count) == z7::S_OK && int(count) == scan.damaged.size();
+    for (int i = 0; i < scan.damaged.size(); ++i) {
+        if (!scan.damaged.at(i))
+            continue;
+        m_Damage.MarkDamaged();
+        // The member is written as its mended header frames it, and named.
+        if (matched)
+            m_Damage.SetEntry(i, CDamageReport::DamagedHeadersText(), true);
     }
     return 0;
 }
@@ -1652,8 +1723,11 @@ bool CUnarc7Z::OpenTarWithoutDamagedHeaders(const QString& path, z7::HRESULT& hr
     CTarScan scan;
     {
         const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+        // A file named as a tar is one from its first sound header on,
+        // whatever bytes come before it.
+        const bool namedTar = path.endsWith(QLatin1String(".tar"), Qt::CaseInsensitive);
         if (file->open(QIODevice::ReadOnly))
-            scan = ScanTar(*file);
+            scan = ScanTar(*file, namedTar);
     }
     if (!scan.isTar || scan.pieces.isEmpty())
         return false;
@@ -1885,6 +1959,7 @@ int CUnarc7Z::CloseArcImpl()
     m_ZipWalkPath.clear();
     m_Damage.Clear();
     m_LzhNames.clear();
+    m_ArLastMemberCut = false;
     m_ArjFields.clear();
     m_ArjLinks.clear();
     m_VerifyItem = 0xFFFFFFFFu;

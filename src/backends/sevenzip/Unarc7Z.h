@@ -33,6 +33,7 @@
 // codes thrown by the file layer or the cancel token pass through. Items
 // the plug-in cannot extract (missing, cut or damaged data) fail one by one
 // through the skip question, each with its reason.
+#include "backends/sevenzip/ArMemberCheck.h"
 #include "backends/sevenzip/ArchiveLink.h"
 #include "backends/sevenzip/ArjUnixFields.h"
 #include "backends/sevenzip/Codecs.h"
@@ -180,6 +181,17 @@ private:
     // archive at `path` is opened again with the packed sizes it mends;
     // 0, or the result code where that fails.
     int CheckLzhHeaders(const QString& path);
+    // Our walk of an ar archive's member headers (ArMemberCheck.h): the
+    // archive at `path` is opened again with the headers it mends, and each
+    // member whose header was damaged is named; 0, or the result code where
+    // that fails.
+    int CheckArMembers(const QString& path);
+    // The walk of the ar archive at `path`, and its size.
+    CArScan ScanArFile(const QString& path, qint64& size) const;
+    // Opens the ar archive at `path` with its damaged member headers mended
+    // where the plug-in opened it as no archive; true and `hr` S_OK where
+    // that opened it.
+    bool OpenArWithMendedHeaders(const QString& path, z7::HRESULT& hr);
     // Reads the Unix fields of an arj archive's headers into m_ArjFields
     // where they are as many as the plug-in's items; an entry split across
     // the volumes of a set is named in the damage report.
@@ -359,6 +371,11 @@ private:
     // An lzh archive's names and links as its headers give them, item by
     // item (LzhNames.h); empty for other formats.
     QVector<CLzhName> m_LzhNames;
+    // An ar archive's last member, whose header is whole, runs past the end
+    // of the file.
+    bool m_ArLastMemberCut = false;
+    // The ar archive was opened with its damaged headers mended already.
+    bool m_ArMendedAtOpen = false;
     // An arj archive's Unix times, modes and hard links as its headers keep
     // them, item by item (ArjUnixFields.h), with the path of the item each
     // hard link names; empty for other formats.

@@ -212,11 +212,11 @@ const OpenRow kOpen[] = {
     // Found by the kinds of one bit, of zeroed blocks and of random walks
     // (and the runs put in and taken out in the families first swept with
     // them); not mended yet.
-    {"zip*", "zeroed central record", "I2", true, "zip: a central record overwritten with zeros loses the entry "
+    {"zip*", "zeroed central record", "I2", false, "zip: a central record overwritten with zeros loses the entry "
                                                   "that its local header still reads, where unzip or 7z keep it"},
-    {"zip*", "zeroed local header", "I2", true, "zip: a local header overwritten with zeros loses its entry, "
+    {"zip*", "zeroed local header", "I2", false, "zip: a local header overwritten with zeros loses its entry, "
                                                 "where 7z keeps it"},
-    {"zip*", "walk of *", "*", true, "zip: some copies damaged at several places lose an entry a peer keeps, or "
+    {"zip*", "walk of *", "*", false, "zip: some copies damaged at several places lose an entry a peer keeps, or "
                                      "name a folder only when extracting"},
     {"iso*", "bit of name", "*", true, "iso: a name turned by one bit into another entry's name: the two "
                                             "files meet at one path (the test passes, the extraction names one), "

@@ -1284,6 +1284,20 @@ QList<CraftedCase> Crafted(const Fixture& f)
                                  {mode}};
         }
     }
+    if (f.name == "zip-zip64") {
+        // A local header's extra field overwritten with zeros: the sizes it
+        // defers to its Zip64 block are nowhere in it, and its central
+        // record's, which the entry's data confirms, are read in their place.
+        const int local = b.indexOf(QByteArray("src/sub/c.txt"));
+        const int header = local < 30 ? -1 : local - 30;
+        const int extra = header < 0 ? 0 : Le16(b, header + 28);
+        if (header >= 0 && b.mid(header, 4) == QByteArray("PK\x03\x04", 4) && extra > 0) {
+            QByteArray bytes = b;
+            const int at = local + Le16(b, header + 26);
+            bytes.replace(at, extra, QByteArray(extra, '\0'));
+            cases << CraftedCase{Position{0, at, false, "crafted: a local header's extra field of zeros", {}}, {bytes}};
+        }
+    }
     // Damage at several places at once that cost entries no place reached:
     // bytes flipped (an offset from a structure and the value xored in) and
     // the file cut (at a structure; none where `cutAt` is 0), with the

@@ -807,12 +807,15 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             }
         }
         // An archive without a directory (cut before it; the plug-in finds
-        // it damaged): the entries are read as a walk of their local
-        // headers finds them, with a directory of them after the bytes
-        // kept, where the walk finds no fewer than the plug-in lists.
-        if (m_ZipDirectoryPatches.isEmpty() && ZipStreamMendable() && !m_ZipInfo.IsLoaded()
+        // it damaged), or whose directory lost headers (one overwritten):
+        // the entries are read as a walk of their local headers finds them,
+        // with a directory of them after the bytes kept, where the walk
+        // finds no fewer than the plug-in lists. The plug-in's own walk
+        // takes an entry whose descriptor the damaged directory follows
+        // for one with data after its end.
+        if (m_ZipDirectoryPatches.isEmpty() && ZipStreamMendable() && !m_ZipInfo.IsWhole()
             && (m_Damage.Damaged() || m_Damage.UnexpectedEnd())) {
-            const int recovered = OpenZipWithRecoveredDirectory(path);
+            const int recovered = OpenZipWithRecoveredDirectory(path, m_ZipInfo.IsLoaded());
             if (recovered != 0)
                 return recovered;
         }
@@ -1437,7 +1440,7 @@ QString CUnarc7Z::ZipPartAbsentReason(int disk, bool missingOnly) const
     return why + QStringLiteral(" \"") + name + QLatin1Char('"');
 }
 
-int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path)
+int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path, bool directoryDamaged)
 {
     CZipRecovered recovered;
     {
@@ -1456,8 +1459,9 @@ int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path)
         // their end: they are named as the cut's, with those whose data no
         // stored CRC confirms (the walk lists them in the order they lie
         // in). A walk that found nothing tells nothing of them (the file
-        // may have lost bytes at its front).
-        if (recovered.count > 0) {
+        // may have lost bytes at its front), nor does one that stopped
+        // before a damaged directory, which no cut need have lost.
+        if (recovered.count > 0 && !directoryDamaged) {
             ReadZipOffsets();
             for (int entry : recovered.unconfirmed)
                 m_ZipUnconfirmedItems.insert(std::uint32_t(entry));

@@ -1576,26 +1576,30 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
     QByteArray localExtra = got == localExtraLength ? QByteArray(localExtraBytes, got) : QByteArray();
     CCopy own;
     QList<CZipPatch> repaired;
+    // A local header that defers its sizes to a Zip64 block it does not
+    // hold gives no sizes: its size fields stand as they say (0xFFFFFFFF),
+    // which contradicts the record as much as other sizes would, and the
+    // entry's data decides whether the record's are read in their place.
+    bool sizesUnread = false;
     if (!ReadCopy(own, local.constData() + ZipLocal::kFlagsOffset, at + ZipLocal::kFlagsOffset,
                   localExtra.isNull() ? nullptr : localExtra.constData(), localExtra.size(), localExtraAt)) {
         // A local Zip64 block hidden by one damaged byte of the extra field
         // is read mended; the local header's sizes are then its own.
-        // A local header whose sizes cannot be read at all contradicts
-        // its record as much as one that gives others.
         int where = 0;
         QByteArray bytes;
-        if (localExtra.isNull() || !Zip64BlockMend(localExtra.constData(), localExtra.size(), 16, where, bytes)) {
-            if (disagree)
-                *disagree = true;
-            return QList<CZipPatch>();
+        if (!localExtra.isNull() && Zip64BlockMend(localExtra.constData(), localExtra.size(), 16, where, bytes)) {
+            localExtra.replace(where, bytes.size(), bytes);
+            repaired.append(qMakePair(localExtraAt + where, bytes));
+            sizesUnread = !ReadCopy(own, local.constData() + ZipLocal::kFlagsOffset, at + ZipLocal::kFlagsOffset,
+                                    localExtra.constData(), localExtra.size(), localExtraAt);
+        } else {
+            sizesUnread = true;
         }
-        localExtra.replace(where, bytes.size(), bytes);
-        repaired.append(qMakePair(localExtraAt + where, bytes));
-        if (!ReadCopy(own, local.constData() + ZipLocal::kFlagsOffset, at + ZipLocal::kFlagsOffset,
-                      localExtra.constData(), localExtra.size(), localExtraAt)) {
-            if (disagree)
-                *disagree = true;
-            return QList<CZipPatch>();
+        if (sizesUnread) {
+            // The fields as they stand, none taken from a block.
+            repaired.clear();
+            ReadCopy(own, local.constData() + ZipLocal::kFlagsOffset, at + ZipLocal::kFlagsOffset, nullptr, 0,
+                     localExtraAt);
         }
     }
     const qint64 dataStart = ZipLocal::DataStart(at, local.constData());
@@ -1616,7 +1620,7 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
                                 && ZipExtra::Find(localExtra.constData(), localExtra.size(), ZipExtra::kZip64Id,
                                                   zip64Length),
                             fromDescriptor);
-    bool agree = true;
+    bool agree = !sizesUnread;
     for (int k = 0; k < kFieldCount; ++k)
         agree = agree && Agree(central, own, k)
                 && (!hasDescriptor || k < kCrc || fromDescriptor[k] == central.value[k]);

@@ -1297,6 +1297,21 @@ QList<CraftedCase> Crafted(const Fixture& f)
             bytes.replace(at, extra, QByteArray(extra, '\0'));
             cases << CraftedCase{Position{0, at, false, "crafted: a local header's extra field of zeros", {}}, {bytes}};
         }
+        // The same of the central record of src/e.txt, whose unpacked size
+        // lies in its Zip64 block: the local header's sizes, which the data
+        // confirms, are read.
+        for (int record = b.indexOf(QByteArray("PK\x01\x02", 4)); record >= 0;
+             record = b.indexOf(QByteArray("PK\x01\x02", 4), record + 4)) {
+            const int nameLength = Le16(b, record + 28);
+            const int recordExtra = Le16(b, record + 30);
+            if (b.mid(record + 46, nameLength) != "src/e.txt" || recordExtra == 0)
+                continue;
+            QByteArray bytes = b;
+            const int extraAt = record + 46 + nameLength;
+            bytes.replace(extraAt, recordExtra, QByteArray(recordExtra, '\0'));
+            cases << CraftedCase{Position{0, extraAt, false, "crafted: a central record's extra field of zeros", {}},
+                                 {bytes}};
+        }
     }
     // Damage at several places at once that cost entries no place reached:
     // bytes flipped (an offset from a structure and the value xored in) and
@@ -1404,6 +1419,17 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // last local header: the entries after it are still found.
         {"zip-descriptors", "crafted: a local header's flags, cut at the last local header", {{'L', 2, 6, 27}},
          {'L', 5, 0, 0}, {"src/sub/c.txt", "src/sub/deeper/f.txt"}},
+        // A local header's unpacked size, cut at the directory: with no
+        // other copy of the header, the data that checks with its CRC up
+        // to where its packed size ends it gives that size (stored, the
+        // packed size; deflated, the stream's; WinZip-AES, the data the
+        // password opens).
+        {"zip-stored", "crafted: a local header's unpacked size, cut at the directory", {{'L', 1, 23, 32}},
+         {'C', 0, 0, 0}, {}},
+        {"zip-deflated", "crafted: a local header's unpacked size, cut at the directory", {{'L', 0, 25, 16}},
+         {'C', 0, 0, 0}, {}},
+        {"zip-aes", "crafted: a local header's unpacked size, cut at the directory", {{'L', 0, 22, 103}},
+         {'C', 0, 0, 0}, {}},
         // An entry in the middle whose deflated data and descriptor are
         // both damaged, cut at the directory: nothing tells where it ends
         // but the next local header.

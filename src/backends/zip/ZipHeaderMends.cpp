@@ -1045,6 +1045,31 @@ void SizesUpTo(QIODevice& file, qint64 dataStart, qint64 next, int flags, int me
     }
 }
 
+// The unpacked size that the data of an entry, starting at `dataStart` and
+// ending `packed` bytes on where its header says, gives where it checks
+// with the CRC its header keeps: a stored entry's packed size, a deflated
+// stream's own unpacked size where the stream ends there; a WinZip-AES
+// entry's (its extra field `extra`), where `password` opens it. False
+// where the data does not check (or cannot be checked).
+bool UnpackedSizeOfData(QIODevice& file, qint64 dataStart, quint64 packed, int flags, int method, quint32 crc,
+                        const QByteArray& extra, const QByteArray& password, quint64& unpacked)
+{
+    if ((flags & kFlagEncrypted) != 0) {
+        if (method != kMethodAes || (flags & kFlagStrongEncryption) != 0)
+            return false;
+        CZipWindowReader reader(file);
+        return AesUnpackedSize(reader, dataStart, packed, extra.constData(), extra.size(), password, unpacked);
+    }
+    if (method == kMethodStored) {
+        unpacked = packed;
+        return DataChecksTo(file, dataStart, dataStart + qint64(packed), method, crc);
+    }
+    quint64 streamPacked = 0;
+    quint32 sum = 0;
+    return method == kMethodDeflated && InflatedStream(file, dataStart, streamPacked, unpacked, sum)
+           && streamPacked == packed && sum == crc;
+}
+
 } // namespace
 
 CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
@@ -1106,6 +1131,21 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
                     }
                 } else if (next > size) {
                     break;
+                }
+            } else if (sizesKnown && Le32(h + ZipLocal::kUnpackedOffset) != kInZip64) {
+                // With no other copy of the header, the data witnesses its
+                // unpacked size: where the data checks with the header's
+                // CRC up to the end its packed size gives, an unpacked size
+                // that says otherwise is damaged alone, and the data's is
+                // read.
+                quint64 own = 0;
+                if (UnpackedSizeOfData(file, dataStart, packed, flags, method, crc, localExtra, password, own)
+                    && own != unpacked && own < kInZip64) {
+                    unpacked = own;
+                    QByteArray field;
+                    PutLe32(field, quint32(own));
+                    found.patches.append(qMakePair(at + ZipLocal::kUnpackedOffset, field));
+                    found.mended.append(found.count);
                 }
             }
         } else if (method == kMethodDeflated && (flags & kFlagEncrypted) == 0) {
@@ -1565,10 +1605,17 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
     const int nameLength = Le16(record + ZipCentral::kNameLengthOffset);
     const int extraLength = Le16(record + ZipCentral::kExtraLengthOffset);
     const char* extra = record + ZipCentral::kSize + nameLength;
+    // A copy that defers its sizes to a Zip64 block it does not hold gives
+    // no sizes: its size fields stand as they say (0xFFFFFFFF), which
+    // contradicts the other copy as much as other sizes would, and the
+    // entry's data decides which copy is read.
     CCopy central;
-    if (!ReadCopy(central, record + ZipCentral::kFlagsOffset, recordAt + ZipCentral::kFlagsOffset,
-                  extra + extraLength <= end ? extra : nullptr, extraLength, recordAt + ZipCentral::kSize + nameLength))
-        return QList<CZipPatch>();
+    const bool centralSizesUnread =
+        !ReadCopy(central, record + ZipCentral::kFlagsOffset, recordAt + ZipCentral::kFlagsOffset,
+                  extra + extraLength <= end ? extra : nullptr, extraLength, recordAt + ZipCentral::kSize + nameLength);
+    if (centralSizesUnread)
+        ReadCopy(central, record + ZipCentral::kFlagsOffset, recordAt + ZipCentral::kFlagsOffset, nullptr, 0,
+                 recordAt + ZipCentral::kSize + nameLength);
     const int localExtraLength = Le16(local.constData() + ZipLocal::kExtraLengthOffset);
     const qint64 localExtraAt = at + ZipLocal::kHeaderSize + Le16(local.constData() + ZipLocal::kNameLengthOffset);
     int got = 0;
@@ -1576,11 +1623,7 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
     QByteArray localExtra = got == localExtraLength ? QByteArray(localExtraBytes, got) : QByteArray();
     CCopy own;
     QList<CZipPatch> repaired;
-    // A local header that defers its sizes to a Zip64 block it does not
-    // hold gives no sizes: its size fields stand as they say (0xFFFFFFFF),
-    // which contradicts the record as much as other sizes would, and the
-    // entry's data decides whether the record's are read in their place.
-    bool sizesUnread = false;
+    bool localSizesUnread = false;
     if (!ReadCopy(own, local.constData() + ZipLocal::kFlagsOffset, at + ZipLocal::kFlagsOffset,
                   localExtra.isNull() ? nullptr : localExtra.constData(), localExtra.size(), localExtraAt)) {
         // A local Zip64 block hidden by one damaged byte of the extra field
@@ -1590,18 +1633,19 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
         if (!localExtra.isNull() && Zip64BlockMend(localExtra.constData(), localExtra.size(), 16, where, bytes)) {
             localExtra.replace(where, bytes.size(), bytes);
             repaired.append(qMakePair(localExtraAt + where, bytes));
-            sizesUnread = !ReadCopy(own, local.constData() + ZipLocal::kFlagsOffset, at + ZipLocal::kFlagsOffset,
-                                    localExtra.constData(), localExtra.size(), localExtraAt);
+            localSizesUnread = !ReadCopy(own, local.constData() + ZipLocal::kFlagsOffset, at + ZipLocal::kFlagsOffset,
+                                         localExtra.constData(), localExtra.size(), localExtraAt);
         } else {
-            sizesUnread = true;
+            localSizesUnread = true;
         }
-        if (sizesUnread) {
+        if (localSizesUnread) {
             // The fields as they stand, none taken from a block.
             repaired.clear();
             ReadCopy(own, local.constData() + ZipLocal::kFlagsOffset, at + ZipLocal::kFlagsOffset, nullptr, 0,
                      localExtraAt);
         }
     }
+    const bool sizesUnread = centralSizesUnread || localSizesUnread;
     const qint64 dataStart = ZipLocal::DataStart(at, local.constData());
     // What the local header says, its deferred CRC and sizes as the
     // record says; and as the descriptor after the data says.
@@ -1639,10 +1683,9 @@ QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, cons
     // The local headers in file order: the next one bounds an entry's data.
     QVector<QPair<qint64, int>> headers;
     for (int i = 0; i < dir.Records().size(); ++i) {
-        CMyFileHdr hdr;
-        if (LoadMyHdr(hdr, nullptr, dir.Record(i), dir.End(), false) == 0
-            && hdr.localHeaderOffset <= quint64(INT64_MAX))
-            headers.append(qMakePair(qint64(hdr.localHeaderOffset), i));
+        const quint64 offset = ZipRecordLocalOffset(dir.Record(i), dir.End());
+        if (offset <= quint64(INT64_MAX))
+            headers.append(qMakePair(qint64(offset), i));
     }
     if (!std::is_sorted(headers.constBegin(), headers.constEnd()))
         std::sort(headers.begin(), headers.end());

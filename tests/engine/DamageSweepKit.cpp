@@ -1284,6 +1284,25 @@ QList<CraftedCase> Crafted(const Fixture& f)
                                  {mode}};
         }
     }
+    if (f.name == "zip-stored" || f.name == "zip-mixed") {
+        // The third central record overwritten with zeros, so that the
+        // entries are found by their local headers, and the second local
+        // header's CRC: the second record, still whole, is that header's
+        // other copy, which the data confirms.
+        int record = -1;
+        for (int i = 0; i < 3; ++i)
+            record = b.indexOf(QByteArray("PK\x01\x02", 4), record + 1);
+        const int second = b.indexOf(QByteArray("PK\x03\x04", 4), 1);
+        if (record > 0 && second > 0) {
+            QByteArray bytes = b;
+            const int length = 46 + Le16(b, record + 28) + Le16(b, record + 30) + Le16(b, record + 32);
+            bytes.replace(record, length, QByteArray(length, '\0'));
+            bytes[second + 14] = char(bytes.at(second + 14) ^ 0x01);
+            cases << CraftedCase{Position{0, second + 14, false,
+                                          "crafted: a local header's CRC and a later record of zeros", {}},
+                                 {bytes}};
+        }
+    }
     if (f.name == "zip-zip64") {
         // A local header's extra field overwritten with zeros: the sizes it
         // defers to its Zip64 block are nowhere in it, and its central

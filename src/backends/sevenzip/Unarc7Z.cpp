@@ -1446,7 +1446,8 @@ int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path, bool directoryD
     {
         z7::CInStreamDevice device(m_Link.GetStream());
         if (device.open(QIODevice::ReadOnly))
-            recovered = ZipRecoverDirectory(device, m_Emiter->m_password.toUtf8());
+            recovered = ZipRecoverDirectory(device, m_Emiter->m_password.toUtf8(),
+                                            directoryDamaged ? &m_ZipInfo.Directory() : nullptr);
     }
     m_Link.Slot()->RethrowIfAny();
     std::uint32_t listed = 0;

@@ -1072,13 +1072,28 @@ bool UnpackedSizeOfData(QIODevice& file, qint64 dataStart, quint64 packed, int f
 
 } // namespace
 
-CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
+CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password, const CZipCentralDir* survivors)
 {
     const qint64 keep = file.pos();
     const qint64 size = file.size();
     CZipRecovered found;
     QByteArray directory;
     QByteArray lostDescriptor;
+    // The records a damaged directory still holds, by their local header's
+    // offset; an offset that two records give is no entry's own.
+    QHash<qint64, int> records;
+    QSet<qint64> shared;
+    for (int i = 0; survivors && i < survivors->Records().size(); ++i) {
+        const quint64 offset = ZipRecordLocalOffset(survivors->Record(i), survivors->End());
+        if (offset > quint64(INT64_MAX))
+            continue;
+        if (records.contains(qint64(offset)))
+            shared.insert(qint64(offset));
+        records.insert(qint64(offset), i);
+    }
+    for (qint64 offset : qAsConst(shared))
+        records.remove(offset);
+    CZipWindowReader reader(file);
     qint64 at = 0;
     while (at >= 0 && at + ZipLocal::kHeaderSize <= size && at <= qint64(0xFFFFFFFEu) && lostDescriptor.isEmpty()
            && found.count < 0xFFFF) {
@@ -1090,6 +1105,26 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
             // guessed.
             at = found.count > 0 ? NextLocalHeader(file, at + 1, size) : -1;
             continue;
+        }
+        // The entry's record, where the damaged directory still holds it:
+        // the fields of its header that the entry's data confirms in the
+        // record are read as the record says.
+        const auto record = records.constFind(at);
+        if (record != records.constEnd() && ZipRecordName(survivors->Record(record.value())) == name) {
+            const int i = record.value();
+            const QList<CZipPatch> mends =
+                ZipConfirmedRecordMend(reader, at, header, survivors->Record(i), survivors->End(),
+                                       survivors->RecordAt(i), NextLocalHeader(file, at + 1, size), password);
+            bool mended = false;
+            for (const CZipPatch& mend : mends) {
+                if (mend.first < at || mend.first + mend.second.size() > at + ZipLocal::kHeaderSize)
+                    continue;
+                header.replace(int(mend.first - at), mend.second.size(), mend.second);
+                found.patches.append(mend);
+                mended = true;
+            }
+            if (mended)
+                found.mended.append(found.count);
         }
         const char* h = header.constData();
         const int flags = Le16(h + ZipLocal::kFlagsOffset);

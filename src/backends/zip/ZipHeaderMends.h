@@ -114,8 +114,13 @@ struct CZipRecovered
 };
 // `password` (UTF-8 bytes; may be empty) reads an entry under the
 // traditional cipher that the cut left without its descriptor, where its
-// check byte fits.
-CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password = QByteArray());
+// check byte fits. `survivors`, where given, is a damaged directory read
+// as far as it goes: a record it still holds of an entry (at its offset,
+// of its name) is that entry's second copy, and where the entry's data
+// confirms the record against its local header (ZipConfirmedRecordMend),
+// the local header is read as the record says (an entry of `mended`).
+CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password = QByteArray(),
+                                  const CZipCentralDir* survivors = nullptr);
 
 // The packed size that the Zip64 field of the local header at `at` gives;
 // 0xFFFFFFFF where it has none that holds one.

@@ -1284,6 +1284,18 @@ QList<CraftedCase> Crafted(const Fixture& f)
                                  {mode}};
         }
     }
+    if (f.name == "zip-descriptors") {
+        // The first central record overwritten with zeros, right after the
+        // last entry's descriptor: the entries are found by their local
+        // headers, and that entry ends at its descriptor.
+        const int record = b.indexOf(QByteArray("PK\x01\x02", 4));
+        if (record > 0) {
+            QByteArray bytes = b;
+            const int length = 46 + Le16(b, record + 28) + Le16(b, record + 30) + Le16(b, record + 32);
+            bytes.replace(record, length, QByteArray(length, '\0'));
+            cases << CraftedCase{Position{0, record, false, "crafted: the first central record of zeros", {}}, {bytes}};
+        }
+    }
     if (f.name == "zip-stored" || f.name == "zip-mixed") {
         // The third central record overwritten with zeros, so that the
         // entries are found by their local headers, and the second local

@@ -136,7 +136,9 @@ quint64 ZipLocalZip64PackedSize(CZipWindowReader& reader, qint64 at);
 // data is damaged, its time or CRC by the check byte), and a WinZip-AES
 // entry whose copies disagree on its unpacked size is read as the copy its
 // data, opened, confirms. Where each copy is damaged in a field of its
-// own, the mix of the two that the data confirms is read.
+// own, the mix of the two that the data confirms is read. A copy whose
+// sizes defer to a Zip64 block it does not hold gives no sizes: the other
+// copy is read where the data confirms it.
 // `disagree` (where given) tells whether the two copies, both read, say
 // otherwise in some field, or the local one's sizes cannot be read: a reader that checks one against the other
 // refuses the entry where no patch mends it.

@@ -212,12 +212,16 @@ const OpenRow kOpen[] = {
     // Found by the kinds of one bit, of zeroed blocks and of random walks
     // (and the runs put in and taken out in the families first swept with
     // them); not mended yet.
-    {"zip*", "zeroed central record", "I2", true, "zip: a central record overwritten with zeros loses the entry "
+    {"zip*", "zeroed central record", "I2", false, "zip: a central record overwritten with zeros loses the entry "
                                                   "that its local header still reads, where unzip or 7z keep it"},
-    {"zip*", "zeroed local header", "I2", true, "zip: a local header overwritten with zeros loses its entry, "
+    {"zip*", "zeroed local header", "I2", false, "zip: a local header overwritten with zeros loses its entry, "
                                                 "where 7z keeps it"},
-    {"zip*", "walk of *", "*", true, "zip: some copies damaged at several places lose an entry a peer keeps, or "
-                                     "name a folder only when extracting"},
+    {"zip*", "walk of *", "*", true, "zip: a central record whose name and local-header offset are both damaged "
+                                    "(overwritten with zeros), so that it shares another entry's local header while "
+                                    "its own lies unnamed by any record, loses that entry, or the whole archive "
+                                    "where the ZIP reader then refuses the directory; and a record whose name holds "
+                                    "NUL bytes while its local header gives the whole name loses its entry; 7z "
+                                    "reads such copies by their local headers"},
     {"iso*", "bit of name", "*", false, "iso: a name turned by one bit into another entry's name: the two "
                                             "files meet at one path (the test passes, the extraction names one), "
                                             "where 7z writes both"},

@@ -1347,6 +1347,66 @@ QList<CraftedCase> Crafted(const Fixture& f)
                                  {mode}};
         }
     }
+    if (f.name == "zip-descriptors") {
+        // The first central record overwritten with zeros, right after the
+        // last entry's descriptor: the entries are found by their local
+        // headers, and that entry ends at its descriptor.
+        const int record = b.indexOf(QByteArray("PK\x01\x02", 4));
+        if (record > 0) {
+            QByteArray bytes = b;
+            const int length = 46 + Le16(b, record + 28) + Le16(b, record + 30) + Le16(b, record + 32);
+            bytes.replace(record, length, QByteArray(length, '\0'));
+            cases << CraftedCase{Position{0, record, false, "crafted: the first central record of zeros", {}}, {bytes}};
+        }
+    }
+    if (f.name == "zip-stored" || f.name == "zip-mixed") {
+        // The third central record overwritten with zeros, so that the
+        // entries are found by their local headers, and the second local
+        // header's CRC: the second record, still whole, is that header's
+        // other copy, which the data confirms.
+        int record = -1;
+        for (int i = 0; i < 3; ++i)
+            record = b.indexOf(QByteArray("PK\x01\x02", 4), record + 1);
+        const int second = b.indexOf(QByteArray("PK\x03\x04", 4), 1);
+        if (record > 0 && second > 0) {
+            QByteArray bytes = b;
+            const int length = 46 + Le16(b, record + 28) + Le16(b, record + 30) + Le16(b, record + 32);
+            bytes.replace(record, length, QByteArray(length, '\0'));
+            bytes[second + 14] = char(bytes.at(second + 14) ^ 0x01);
+            cases << CraftedCase{Position{0, second + 14, false,
+                                          "crafted: a local header's CRC and a later record of zeros", {}},
+                                 {bytes}};
+        }
+    }
+    if (f.name == "zip-zip64") {
+        // A local header's extra field overwritten with zeros: the sizes it
+        // defers to its Zip64 block are nowhere in it, and its central
+        // record's, which the entry's data confirms, are read in their place.
+        const int local = b.indexOf(QByteArray("src/sub/c.txt"));
+        const int header = local < 30 ? -1 : local - 30;
+        const int extra = header < 0 ? 0 : Le16(b, header + 28);
+        if (header >= 0 && b.mid(header, 4) == QByteArray("PK\x03\x04", 4) && extra > 0) {
+            QByteArray bytes = b;
+            const int at = local + Le16(b, header + 26);
+            bytes.replace(at, extra, QByteArray(extra, '\0'));
+            cases << CraftedCase{Position{0, at, false, "crafted: a local header's extra field of zeros", {}}, {bytes}};
+        }
+        // The same of the central record of src/e.txt, whose unpacked size
+        // lies in its Zip64 block: the local header's sizes, which the data
+        // confirms, are read.
+        for (int record = b.indexOf(QByteArray("PK\x01\x02", 4)); record >= 0;
+             record = b.indexOf(QByteArray("PK\x01\x02", 4), record + 4)) {
+            const int nameLength = Le16(b, record + 28);
+            const int recordExtra = Le16(b, record + 30);
+            if (b.mid(record + 46, nameLength) != "src/e.txt" || recordExtra == 0)
+                continue;
+            QByteArray bytes = b;
+            const int extraAt = record + 46 + nameLength;
+            bytes.replace(extraAt, recordExtra, QByteArray(recordExtra, '\0'));
+            cases << CraftedCase{Position{0, extraAt, false, "crafted: a central record's extra field of zeros", {}},
+                                 {bytes}};
+        }
+    }
     // Damage at several places at once that cost entries no place reached:
     // bytes flipped (an offset from a structure and the value xored in) and
     // the file cut (at a structure; none where `cutAt` is 0), with the
@@ -1453,6 +1513,17 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // last local header: the entries after it are still found.
         {"zip-descriptors", "crafted: a local header's flags, cut at the last local header", {{'L', 2, 6, 27}},
          {'L', 5, 0, 0}, {"src/sub/c.txt", "src/sub/deeper/f.txt"}},
+        // A local header's unpacked size, cut at the directory: with no
+        // other copy of the header, the data that checks with its CRC up
+        // to where its packed size ends it gives that size (stored, the
+        // packed size; deflated, the stream's; WinZip-AES, the data the
+        // password opens).
+        {"zip-stored", "crafted: a local header's unpacked size, cut at the directory", {{'L', 1, 23, 32}},
+         {'C', 0, 0, 0}, {}},
+        {"zip-deflated", "crafted: a local header's unpacked size, cut at the directory", {{'L', 0, 25, 16}},
+         {'C', 0, 0, 0}, {}},
+        {"zip-aes", "crafted: a local header's unpacked size, cut at the directory", {{'L', 0, 22, 103}},
+         {'C', 0, 0, 0}, {}},
         // An entry in the middle whose deflated data and descriptor are
         // both damaged, cut at the directory: nothing tells where it ends
         // but the next local header.

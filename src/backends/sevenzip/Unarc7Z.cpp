@@ -826,12 +826,15 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             }
         }
         // An archive without a directory (cut before it; the plug-in finds
-        // it damaged): the entries are read as a walk of their local
-        // headers finds them, with a directory of them after the bytes
-        // kept, where the walk finds no fewer than the plug-in lists.
-        if (m_ZipDirectoryPatches.isEmpty() && ZipStreamMendable() && !m_ZipInfo.IsLoaded()
+        // it damaged), or whose directory lost headers (one overwritten):
+        // the entries are read as a walk of their local headers finds them,
+        // with a directory of them after the bytes kept, where the walk
+        // finds no fewer than the plug-in lists. The plug-in's own walk
+        // takes an entry whose descriptor the damaged directory follows
+        // for one with data after its end.
+        if (m_ZipDirectoryPatches.isEmpty() && ZipStreamMendable() && !m_ZipInfo.IsWhole()
             && (m_Damage.Damaged() || m_Damage.UnexpectedEnd())) {
-            const int recovered = OpenZipWithRecoveredDirectory(path);
+            const int recovered = OpenZipWithRecoveredDirectory(path, m_ZipInfo.IsLoaded());
             if (recovered != 0)
                 return recovered;
         }
@@ -1527,13 +1530,14 @@ QString CUnarc7Z::ZipPartAbsentReason(int disk, bool missingOnly) const
     return why + QStringLiteral(" \"") + name + QLatin1Char('"');
 }
 
-int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path)
+int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path, bool directoryDamaged)
 {
     CZipRecovered recovered;
     {
         z7::CInStreamDevice device(m_Link.GetStream());
         if (device.open(QIODevice::ReadOnly))
-            recovered = ZipRecoverDirectory(device, m_Emiter->m_password.toUtf8());
+            recovered = ZipRecoverDirectory(device, m_Emiter->m_password.toUtf8(),
+                                            directoryDamaged ? &m_ZipInfo.Directory() : nullptr);
     }
     m_Link.Slot()->RethrowIfAny();
     std::uint32_t listed = 0;
@@ -1546,8 +1550,9 @@ int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path)
         // their end: they are named as the cut's, with those whose data no
         // stored CRC confirms (the walk lists them in the order they lie
         // in). A walk that found nothing tells nothing of them (the file
-        // may have lost bytes at its front).
-        if (recovered.count > 0) {
+        // may have lost bytes at its front), nor does one that stopped
+        // before a damaged directory, which no cut need have lost.
+        if (recovered.count > 0 && !directoryDamaged) {
             ReadZipOffsets();
             for (int entry : recovered.unconfirmed)
                 m_ZipUnconfirmedItems.insert(std::uint32_t(entry));

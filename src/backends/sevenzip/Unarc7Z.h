@@ -231,12 +231,12 @@ private:
     // where the part is there.
     QString ZipPartAbsentReason(int disk, bool missingOnly = false) const;
     void NoteZipAbsentItems();
-    // Opens the ZIP archive at `path`, which has no directory, again with
-    // the directory that a walk of its local headers recovers
-    // (ZipRecoverDirectory), where that finds no fewer entries than the
-    // plug-in lists: 0 (also where nothing changed), or -1 with the
-    // archive closed where that open fails.
-    int OpenZipWithRecoveredDirectory(const QString& path);
+    // Opens the ZIP archive at `path`, which has no directory (or one that
+    // lost headers: `directoryDamaged`), again with the directory that a
+    // walk of its local headers recovers (ZipRecoverDirectory), where that
+    // finds no fewer entries than the plug-in lists: 0 (also where nothing
+    // changed), or -1 with the archive closed where that open fails.
+    int OpenZipWithRecoveredDirectory(const QString& path, bool directoryDamaged);
     // An iso image opened by its ISO 9660 tree that also holds a UDF tree
     // (HybridImage.h) is opened again by the UDF tree where the UDF tree is
     // whole (its descriptors' checks pass, it opens sound) and the ISO 9660

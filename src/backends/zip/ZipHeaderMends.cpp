@@ -1045,15 +1045,55 @@ void SizesUpTo(QIODevice& file, qint64 dataStart, qint64 next, int flags, int me
     }
 }
 
+// The unpacked size that the data of an entry, starting at `dataStart` and
+// ending `packed` bytes on where its header says, gives where it checks
+// with the CRC its header keeps: a stored entry's packed size, a deflated
+// stream's own unpacked size where the stream ends there; a WinZip-AES
+// entry's (its extra field `extra`), where `password` opens it. False
+// where the data does not check (or cannot be checked).
+bool UnpackedSizeOfData(QIODevice& file, qint64 dataStart, quint64 packed, int flags, int method, quint32 crc,
+                        const QByteArray& extra, const QByteArray& password, quint64& unpacked)
+{
+    if ((flags & kFlagEncrypted) != 0) {
+        if (method != kMethodAes || (flags & kFlagStrongEncryption) != 0)
+            return false;
+        CZipWindowReader reader(file);
+        return AesUnpackedSize(reader, dataStart, packed, extra.constData(), extra.size(), password, unpacked);
+    }
+    if (method == kMethodStored) {
+        unpacked = packed;
+        return DataChecksTo(file, dataStart, dataStart + qint64(packed), method, crc);
+    }
+    quint64 streamPacked = 0;
+    quint32 sum = 0;
+    return method == kMethodDeflated && InflatedStream(file, dataStart, streamPacked, unpacked, sum)
+           && streamPacked == packed && sum == crc;
+}
+
 } // namespace
 
-CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
+CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password, const CZipCentralDir* survivors)
 {
     const qint64 keep = file.pos();
     const qint64 size = file.size();
     CZipRecovered found;
     QByteArray directory;
     QByteArray lostDescriptor;
+    // The records a damaged directory still holds, by their local header's
+    // offset; an offset that two records give is no entry's own.
+    QHash<qint64, int> records;
+    QSet<qint64> shared;
+    for (int i = 0; survivors && i < survivors->Records().size(); ++i) {
+        const quint64 offset = ZipRecordLocalOffset(survivors->Record(i), survivors->End());
+        if (offset > quint64(INT64_MAX))
+            continue;
+        if (records.contains(qint64(offset)))
+            shared.insert(qint64(offset));
+        records.insert(qint64(offset), i);
+    }
+    for (qint64 offset : qAsConst(shared))
+        records.remove(offset);
+    CZipWindowReader reader(file);
     qint64 at = 0;
     while (at >= 0 && at + ZipLocal::kHeaderSize <= size && at <= qint64(0xFFFFFFFEu) && lostDescriptor.isEmpty()
            && found.count < 0xFFFF) {
@@ -1065,6 +1105,26 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
             // guessed.
             at = found.count > 0 ? NextLocalHeader(file, at + 1, size) : -1;
             continue;
+        }
+        // The entry's record, where the damaged directory still holds it:
+        // the fields of its header that the entry's data confirms in the
+        // record are read as the record says.
+        const auto record = records.constFind(at);
+        if (record != records.constEnd() && ZipRecordName(survivors->Record(record.value())) == name) {
+            const int i = record.value();
+            const QList<CZipPatch> mends =
+                ZipConfirmedRecordMend(reader, at, header, survivors->Record(i), survivors->End(),
+                                       survivors->RecordAt(i), NextLocalHeader(file, at + 1, size), password);
+            bool mended = false;
+            for (const CZipPatch& mend : mends) {
+                if (mend.first < at || mend.first + mend.second.size() > at + ZipLocal::kHeaderSize)
+                    continue;
+                header.replace(int(mend.first - at), mend.second.size(), mend.second);
+                found.patches.append(mend);
+                mended = true;
+            }
+            if (mended)
+                found.mended.append(found.count);
         }
         const char* h = header.constData();
         const int flags = Le16(h + ZipLocal::kFlagsOffset);
@@ -1106,6 +1166,21 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
                     }
                 } else if (next > size) {
                     break;
+                }
+            } else if (sizesKnown && Le32(h + ZipLocal::kUnpackedOffset) != kInZip64) {
+                // With no other copy of the header, the data witnesses its
+                // unpacked size: where the data checks with the header's
+                // CRC up to the end its packed size gives, an unpacked size
+                // that says otherwise is damaged alone, and the data's is
+                // read.
+                quint64 own = 0;
+                if (UnpackedSizeOfData(file, dataStart, packed, flags, method, crc, localExtra, password, own)
+                    && own != unpacked && own < kInZip64) {
+                    unpacked = own;
+                    QByteArray field;
+                    PutLe32(field, quint32(own));
+                    found.patches.append(qMakePair(at + ZipLocal::kUnpackedOffset, field));
+                    found.mended.append(found.count);
                 }
             }
         } else if (method == kMethodDeflated && (flags & kFlagEncrypted) == 0) {
@@ -1565,10 +1640,17 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
     const int nameLength = Le16(record + ZipCentral::kNameLengthOffset);
     const int extraLength = Le16(record + ZipCentral::kExtraLengthOffset);
     const char* extra = record + ZipCentral::kSize + nameLength;
+    // A copy that defers its sizes to a Zip64 block it does not hold gives
+    // no sizes: its size fields stand as they say (0xFFFFFFFF), which
+    // contradicts the other copy as much as other sizes would, and the
+    // entry's data decides which copy is read.
     CCopy central;
-    if (!ReadCopy(central, record + ZipCentral::kFlagsOffset, recordAt + ZipCentral::kFlagsOffset,
-                  extra + extraLength <= end ? extra : nullptr, extraLength, recordAt + ZipCentral::kSize + nameLength))
-        return QList<CZipPatch>();
+    const bool centralSizesUnread =
+        !ReadCopy(central, record + ZipCentral::kFlagsOffset, recordAt + ZipCentral::kFlagsOffset,
+                  extra + extraLength <= end ? extra : nullptr, extraLength, recordAt + ZipCentral::kSize + nameLength);
+    if (centralSizesUnread)
+        ReadCopy(central, record + ZipCentral::kFlagsOffset, recordAt + ZipCentral::kFlagsOffset, nullptr, 0,
+                 recordAt + ZipCentral::kSize + nameLength);
     const int localExtraLength = Le16(local.constData() + ZipLocal::kExtraLengthOffset);
     const qint64 localExtraAt = at + ZipLocal::kHeaderSize + Le16(local.constData() + ZipLocal::kNameLengthOffset);
     int got = 0;
@@ -1576,28 +1658,29 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
     QByteArray localExtra = got == localExtraLength ? QByteArray(localExtraBytes, got) : QByteArray();
     CCopy own;
     QList<CZipPatch> repaired;
+    bool localSizesUnread = false;
     if (!ReadCopy(own, local.constData() + ZipLocal::kFlagsOffset, at + ZipLocal::kFlagsOffset,
                   localExtra.isNull() ? nullptr : localExtra.constData(), localExtra.size(), localExtraAt)) {
         // A local Zip64 block hidden by one damaged byte of the extra field
         // is read mended; the local header's sizes are then its own.
-        // A local header whose sizes cannot be read at all contradicts
-        // its record as much as one that gives others.
         int where = 0;
         QByteArray bytes;
-        if (localExtra.isNull() || !Zip64BlockMend(localExtra.constData(), localExtra.size(), 16, where, bytes)) {
-            if (disagree)
-                *disagree = true;
-            return QList<CZipPatch>();
+        if (!localExtra.isNull() && Zip64BlockMend(localExtra.constData(), localExtra.size(), 16, where, bytes)) {
+            localExtra.replace(where, bytes.size(), bytes);
+            repaired.append(qMakePair(localExtraAt + where, bytes));
+            localSizesUnread = !ReadCopy(own, local.constData() + ZipLocal::kFlagsOffset, at + ZipLocal::kFlagsOffset,
+                                         localExtra.constData(), localExtra.size(), localExtraAt);
+        } else {
+            localSizesUnread = true;
         }
-        localExtra.replace(where, bytes.size(), bytes);
-        repaired.append(qMakePair(localExtraAt + where, bytes));
-        if (!ReadCopy(own, local.constData() + ZipLocal::kFlagsOffset, at + ZipLocal::kFlagsOffset,
-                      localExtra.constData(), localExtra.size(), localExtraAt)) {
-            if (disagree)
-                *disagree = true;
-            return QList<CZipPatch>();
+        if (localSizesUnread) {
+            // The fields as they stand, none taken from a block.
+            repaired.clear();
+            ReadCopy(own, local.constData() + ZipLocal::kFlagsOffset, at + ZipLocal::kFlagsOffset, nullptr, 0,
+                     localExtraAt);
         }
     }
+    const bool sizesUnread = centralSizesUnread || localSizesUnread;
     const qint64 dataStart = ZipLocal::DataStart(at, local.constData());
     // What the local header says, its deferred CRC and sizes as the
     // record says; and as the descriptor after the data says.
@@ -1616,7 +1699,7 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
                                 && ZipExtra::Find(localExtra.constData(), localExtra.size(), ZipExtra::kZip64Id,
                                                   zip64Length),
                             fromDescriptor);
-    bool agree = true;
+    bool agree = !sizesUnread;
     for (int k = 0; k < kFieldCount; ++k)
         agree = agree && Agree(central, own, k)
                 && (!hasDescriptor || k < kCrc || fromDescriptor[k] == central.value[k]);
@@ -1635,10 +1718,9 @@ QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, cons
     // The local headers in file order: the next one bounds an entry's data.
     QVector<QPair<qint64, int>> headers;
     for (int i = 0; i < dir.Records().size(); ++i) {
-        CMyFileHdr hdr;
-        if (LoadMyHdr(hdr, nullptr, dir.Record(i), dir.End(), false) == 0
-            && hdr.localHeaderOffset <= quint64(INT64_MAX))
-            headers.append(qMakePair(qint64(hdr.localHeaderOffset), i));
+        const quint64 offset = ZipRecordLocalOffset(dir.Record(i), dir.End());
+        if (offset <= quint64(INT64_MAX))
+            headers.append(qMakePair(qint64(offset), i));
     }
     if (!std::is_sorted(headers.constBegin(), headers.constEnd()))
         std::sort(headers.begin(), headers.end());

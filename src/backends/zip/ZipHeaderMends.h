@@ -114,8 +114,13 @@ struct CZipRecovered
 };
 // `password` (UTF-8 bytes; may be empty) reads an entry under the
 // traditional cipher that the cut left without its descriptor, where its
-// check byte fits.
-CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password = QByteArray());
+// check byte fits. `survivors`, where given, is a damaged directory read
+// as far as it goes: a record it still holds of an entry (at its offset,
+// of its name) is that entry's second copy, and where the entry's data
+// confirms the record against its local header (ZipConfirmedRecordMend),
+// the local header is read as the record says (an entry of `mended`).
+CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password = QByteArray(),
+                                  const CZipCentralDir* survivors = nullptr);
 
 // The packed size that the Zip64 field of the local header at `at` gives;
 // 0xFFFFFFFF where it has none that holds one.
@@ -131,7 +136,9 @@ quint64 ZipLocalZip64PackedSize(CZipWindowReader& reader, qint64 at);
 // data is damaged, its time or CRC by the check byte), and a WinZip-AES
 // entry whose copies disagree on its unpacked size is read as the copy its
 // data, opened, confirms. Where each copy is damaged in a field of its
-// own, the mix of the two that the data confirms is read.
+// own, the mix of the two that the data confirms is read. A copy whose
+// sizes defer to a Zip64 block it does not hold gives no sizes: the other
+// copy is read where the data confirms it.
 // `disagree` (where given) tells whether the two copies, both read, say
 // otherwise in some field, or the local one's sizes cannot be read: a reader that checks one against the other
 // refuses the entry where no patch mends it.

@@ -13,13 +13,9 @@ int CZipSideInfo::Load(QIODevice& device)
     const int count = m_Dir.Records().size();
     m_ByOffset.reserve(count);
     for (int i = 0; i < count; ++i) {
-        CMyFileHdr hdr;
-        // An entry whose Zip64 field cannot be read gets an offset that no
-        // item of the plug-in has.
-        const quint64 offset = LoadMyHdr(hdr, nullptr, m_Dir.Record(i), m_Dir.End(), false) == 0
-                                   ? hdr.localHeaderOffset
-                                   : ~quint64(0);
-        m_ByOffset.append(qMakePair(offset, i));
+        // An entry whose offset is in a Zip64 field that cannot be read
+        // gets one that no item of the plug-in has.
+        m_ByOffset.append(qMakePair(ZipRecordLocalOffset(m_Dir.Record(i), m_Dir.End()), i));
     }
     // A directory usually lists its entries in the order they lie in.
     if (!std::is_sorted(m_ByOffset.constBegin(), m_ByOffset.constEnd()))

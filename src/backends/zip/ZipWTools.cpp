@@ -681,6 +681,15 @@ int LoadMyHdr(CMyFileHdr& hdr, QIODevice* file, const char* record, const char* 
     return 0;
 }
 
+quint64 ZipRecordLocalOffset(const char* record, const char* end)
+{
+    CMyFileHdr hdr;
+    if (LoadMyHdr(hdr, nullptr, record, end, false) == 0)
+        return hdr.localHeaderOffset;
+    const quint32 offset = Le32(record + ZipCentral::kLocalOffset);
+    return offset == ZipLocal::kInZip64 ? ~quint64(0) : quint64(offset);
+}
+
 int ZipReadAesPVInfo(QIODevice& file, const char* record, const char* end, const CMyFileHdr& hdr,
                      CZipAesPVInfo& info)
 {

@@ -242,6 +242,12 @@ int ZipStrCmp(const char* stored, int storedLength, const char* searched, int se
 // without it). 0 on success.
 int LoadMyHdr(CMyFileHdr& hdr, QIODevice* file, const char* record, const char* end, bool readLocal);
 
+// Where the local header of the entry of `record` lies: its 32-bit field or,
+// where that holds 0xFFFFFFFF, its Zip64 field's value; ~0 where that
+// cannot be read. A record whose sizes alone defer to a Zip64 block it
+// lacks still says where its local header lies.
+quint64 ZipRecordLocalOffset(const char* record, const char* end);
+
 // Reads the WinZip-AES data of the entry: 1 with `info` filled; 0 when the
 // header has no WinZip-AES field with a valid strength; -1 when the local
 // header or the salt cannot be read.

@@ -88,6 +88,18 @@ QString CDamageReport::StartMissingText()
     return QCoreApplication::translate("ItemFailure", "the start of the archive is missing");
 }
 
+QString CDamageReport::PartNotOpenText(const QString& part)
+{
+    return QCoreApplication::translate("ItemFailure", "cannot open an archive part") + QStringLiteral(" \"") + part
+           + QLatin1Char('"');
+}
+
+QString CDamageReport::PartNotReadText(const QString& part)
+{
+    return QCoreApplication::translate("ItemFailure", "cannot read an archive part") + QStringLiteral(" \"") + part
+           + QLatin1Char('"');
+}
+
 QString CDamageReport::AtByteText(const QString& reason, qint64 offset)
 {
     return QCoreApplication::translate("ItemFailure", "%1 at byte %2").arg(reason).arg(offset);

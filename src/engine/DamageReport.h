@@ -88,6 +88,10 @@ public:
     static QString UnexpectedEndText();        // "unexpected end of archive"
     static QString UnexpectedEndOfDataText();  // "unexpected end of data"
     static QString StartMissingText();
+    // A part of a set named: one that is not there ("cannot open an
+    // archive part "name""), one that is there and cannot be read whole.
+    static QString PartNotOpenText(const QString& part);
+    static QString PartNotReadText(const QString& part);
     // `reason` found at byte `offset`.
     static QString AtByteText(const QString& reason, qint64 offset);
 

@@ -811,32 +811,10 @@ void CRarScanner::AddPiece(int part, qint64 offset, qint64 end, const CRarHeader
 {
     const bool first = walk.firstEntry;
     walk.firstEntry = false;
-    if (splitBefore && !(m_PendingSplit && !m_Entries.isEmpty() && m_Entries.last().header.name == piece.name))
-    {
-        // The rest of an entry whose earlier pieces were lost (to damage or
-        // a part that ended early): the entry stays named as lost, and the
-        // piece is left out of what the library reads, so that a pass can
-        // begin at this part.
-        m_Parts[part].gaps.append(qMakePair(offset, end));
-        m_Resynced = true;
-        m_PendingSplit = splitAfter;
-        if (!m_Entries.isEmpty() && !m_Entries.last().complete && m_Entries.last().header.name == piece.name)
-        {
-            m_Entries.last().lastPart = part;
-            return;
-        }
-        CRarEntry entry;
-        entry.header = piece;
-        entry.header.flags |= RAR_HDR_SPLIT_BEFORE;
-        entry.firstPart = part;
-        entry.lastPart = part;
-        entry.headerOffset = m_Parts[part].base + offset;
-        entry.complete = false;
-        entry.hasCrc = hasCrc;
-        m_Entries.append(entry);
-        return;
-    }
-    if (splitBefore)
+    const bool sameName = !m_Entries.isEmpty() && m_Entries.last().header.name == piece.name;
+    const bool pending = m_PendingSplit;
+    m_PendingSplit = splitAfter;
+    if (splitBefore && pending && sameName)
     {
         if (first)
             m_Parts[part].startsWithContinuation = true;
@@ -846,17 +824,31 @@ void CRarScanner::AddPiece(int part, qint64 offset, qint64 end, const CRarHeader
         entry.header.crc = piece.crc; // the last piece holds the CRC of the whole file
         entry.hasCrc = hasCrc;
         entry.complete = !splitAfter;
-        m_PendingSplit = splitAfter;
         return;
+    }
+    if (splitBefore)
+    {
+        // The rest of an entry whose earlier pieces were lost (to damage or
+        // a part that ended early): the entry stays named as lost, and the
+        // piece is left out of what the library reads, so that a pass can
+        // begin at this part.
+        m_Parts[part].gaps.append(qMakePair(offset, end));
+        m_Resynced = true;
+        if (sameName && !m_Entries.last().complete)
+        {
+            m_Entries.last().lastPart = part;
+            return;
+        }
     }
     CRarEntry entry;
     entry.header = piece;
+    if (splitBefore)
+        entry.header.flags |= RAR_HDR_SPLIT_BEFORE;
     entry.firstPart = part;
     entry.lastPart = part;
     entry.headerOffset = m_Parts[part].base + offset;
-    entry.complete = !splitAfter;
+    entry.complete = !splitBefore && !splitAfter;
     entry.hasCrc = hasCrc;
-    m_PendingSplit = splitAfter;
     m_Entries.append(entry);
 }
 

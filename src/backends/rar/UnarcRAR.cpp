@@ -107,8 +107,7 @@ void CUnarcRAR::ReportWalk(const CRarScanner& scan)
     if (scan.Damaged())
         m_Damage.AddReason(reason);
     if (missing) {
-        reason = QCoreApplication::translate("ItemFailure", "cannot open an archive part") + QStringLiteral(" \"")
-                 + QFileInfo(scan.MissingPath()).fileName() + QLatin1Char('"');
+        reason = CDamageReport::PartNotOpenText(QFileInfo(scan.MissingPath()).fileName());
         m_Damage.AddReason(reason);
     }
     m_Damage.SetDamaged(true);

@@ -83,14 +83,14 @@ public:
     bool FileDeletingSupport() const override { return true; }
     bool FileAddSupport() const override { return true; }
     int GetEncryptionStyle() const override;
-    // The walk of the headers stopped at damage or a cut: the entries
-    // before it are listed and extracted, and the archive stays damaged.
     int ExtractAllImpl(const QString& destination) override;
     int ExtractItemsImpl(const QString& destination, const QList<int>& ids) override;
     int OpenArcImpl(const QString& path) override;
     int CloseArcImpl() override;
     // What the walk of the headers found: damage, a missing part, and the
-    // entries it lost, into the damage report.
+    // entries it lost, into the damage report. The entries before where
+    // the walk stopped are listed and extracted, and the archive stays
+    // damaged.
     void ReportWalk(const CRarScanner& scan);
     // Names each entry the walk lost (the report's unlisted entries) as a
     // failure of the run: 0, or -9 where a skip question is cancelled.

@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include "backends/sevenzip/ArchiveLink.h"
+#include "backends/sevenzip/RockRidgeTree.h"
 #include "foundation/ByteFields.h"
 
 namespace {
@@ -48,23 +49,6 @@ bool HoldsUdfTree(QIODevice& device)
 }
 
 namespace {
-// A name of the ISO 9660 tree without the ";1" version and the lone "."
-// that the format puts after a name without extension.
-QString WithoutVersion(QString name)
-{
-    const int version = name.lastIndexOf(QLatin1Char(';'));
-    if (version >= 0) {
-        bool digits = version + 1 < name.size();
-        for (int i = version + 1; i < name.size(); ++i)
-            digits = digits && name.at(i).isDigit();
-        if (digits)
-            name.truncate(version);
-    }
-    if (name.endsWith(QLatin1Char('.')))
-        name.chop(1);
-    return name;
-}
-
 // One item of a tree, in its folder.
 struct CTreeNode
 {
@@ -93,7 +77,7 @@ QHash<QString, QVector<CTreeNode>> TreeFolders(const z7::CArchiveLink& link, boo
         QStringList names = path.split(QLatin1Char('/'));
         if (iso) {
             for (QString& name : names)
-                name = WithoutVersion(name);
+                name = IsoNameWithoutVersion(name);
         }
         CTreeNode node;
         node.name = names.takeLast();

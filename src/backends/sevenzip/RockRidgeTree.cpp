@@ -153,22 +153,6 @@ QString JolietText(const QByteArray& stored)
     return text;
 }
 
-// A name without its ";" version (digits alone) and a lone trailing ".".
-QString WithoutVersion(QString name)
-{
-    const int version = name.lastIndexOf(QLatin1Char(';'));
-    if (version >= 0) {
-        bool digits = version + 1 < name.size();
-        for (int i = version + 1; i < name.size(); ++i)
-            digits = digits && name.at(i).isDigit();
-        if (digits)
-            name.truncate(version);
-    }
-    if (name.endsWith(QLatin1Char('.')))
-        name.chop(1);
-    return name;
-}
-
 // The identifier up to its version: what a folder's records are sorted by.
 QByteArray SortKey(const QByteArray& stored, bool joliet)
 {
@@ -278,8 +262,6 @@ public:
             item.zisofs = entries.zisofs && !item.isDir;
             item.zisofsSize = entries.zisofsSize;
             item.otherMethod = entries.otherMethod && !item.zisofs && !item.isDir;
-            m_tree.needed = m_tree.needed || item.continued || item.zisofs || item.otherMethod || item.clashed;
-            m_tree.clashes += item.clashed ? 1 : 0;
             const QString below = item.path;
             const QString readBelow = item.readPath;
             m_tree.items.append(item);
@@ -359,7 +341,7 @@ private:
                 record.name = FileNameBytes::Decode(record.entries.name);
                 record.otherName = PlainName(identifier);
             } else {
-                record.name = m_joliet ? WithoutVersion(record.stored) : PlainName(identifier);
+                record.name = m_joliet ? IsoNameWithoutVersion(record.stored) : PlainName(identifier);
                 // Empty files may all share one extent: it names none.
                 if (m_joliet && !(flags & kDirectoryFlag) && record.size > 0)
                     record.otherName = m_primaryNames.value(record.extent);
@@ -409,7 +391,6 @@ CRockRidgeTree ReadRockRidgeTree(QIODevice& device)
         if (!CWalk(device, blockSize, primary, false, false, none).Names(extent, size, 0, primaryNames))
             primaryNames.clear();
         const char* jolietRoot = svd.constData() + kRootRecordOffset;
-        tree.joliet = true;
         tree.whole = CWalk(device, blockSize, tree, true, false, primaryNames)
                          .Directory(Le32(jolietRoot + 2), Le32(jolietRoot + 10), QString(), QString(), 0);
         return tree;
@@ -459,6 +440,8 @@ QHash<std::uint32_t, z7::CItemOverride> RockRidgeOverrides(const CRockRidgeTree&
 }
 
 namespace {
+// Some item's name or link ran on, or some file is packed: the plug-in
+// gives those items other than the image holds.
 bool RockRidgeNeeded(const CRockRidgeTree& tree)
 {
     for (const CRockRidgeItem& item : tree.items)
@@ -466,7 +449,30 @@ bool RockRidgeNeeded(const CRockRidgeTree& tree)
             return true;
     return false;
 }
+
+bool NamesClash(const CRockRidgeTree& tree)
+{
+    for (const CRockRidgeItem& item : tree.items)
+        if (item.clashed)
+            return true;
+    return false;
+}
 } // namespace
+
+QString IsoNameWithoutVersion(QString name)
+{
+    const int version = name.lastIndexOf(QLatin1Char(';'));
+    if (version >= 0) {
+        bool digits = version + 1 < name.size();
+        for (int i = version + 1; i < name.size(); ++i)
+            digits = digits && name.at(i).isDigit();
+        if (digits)
+            name.truncate(version);
+    }
+    if (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    return name;
+}
 
 bool TakeRockRidgeEntries(z7::CArchiveLink& link, QList<std::uint32_t>& clashed)
 {
@@ -478,7 +484,8 @@ bool TakeRockRidgeEntries(z7::CArchiveLink& link, QList<std::uint32_t>& clashed)
             tree = ReadRockRidgeTree(device);
     }
     link.Slot()->RethrowIfAny();
-    if (!tree.needed)
+    const bool needed = RockRidgeNeeded(tree);
+    if (!needed && !NamesClash(tree))
         return true;
     bool matched = false;
     QHash<std::uint32_t, z7::CItemOverride> overrides = RockRidgeOverrides(tree, link, matched);
@@ -491,7 +498,7 @@ bool TakeRockRidgeEntries(z7::CArchiveLink& link, QList<std::uint32_t>& clashed)
     // A listing that is not the walk's is damage where the walk found
     // names or data the plug-in gives otherwise; names that clash alone are
     // left as the plug-in gives them (the extraction names the later one).
-    return matched || !RockRidgeNeeded(tree);
+    return matched || !needed;
 }
 
 QHash<std::uint32_t, z7::CItemOverride> RockRidgeLinks(const CRockRidgeTree& tree, const z7::CArchiveLink& link,

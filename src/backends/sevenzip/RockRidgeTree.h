@@ -71,18 +71,16 @@ struct CRockRidgeTree
 {
     // Every record of the tree the plug-in lists was read.
     bool whole = false;
-    // That tree is a Joliet one; the primary one with Rock Ridge entries.
-    bool joliet = false;
+    // That tree is the primary one, with Rock Ridge entries.
     bool rockRidge = false;
     QVector<CRockRidgeItem> items;
-    // Some item's name or link ran on, some file is packed, or names
-    // clash: the plug-in gives those items other than the image holds.
-    bool needed = false;
-    // The items whose names clash.
-    int clashes = 0;
 };
 
 CRockRidgeTree ReadRockRidgeTree(QIODevice& device);
+
+// An ISO 9660 name without its ";" version (digits alone) and the lone "."
+// that the format puts after a name without extension.
+QString IsoNameWithoutVersion(QString name);
 
 // What the plug-in's listing of the image in `link` takes from `tree`:
 // for each of its items whose name or link ran on, or whose data is zisofs,

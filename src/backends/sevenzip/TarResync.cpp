@@ -541,7 +541,7 @@ bool ReadsToItsEnd(QIODevice& device, qint64 at)
                 if (!device.seek(at))
                     return false;
                 const QByteArray rest = device.read(qMin(kBlock, device.size() - at));
-                if (rest.isEmpty() || rest.count('\0') != rest.size())
+                if (rest.isEmpty() || !IsZeroBlock(rest))
                     return false;
             }
             return true;

@@ -1524,10 +1524,7 @@ QString CUnarc7Z::ZipPartAbsentReason(int disk, bool missingOnly) const
     const bool there = part.isFile();
     if (missingOnly && there)
         return QString();
-    const QString why = there
-                            ? QCoreApplication::translate("ItemFailure", "cannot read an archive part")
-                            : QCoreApplication::translate("ItemFailure", "cannot open an archive part");
-    return why + QStringLiteral(" \"") + name + QLatin1Char('"');
+    return there ? CDamageReport::PartNotReadText(name) : CDamageReport::PartNotOpenText(name);
 }
 
 int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path, bool directoryDamaged)
@@ -1675,14 +1672,12 @@ QStringList CUnarc7Z::SetPartsLost() const
         return lost;
     const QString folder = QFileInfo(m_ArcPath).absolutePath();
     for (const QString& part : EndsAtShortPart() ? m_Link.VolumesShort(0) : QStringList())
-        lost << QCoreApplication::translate("ItemFailure", "cannot read an archive part") + QStringLiteral(" \"") + part
-                    + QLatin1Char('"');
+        lost << CDamageReport::PartNotReadText(part);
     // A missing last part cannot be told from a cut one: only a part
     // missing before one at hand is named.
     for (const QString& part : m_Link.VolumesMissing(0))
         if (QFileInfo(NumberedPartNeighbour(QDir(folder).filePath(part), 1)).isFile())
-            lost << QCoreApplication::translate("ItemFailure", "cannot open an archive part") + QStringLiteral(" \"")
-                        + part + QLatin1Char('"');
+            lost << CDamageReport::PartNotOpenText(part);
     return lost;
 }
 

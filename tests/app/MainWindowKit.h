@@ -246,6 +246,22 @@ inline bool NoProgressWindow()
     return true;
 }
 
+// What each progress window still there shows (its title, which turns to
+// the end state once its work has been seen to end, its action and current
+// line, whether it is shown and its result, nonzero once it was closed), to
+// say which work a wait for NoProgressWindow gave up on.
+inline QString ProgressWindowsLeft()
+{
+    QStringList left;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg*>(widget))
+            left << QStringLiteral("[%1 | %2 | %3 | %4 | result %5]")
+                        .arg(dialog->windowTitle(), dialog->ui.lblAction->text(), dialog->ui.lblActionCurrent->text(),
+                             dialog->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                        .arg(dialog->result());
+    return left.join(QLatin1Char(' '));
+}
+
 // The progress window of ours that is on screen, if any.
 inline USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg* ShownProgressWindow()
 {

@@ -434,7 +434,7 @@ TEST_F(MainWindowPaste, ACutMadeWhileAPasteRunsOutlivesThatPaste)
     ASSERT_TRUE(Select(window, {"two.txt"}));
     window.CutCurrentItem();
     ASSERT_TRUE(WaitFor([&] { return RebuildKit::Names(fx + "/a").size() == 3 && NoProgressWindow(); }))
-        << RebuildKit::Names(fx + "/a").join(",").toStdString();
+        << RebuildKit::Names(fx + "/a").join(",").toStdString() << " " << ProgressWindowsLeft().toStdString();
     ASSERT_NE(nullptr, window.FileOperation());
     EXPECT_EQ(FILE_COMMAND_CUT, window.FileOperation()->m_command);
     EXPECT_EQ(QStringList{fx + "/a/two.txt"}, window.FileOperation()->m_items);
@@ -453,7 +453,7 @@ TEST_F(MainWindowPaste, ACutMadeWhileAPasteRunsOutlivesThatPaste)
 // waiting for the window that would have deleted it.
 TEST_F(MainWindowPaste, APasteOutlivingItsWindowLeavesNoProgressWindow)
 {
-    ASSERT_TRUE(WaitFor(NoProgressWindow));
+    ASSERT_TRUE(WaitFor(NoProgressWindow)) << ProgressWindowsLeft().toStdString();
     for (const bool closeFirst : {false, true}) {
         SCOPED_TRACE(closeFirst ? "closed, then destroyed" : "destroyed");
         const QString target = fx + (closeFirst ? "/c" : "/b");
@@ -468,7 +468,8 @@ TEST_F(MainWindowPaste, APasteOutlivingItsWindowLeavesNoProgressWindow)
         if (closeFirst)
             window->close();
         window.reset();
-        ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(target + "/one.txt") && NoProgressWindow(); }));
+        ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(target + "/one.txt") && NoProgressWindow(); }))
+            << ProgressWindowsLeft().toStdString();
         EXPECT_EQ("one", TestFiles::Read(target + "/one.txt"));
     }
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
@@ -506,7 +507,7 @@ TEST_F(MainWindowPaste, APasteFromADamagedArchiveWritesTheRestBeforeTheWindowIsC
     EXPECT_TRUE(account().contains("CRC")) << account().toStdString();
 
     ShownProgressWindow()->CloseMe();
-    EXPECT_TRUE(WaitFor(NoProgressWindow));
+    EXPECT_TRUE(WaitFor(NoProgressWindow)) << ProgressWindowsLeft().toStdString();
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 

@@ -361,7 +361,8 @@ TEST_F(MainWindowMenusAndDrops, ItemsCopiedInAnArchivePasteIntoAFolderAsExtracte
     ASSERT_TRUE(window.StartSetNewItem(fx + "/b") >= 0);
     ASSERT_TRUE(WaitIdle(window));
     window.PasteChosenItems();
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(fx + "/b/p.txt"); }));
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(fx + "/b/p.txt") && NoProgressWindow(); }))
+        << ProgressWindowsLeft().toStdString();
     EXPECT_EQ(QStringList{"p.txt"}, FolderEntries(fx + "/b"));
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }

@@ -342,7 +342,8 @@ TEST_F(MainWindowPaste, CopyingOutOfAnEncryptedZqAsksNoPassword)
 
     ModalScript none;
     window.PasteChosenItems();
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(fx + "/b/one.txt"); }));
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(fx + "/b/one.txt") && NoProgressWindow(); }))
+        << ProgressWindowsLeft().toStdString();
     EXPECT_EQ("one", TestFiles::Read(fx + "/b/one.txt"));
     EXPECT_TRUE(none.seen.isEmpty());
     EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
@@ -401,7 +402,10 @@ TEST_F(MainWindowPaste, APasteLandsInItsOwnWindowWhateverAnotherOneShows)
     ASSERT_TRUE(WaitIdle(second));
     ASSERT_EQ(fx + "/c", second.GetLastLocation());
     first.PasteChosenItems();
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(fx + "/b/one.txt"); }));
+    // The file is there as soon as the copy makes it: the test ends with
+    // the work, not while it still writes into the folders it clears.
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(fx + "/b/one.txt") && NoProgressWindow(); }))
+        << ProgressWindowsLeft().toStdString();
     EXPECT_TRUE(QDir(fx + "/c").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
@@ -416,7 +420,8 @@ TEST_F(MainWindowPaste, APastedItemIsSelected)
     ASSERT_TRUE(window.StartSetNewItem(fx + "/b") >= 0);
     ASSERT_TRUE(WaitIdle(window));
     window.PasteChosenItems();
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(fx + "/b/one.txt"); }));
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(fx + "/b/one.txt") && NoProgressWindow(); }))
+        << ProgressWindowsLeft().toStdString();
     EXPECT_TRUE(WaitFor([&] { return SelectedNames(window) == QStringList{"one.txt"}; }))
         << qPrintable(SelectedNames(window).join(','));
 }
@@ -443,7 +448,9 @@ TEST_F(MainWindowPaste, ACutMadeWhileAPasteRunsOutlivesThatPaste)
     ASSERT_TRUE(window.StartSetNewItem(fx + "/b") >= 0);
     ASSERT_TRUE(WaitIdle(window));
     window.PasteChosenItems();
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(fx + "/b/two.txt") && !QFileInfo::exists(fx + "/a/two.txt"); }));
+    ASSERT_TRUE(WaitFor([&] {
+        return QFileInfo::exists(fx + "/b/two.txt") && !QFileInfo::exists(fx + "/a/two.txt") && NoProgressWindow();
+    })) << ProgressWindowsLeft().toStdString();
     EXPECT_EQ(nullptr, window.FileOperation());
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
@@ -554,7 +561,8 @@ TEST_F(MainWindowPaste, AWindowOpenedAfterACopyPastesTheClipboardsFiles)
         EXPECT_EQ(FILE_COMMAND_COPY, window.FileOperation()->m_command);
         EXPECT_TRUE(Action(window, "actionPaste")->isEnabled());
         QTest::keyClick(List(window), Qt::Key_V, Qt::ControlModifier);
-        ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(fx + "/c/" + c.file); }));
+        ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(fx + "/c/" + c.file) && NoProgressWindow(); }))
+            << ProgressWindowsLeft().toStdString();
         EXPECT_TRUE(QFileInfo::exists(fx + "/a/" + c.file));
         ASSERT_TRUE(WaitIdle(window));
     }

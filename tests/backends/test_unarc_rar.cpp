@@ -332,6 +332,11 @@ TEST_P(UnarcRarVersions, DamageToAPartsEndCostsOnlyThatPartsRest)
          {}},
         {"middle part whose archive header is damaged", 1, [](QByteArray& b) { b[10] = char(b[10] ^ 0x55); },
          CDamageReport::DamagedHeadersText(), {"a.txt", "empty.txt", ete}, {"big.bin", "mid.bin"}},
+        // Between the whole first piece of an entry that runs on into the
+        // next part and the end block: no piece of it can lie there.
+        {"first part with bytes put in before its end block", 0,
+         [this](QByteArray& b) { b.insert(b.size() - (GetParam() == 4 ? 7 : 8), QByteArray(5, '\x5a')); },
+         CDamageReport::DamagedHeadersText(), {"a.txt", "empty.txt", ete, "sub/big.bin", "sub/mid.bin"}, {}},
     };
     for (const Case& c : cases)
     {

@@ -792,7 +792,12 @@ bool CRarScanner::Resync(int part, QIODevice& file, qint64& pos, const CWalk& wa
     m_Parts[part].gaps.append(qMakePair(pos, next));
     m_Cut = false; // what looked like the end was damage
     m_Resynced = true;
-    m_PendingSplit = false;
+    // A file split after its piece in this part has no other piece in it
+    // (the rest starts the next part): a gap after that whole piece cannot
+    // hold one, and the rest still follows it. A gap before any piece of
+    // it in this part may have held its continuation.
+    const bool splitPieceBefore = m_PendingSplit && !m_Entries.isEmpty() && m_Entries.last().lastPart == part;
+    m_PendingSplit = splitPieceBefore;
     pos = next;
     return true;
 }

@@ -14,15 +14,15 @@
 namespace {
 
 const qint64 kMiB = 1 << 20;
-// Decoded chunks handed to the reader.
-const int kChunk = 4 << 20;
+const int kChunk = CZqChainPrefetch::ChunkBytes;
 // One decoding step: how long a cancelled thread may still run.
 const int kStep = 1 << 20;
 // A chain's first step: short, so that a reader waiting for the chain's
 // first bytes gets them after a fraction of a chunk's decoding time. Steps
 // double from there up to kStep.
 const int kFirstStep = 64 << 10;
-// Decoded bytes a chain may hold before its thread waits for the reader.
+// Decoded bytes a chain may hold before its thread waits for the reader:
+// the chains after the one being read are decoded whole meanwhile.
 const qint64 kHoldCap = 128 * kMiB;
 const qint64 kMaxBudget = 1024 * kMiB;
 const int kMaxThreads = 8;
@@ -125,10 +125,24 @@ qint64 CZqChainJob::Held()
     return m_held;
 }
 
+void CZqChainJob::HoldAtMost(qint64 holdCap)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_holdCap = qMin(m_holdCap, holdCap);
+}
+
+bool CZqChainJob::WaitsForReader()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_finished || (m_full && m_held >= m_holdCap);
+}
+
 bool CZqChainJob::Put(QByteArray chunk, qint64 holdCap)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_cv.wait(lock, [this, holdCap] { return m_held < holdCap || m_cancelled; });
+    m_full = true;
+    m_cv.wait(lock, [this, holdCap] { return m_held < qMin(holdCap, m_holdCap) || m_cancelled; });
+    m_full = false;
     if (m_cancelled)
         return false;
     m_held += chunk.size();
@@ -314,6 +328,7 @@ int CZqChainPrefetch::Next(CZqChainJobPtr& job, CZqBasicPointer& endPos, bool& t
     if (!m_ahead.empty()) {
         job = m_ahead.front();
         m_ahead.pop_front();
+        job->HoldAtMost(FrontHoldBytes);
         // The chain taken leaves room for one more ahead.
         TopUp();
         return 0;
@@ -340,6 +355,10 @@ void CZqChainPrefetch::TopUp()
         CZqChainJobPtr job;
         const int r = ReadChain(job);
         if (job) {
+            // The chain read next is bounded from the start: the reader
+            // takes it as soon as it is there.
+            if (m_ahead.empty())
+                job->HoldAtMost(FrontHoldBytes);
             m_ahead.push_back(job);
             Submit(job);
         }

@@ -14,7 +14,8 @@
 //
 // Bounds: at most threads + 1 chains are read ahead, no more than a memory
 // budget of payloads and decoded bytes is held, and a decoding thread waits
-// while its chain holds a bounded amount of decoded bytes not yet taken. A
+// while its chain holds a bounded amount of decoded bytes not yet taken (the
+// chain being read: a small amount, as much as keeps both sides busy). A
 // coded chain's payloads are let go once decoded, into a pool whose buffers
 // the blocks read next are read into.
 //
@@ -30,6 +31,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -100,6 +102,14 @@ public:
     // The reader waits in Take for this chain's next chunk: its thread hands
     // over what it has decoded so far instead of filling a whole chunk.
     bool Wanted() const { return m_wanted.load(std::memory_order_relaxed); }
+    // From now on the chain's thread waits while the chain holds holdCap
+    // decoded bytes (or the bound it was decoded with, if lower), less one
+    // chunk at most. Any thread.
+    void HoldAtMost(qint64 holdCap);
+    // The chain's thread has nothing to do until the reader takes a chunk:
+    // it waits for room under the bound of HoldAtMost, or the chain is
+    // decoded to its end. Any thread.
+    bool WaitsForReader();
 
 private:
     friend class CZqChainPrefetch;
@@ -115,6 +125,8 @@ private:
     std::condition_variable m_cv;
     std::deque<QByteArray> m_chunks;
     qint64 m_held = 0;
+    qint64 m_holdCap = std::numeric_limits<qint64>::max();
+    bool m_full = false; // the thread waits in Put
     bool m_finished = false;
     bool m_cancelled = false;
     int m_result = 0;
@@ -129,6 +141,19 @@ public:
     // Payloads of one chain read ahead at most by default; every chain the
     // system writes now stays far below (its streams hold at most 96 MiB).
     static const qint64 DefaultMaxChain = qint64(160) << 20;
+    // Decoded chunks handed to the reader: a chunk is filled before it is
+    // handed over unless the reader waits, and held while the reader reads
+    // it; small enough that the chunks in flight of an archive of small
+    // files stay a small part of its memory, large enough that hand-overs
+    // stay rare.
+    static constexpr int ChunkBytes = 256 << 10;
+    // The decoded bytes that the chain being read holds ahead of its reader
+    // (Next hands each chain over with this bound). The chains after it are
+    // decoded whole while the reader is busy, but the one being read needs
+    // only enough to keep its thread and the reader going at once: where the
+    // reader is the slower (files of a few bytes each), its thread would
+    // otherwise hold the rest of the chain in fresh memory.
+    static constexpr qint64 FrontHoldBytes = qint64(1) << 20;
 
     // maxChain: the payload bytes of a chain beyond which it is read block
     // by block instead.
@@ -143,7 +168,9 @@ public:
     // false with switchStatus set to a failed volume switch (-13 missing), or
     // 0 when the position cannot be reached.
     bool Seek(qint64 volume, qint64 position, int& switchStatus);
-    // The next chain in stream order: 0 with job set; at the end of the
+    // The next chain in stream order, bounded to FrontHoldBytes from here
+    // on (the first chain read after Seek, from its start): 0 with job
+    // set; at the end of the
     // stream the failed volume switch's code (nonzero), with endPos where
     // the tail was met; -1 for damaged block framing. A chain too large to
     // read ahead gives 0 with tooLarge set and job a chain without payloads

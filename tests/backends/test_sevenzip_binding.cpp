@@ -645,15 +645,94 @@ TEST_F(SevenZipBinding, FailedReadsReachTheHostAsResultCodes)
     ASSERT_EQ(S_OK, stream->Read(buffer, sizeof(buffer), &got));
     EXPECT_EQ(6u, got);
 
-    stream->File()->SetFailureHook([](CRetryFile::Operation op) { return op == CRetryFile::OpRead; });
-    std::uint64_t position = 0;
-    ASSERT_EQ(S_OK, stream->Seek(0, kSeekSet, &position));
-    EXPECT_EQ(E_ABORT, stream->Read(buffer, sizeof(buffer), &got));
+    // A stream that has read nothing yet (the bytes read are served again
+    // without the file).
+    CPtr<CInFileStream> again(new CInFileStream(slot));
+    ASSERT_TRUE(again->Open(m_dir + "/src/a.txt"));
+    again->File()->SetFailureHook([](CRetryFile::Operation op) { return op == CRetryFile::OpRead; });
+    EXPECT_EQ(E_ABORT, again->Read(buffer, sizeof(buffer), &got));
     EXPECT_EQ(0u, got);
     try {
         slot->RethrowIfAny();
         ADD_FAILURE() << "nothing kept";
     } catch (long long code) {
         EXPECT_EQ(-1, code);
+    }
+}
+
+// The plug-in reads an archive's headers in small reads with seeks back and
+// forth between them: those are served from a window of the file read at
+// once. A walk over the file in small reads reads each window once, reads
+// inside the window read nothing, a large read goes to the file directly,
+// and every read gives the file's own bytes, short only at its end.
+TEST_F(SevenZipBinding, SmallReadsAreServedFromAWindowOfTheFile)
+{
+    const QByteArray bytes = Pseudorandom(300000, 7);
+    const int w = CInFileStream::WindowBytes;
+    auto slot = std::make_shared<CExceptionSlot>();
+    int reads = 0;
+    const auto open = [&]() {
+        CPtr<CInFileStream> stream(new CInFileStream(slot));
+        EXPECT_TRUE(stream->Open(m_dir + "/src/sub/b.bin"));
+        stream->File()->SetFailureHook([&reads](CRetryFile::Operation op) {
+            reads += op == CRetryFile::OpRead;
+            return false;
+        });
+        return stream;
+    };
+    const auto readAt = [](CInFileStream& stream, qint64 at, std::uint32_t size) {
+        std::uint64_t position = 0;
+        EXPECT_EQ(S_OK, stream.Seek(at, kSeekSet, &position));
+        QByteArray out(int(size), '\0');
+        std::uint32_t got = 0;
+        EXPECT_EQ(S_OK, stream.Read(out.data(), size, &got));
+        out.truncate(int(got));
+        return out;
+    };
+
+    {
+        SCOPED_TRACE("walk");
+        CPtr<CInFileStream> stream = open();
+        QByteArray all;
+        for (;;) {
+            char piece[37];
+            std::uint32_t got = 0;
+            ASSERT_EQ(S_OK, stream->Read(piece, sizeof(piece), &got));
+            if (got == 0)
+                break;
+            all.append(piece, int(got));
+        }
+        EXPECT_TRUE(all == bytes) << all.size();
+        // Each window once, and the looks past the end (the short read
+        // and the empty one).
+        EXPECT_LE(reads, bytes.size() / w + 3);
+    }
+
+    struct Case
+    {
+        const char* name;
+        qint64 at;
+        std::uint32_t size;
+        int reads; // -1: not counted
+    } cases[] = {{"the first window", 0, 100, 1},
+                 {"back inside it", 50, 30, 0},
+                 {"at its last bytes", w - 10, 10, 0},
+                 {"across its end: the next window", w - 10, 40, 1},
+                 {"inside the next one", w + 100, 1000, 0},
+                 {"back before it", 5, 5, 1},
+                 {"larger than a window, from inside one", 1000, std::uint32_t(w), 1},
+                 {"large, elsewhere: to the file directly", 200000, std::uint32_t(2 * w), 1},
+                 {"over the end: short", 300000 - 20, 100, -1},
+                 {"at the end: nothing", 300000, 10, -1},
+                 {"back at the start", 0, 64, 1}};
+    CPtr<CInFileStream> stream = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reads = 0;
+        const QByteArray got = readAt(*stream.get(), c.at, c.size);
+        EXPECT_TRUE(got == bytes.mid(int(c.at), int(c.size))) << got.size();
+        if (c.reads >= 0) {
+            EXPECT_EQ(c.reads, reads);
+        }
     }
 }

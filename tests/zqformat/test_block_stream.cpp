@@ -1,15 +1,18 @@
 // The block stream on real volumes: room left after a short block, damaged
 // blocks, pointers that cannot be reached, the end of the stream, LZMA and
-// LZMA2 chains cut into blocks anywhere, and an encrypted round trip.
+// LZMA2 chains cut into blocks anywhere, an encrypted round trip, and the
+// bound on what the chain being read holds decoded ahead of its reader.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "VolumeKit.h"
 #include "engine/MyGagProgress.h"
 #include "zqformat/ZqBlockFrame.h"
 #include "zqformat/ZqBlockRdr.h"
+#include "zqformat/ZqChainPrefetch.h"
 #include "zqformat/ZqCryptoMan.h"
 #include "zqformat/ZqDecrFilter.h"
 #include "zqformat/ZqEncrFilter.h"
@@ -366,6 +369,60 @@ TEST(BlockStream, TwoStreamLzma2ChainMadeWithLiblzma)
         CZqBlockRdr rdr(NewVolR(RawVolume(dir.path(), CutIntoBlocks(chain, 4, seed))));
         EXPECT_EQ(a + b, ReadAt(rdr, CZqBasicPointer(1, 256, 0), a.size() + b.size())) << seed;
         EXPECT_EQ(b.right(10), ReadAt(rdr, CZqBasicPointer(1, 256, a.size() + b.size() - 10), 10));
+    }
+}
+
+// A chain whose reader is slower than its decoding (files of a few bytes
+// each) holds at most about a MiB decoded ahead of the reader, whatever the
+// chain's size: its thread waits for the reader instead of keeping the rest
+// of the chain in fresh memory. Every byte reads back, across the small
+// chunks, on one thread and on two.
+TEST(BlockStream, TheChainBeingReadHoldsLittleDecodedAheadOfItsReader)
+{
+    lzma_options_lzma opt;
+    ASSERT_FALSE(lzma_lzma_preset(&opt, 1));
+    opt.dict_size = 2 << 20;
+    lzma_filter f = {LZMA_FILTER_LZMA2, &opt};
+    uint8_t prop = 0;
+    ASSERT_EQ(LZMA_OK, lzma_properties_encode(&f, &prop));
+    const QByteArray piece = TextBytes(1 << 20, 5);
+    const QByteArray data = piece.repeated(6) + RandomBytes(70000, 6);
+    const QByteArray chain = QByteArray(1, char(prop)) + Lzma2Stream(data, opt);
+    const qint64 bound = CZqChainPrefetch::FrontHoldBytes + CZqChainPrefetch::ChunkBytes;
+    ASSERT_GT(data.size(), 4 * bound);
+    QTemporaryDir dir;
+    const QString path = RawVolume(dir.path(), CutIntoBlocks(chain, 4, 7));
+    for (const int threads : {1, 2}) {
+        SCOPED_TRACE(threads);
+        CZqChainPrefetch prefetch(NewVolR(path), threads);
+        int switched = 0;
+        ASSERT_TRUE(prefetch.Seek(1, 256, switched));
+        CZqChainJobPtr job;
+        CZqBasicPointer end;
+        bool tooLarge = false;
+        ASSERT_EQ(0, prefetch.Next(job, end, tooLarge));
+        ASSERT_FALSE(tooLarge);
+        // Before anything is read: the thread stops for the reader.
+        while (!job->WaitsForReader())
+            QThread::yieldCurrentThread();
+        EXPECT_GE(job->Held(), CZqChainPrefetch::FrontHoldBytes);
+        EXPECT_LT(job->Held(), bound);
+        QSharedPointer<CZqBlockR> block;
+        ASSERT_EQ(0, CZqChainBlockR::Open(job, block));
+        QByteArray got;
+        char buffer[40000];
+        for (;;) {
+            for (qint64 n; (n = block->read(buffer, sizeof(buffer))) > 0;) {
+                got.append(buffer, int(n));
+                ASSERT_LT(job->Held(), bound) << got.size();
+            }
+            const int r = block->NextData();
+            if (r != 0) {
+                EXPECT_EQ(1, r);
+                break;
+            }
+        }
+        EXPECT_TRUE(got == data) << got.size();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "foundation/FileFactory.h"
 
+#include <cstring>
+
 namespace z7 {
 
 namespace {
@@ -19,7 +21,11 @@ bool CInFileStream::Open(const QString& path)
     m_path = path;
     m_file = CFileFactory::GetInstance().GetNewFile(path);
     m_position = 0;
-    return m_file->open(QIODevice::ReadOnly);
+    m_windowAt = 0;
+    m_windowSize = 0;
+    // The window is this stream's buffer; a buffer of the file's own would
+    // be dropped at every seek.
+    return m_file->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
 HRESULT CInFileStream::QueryInterface(const GUID& iid, void** out)
@@ -41,14 +47,42 @@ HRESULT CInFileStream::Read(void* data, std::uint32_t size, std::uint32_t* proce
             return S_OK;
         if (!m_file)
             return E_FAIL;
-        if (m_file->pos() != m_position && !m_file->seek(m_position))
-            return E_FAIL;
-        const qint64 got = m_file->read(static_cast<char*>(data), qint64(size));
-        if (got < 0)
-            return E_FAIL;
-        m_position += got;
+        char* out = static_cast<char*>(data);
+        qint64 done = 0;
+        const qint64 want = qint64(size);
+        while (done < want) {
+            const qint64 inWindow = m_windowAt + m_windowSize - m_position;
+            if (m_position >= m_windowAt && inWindow > 0) {
+                const qint64 n = qMin(inWindow, want - done);
+                memcpy(out + done, m_window.constData() + (m_position - m_windowAt), size_t(n));
+                done += n;
+                m_position += n;
+                continue;
+            }
+            if (m_file->pos() != m_position && !m_file->seek(m_position))
+                return E_FAIL;
+            if (want - done >= WindowBytes) {
+                const qint64 got = m_file->read(out + done, want - done);
+                if (got < 0)
+                    return E_FAIL;
+                done += got;
+                m_position += got;
+                break;
+            }
+            if (m_window.size() != WindowBytes)
+                m_window.resize(WindowBytes);
+            // Nothing is served from the window until the read succeeded.
+            m_windowSize = 0;
+            const qint64 got = m_file->read(m_window.data(), WindowBytes);
+            if (got < 0)
+                return E_FAIL;
+            m_windowAt = m_position;
+            m_windowSize = got;
+            if (got == 0)
+                break; // the end of the file
+        }
         if (processed)
-            *processed = std::uint32_t(got);
+            *processed = std::uint32_t(done);
         return S_OK;
     });
 }

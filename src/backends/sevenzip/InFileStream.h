@@ -7,6 +7,10 @@
 // Contract: used by one thread at a time (the thread that runs the plug-in
 // call, or one of the plug-in's decoder threads while that call waits).
 // Seek only notes the position; the file moves there at the next Read.
+// Reads smaller than a window of the file are served from the last window
+// read (the file is read a window at a time, without a buffer of its own),
+// so the small reads and seeks back and forth over an archive's headers cost
+// no system call each; the archive is not expected to change meanwhile.
 // Read, Seek and GetSize return a failure result instead of throwing; an
 // exception from the file layer is kept in the exception slot and reported
 // to the plug-in as E_ABORT, for the host to rethrow once the plug-in call
@@ -15,6 +19,7 @@
 
 #include "foundation/RetryFile.h"
 
+#include <QByteArray>
 #include <QSharedPointer>
 #include <QString>
 
@@ -49,6 +54,15 @@ private:
     // the plug-in seeks to where it already is, or seeks several times
     // before it reads, for most items.
     qint64 m_position = 0;
+    // m_windowSize bytes of the file from m_windowAt on, as last read, at
+    // the start of m_window.
+    QByteArray m_window;
+    qint64 m_windowAt = 0;
+    qint64 m_windowSize = 0;
+
+public:
+    // Reads of this size and larger go to the file directly.
+    static constexpr int WindowBytes = 64 << 10;
 };
 
 } // namespace z7

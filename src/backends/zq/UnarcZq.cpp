@@ -290,8 +290,6 @@ int CUnarcZq::TestAllImpl()
     const int read = StartCatalogPass(order);
     if (read != 0)
         return ContentResult(read);
-    if (m_Buffer.size() != ExtractBufferSize)
-        m_Buffer.resize(ExtractBufferSize);
     for (const int i : qAsConst(order)) {
         m_Emiter->CheckCondition(true);
         const CTreeItemPtr node = m_Unpack.GetItemNode(i);
@@ -301,8 +299,9 @@ int CUnarcZq::TestAllImpl()
         int rc = GotoContent(i);
         if (rc == 0) {
             m_Emiter->EmitFileProcessingSig(node->m_Item->m_Path.FullPath(), false);
+            QByteArray& buffer = BufferFor(node->m_Item->m_Size);
             for (;;) {
-                const qint64 got = m_Unpack.ReadItem(m_Buffer.data(), m_Buffer.size());
+                const qint64 got = m_Unpack.ReadItem(buffer.data(), buffer.size());
                 if (got <= 0) {
                     rc = ContentResult(got);
                     break;
@@ -624,20 +623,29 @@ bool CUnarcZq::MakeFolder(const QString& folder)
     return true;
 }
 
+QByteArray& CUnarcZq::BufferFor(qint64 size)
+{
+    // Files are read in pieces of the buffer whatever their size: it grows
+    // with the files met up to its full size, so that an archive of small
+    // files does not hold (and, in large pages, touch) room for large ones.
+    const int kLeast = 64 << 10;
+    const int want = int(qBound<qint64>(kLeast, size, ExtractBufferSize));
+    if (m_Buffer.size() < want)
+        m_Buffer.resize(want);
+    return m_Buffer;
+}
+
 int CUnarcZq::ExtractCurrentFile(const QString& target, bool held)
 {
     // A file the writer could not finish is reported before the next item.
     const int reported = ReportWrittenFiles(false);
     if (reported != 0)
         return reported;
-    if (m_Buffer.size() != ExtractBufferSize)
-        m_Buffer.resize(ExtractBufferSize);
-    QByteArray& buffer = m_Buffer;
-
     const int rc = GotoContent(m_CurItem);
     if (rc != 0)
         return rc;
     const CItemDescr& item = *m_Unpack.GetItemNode(m_CurItem)->m_Item;
+    QByteArray& buffer = BufferFor(item.m_Size);
 
     const QString earlier = SkippedEntry::EarlierEntryReason(target, false);
     if (!earlier.isEmpty()) {
@@ -747,7 +755,7 @@ bool CUnarcZq::BeginFileReport(const CItemDescr& item, const QString& path)
     m_Emiter->CheckCondition(true);
     // A file that fits the buffer is reported with its bytes, in one report;
     // a larger one at once, so that its name shows while it is read.
-    const bool announced = item.m_Size > m_Buffer.size();
+    const bool announced = item.m_Size > ExtractBufferSize;
     if (announced)
         EmitFileProcessingSig(path, false);
     else

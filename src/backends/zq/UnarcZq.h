@@ -28,7 +28,8 @@
 class CUnarcZq : public IUnarc
 {
 public:
-    // Bytes read from the archive and written to the file at once.
+    // Bytes read from the archive and written to the file at once, at most
+    // (a file this size or smaller is reported in one report).
     static const int ExtractBufferSize = 1 << 20;
 
     CUnarcZq();
@@ -65,6 +66,9 @@ public:
     // the unpack driver; -8 when the file cannot fit. `held`: something may
     // hold the target's name (false only when a look just found nothing).
     int ExtractCurrentFile(const QString& target, bool held = true);
+    // The extraction buffer, large enough to read a file of size bytes in
+    // few pieces: at least 64 KiB, at most ExtractBufferSize.
+    QByteArray& BufferFor(qint64 size);
     // The target of the item at `inArc` below destination (MakeExtractTarget;
     // a refusal is noted), and whether something holds its name (always
     // true for a folder). 0 or -23.
@@ -128,7 +132,7 @@ private:
     CZqUnpack m_Unpack;
     // Damage(): rebuilt from m_Unpack's catalog each time it is asked for.
     mutable CDamageReport m_UnlinkedDamage;
-    // The extraction buffer, allocated once for all the files.
+    // The extraction buffer, shared by all the files (BufferFor).
     QByteArray m_Buffer;
     int m_CurItem = -1;
     bool m_RootOneFolder = false;

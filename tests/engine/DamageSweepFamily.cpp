@@ -216,7 +216,7 @@ const OpenRow kOpen[] = {
                                                   "that its local header still reads, where unzip or 7z keep it"},
     {"zip*", "zeroed local header", "I2", false, "zip: a local header overwritten with zeros loses its entry, "
                                                 "where 7z keeps it"},
-    {"zip*", "walk of *", "*", true, "zip: a central record whose name and local-header offset are both damaged "
+    {"zip*", "walk of *", "*", false, "zip: a central record whose name and local-header offset are both damaged "
                                     "(overwritten with zeros), so that it shares another entry's local header while "
                                     "its own lies unnamed by any record, loses that entry, or the whole archive "
                                     "where the ZIP reader then refuses the directory; and a record whose name holds "

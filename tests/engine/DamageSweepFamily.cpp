@@ -677,10 +677,16 @@ QList<Violation> DamageSweepFamily::Check(const Fixture& f, const Position* p, c
             if (peerKept.contains(i) && !ownData.contains(i))
                 keptByPeerOnly << i;
         // Several places: excused where one of them is of an excepted
-        // kind, as that place alone would be, or the places together are.
+        // kind, as that place alone would be, or the places together are
+        // (a place and the cut after it, named as the kinds of several
+        // places at once name them: "<kind> + <cut's kind>").
         bool placesExcused = false;
-        for (const DamagePlace& place : p->places)
+        for (const DamagePlace& place : p->places) {
             placesExcused = placesExcused || FindException(f, place.kind, "I2");
+            for (const DamagePlace& cut : p->places)
+                if (cut.cut && !place.cut)
+                    placesExcused = placesExcused || FindException(f, place.kind + " + " + cut.kind, "I2");
+        }
         if (intact.size() < std::min<int>(untouched.size(), peerKept.size()))
             v << Violation{"I2", QString("kept %1 of %2 untouched (lost %3); the peer keeps %4")
                                      .arg(intact.size())

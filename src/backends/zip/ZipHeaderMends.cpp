@@ -421,7 +421,7 @@ QList<CZipPatch> Overwrite(const CCopy& central, const CCopy& local, bool centra
 // The local header at `at`, with its name; false where there is none.
 bool ReadLocal(QIODevice& file, qint64 at, QByteArray& header, QByteArray& name)
 {
-    if (at < 0 || !file.seek(at))
+    if (at < 0 || at > file.size() - ZipLocal::kHeaderSize || !file.seek(at))
         return false;
     header = file.read(ZipLocal::kHeaderSize);
     ZipLocal::CHeader fields;
@@ -438,7 +438,7 @@ bool ReadLocal(QIODevice& file, qint64 at, QByteArray& header, QByteArray& name)
 qint64 HeaderAfter(QIODevice& file, qint64 at, const QByteArray& header, quint64 packed, bool described)
 {
     const qint64 dataEnd = ZipLocal::DataStart(at, header.constData());
-    if (packed > quint64(INT64_MAX - dataEnd))
+    if (packed > quint64(file.size()) || dataEnd > file.size() - qint64(packed))
         return -1;
     const qint64 after = dataEnd + qint64(packed);
     QByteArray next, name;
@@ -447,7 +447,7 @@ qint64 HeaderAfter(QIODevice& file, qint64 at, const QByteArray& header, quint64
     // The descriptor, with or without its signature, of 32- or 64-bit sizes.
     char signature[4];
     const bool withSignature = file.seek(after) && file.read(signature, 4) == 4
-                         && std::memcmp(signature, ZipLocal::kDescriptorSignature, 4) == 0;
+                               && std::memcmp(signature, ZipLocal::kDescriptorSignature, 4) == 0;
     for (const int wide : {0, 8}) {
         const qint64 place = after + ZipLocal::kDescriptorSize - (withSignature ? 0 : 4) + wide;
         if (ReadLocal(file, place, next, name))
@@ -470,8 +470,9 @@ QList<CZipPatch> SharedOffsetMends(QIODevice& file, const CZipCentralDir& dir)
     QList<CZipPatch> patches;
     QVector<QPair<quint64, int>> byOffset;
     for (int i = 0; i < dir.Records().size(); ++i) {
+        const char* record = dir.Record(i);
         const quint64 offset =
-            dir.Record(i) + ZipCentral::kSize <= dir.End() ? ZipRecordLocalOffset(dir.Record(i), dir.End()) : ~quint64(0);
+            record + ZipCentral::kSize <= dir.End() ? ZipRecordLocalOffset(record, dir.End()) : ~quint64(0);
         if (offset != ~quint64(0))
             byOffset.append(qMakePair(offset, i));
     }
@@ -513,7 +514,8 @@ QList<CZipPatch> SharedOffsetMends(QIODevice& file, const CZipCentralDir& dir)
         for (int k = run; k < next; ++k)
             if (byOffset.at(k).second != owner)
                 strays << byOffset.at(k).second;
-        const bool described = (Le16(dir.Record(owner) + ZipCentral::kFlagsOffset) & ZipLocal::kFlagDataDescriptor) != 0;
+        const bool described =
+            (Le16(dir.Record(owner) + ZipCentral::kFlagsOffset) & ZipLocal::kFlagDataDescriptor) != 0;
         const qint64 after = HeaderAfter(file, qint64(offset), header, hdr.compressedSize, described);
         QByteArray orphan, orphanName;
         if (after >= 0 && !pointedAt(quint64(after)) && ReadLocal(file, after, orphan, orphanName))

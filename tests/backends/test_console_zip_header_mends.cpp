@@ -105,6 +105,19 @@ const MendCase kCases[] = {
     // points.
     {"headers sharing a local header", Form::Stored,
      [](QByteArray& b) { b.replace(Central(b, 1) + 42, 4, b.mid(Central(b, 0) + 42, 4)); }},
+    // A name never holds a NUL byte: a record's name zeroed in part is
+    // damaged, and its local header, whose data checks, gives the name.
+    {"central record name zeroed in part", Form::Deflated,
+     [](QByteArray& b) { b.replace(Central(b, 1) + 46 + 2, 5, QByteArray(5, '\0')); }},
+    {"central record name zeroed in part beside a descriptor", Form::Descriptors,
+     [](QByteArray& b) { b.replace(Central(b, 2) + 46 + 1, 8, QByteArray(8, '\0')); }},
+    // A record whose offset and name are both zeroed shares the first
+    // entry's local header: its own is the one no record points at, here
+    // after the second entry's data.
+    {"headers sharing a local header, the last one's name zeroed", Form::Stored,
+     [](QByteArray& b) { b.replace(Central(b, 2) + 42, 4 + 9, QByteArray(4 + 9, '\0')); }},
+    {"headers sharing a local header, a Zip64 one's name zeroed", Form::Zip64,
+     [](QByteArray& b) { b.replace(Central(b, 1) + 42, 4 + 7, QByteArray(4 + 7, '\0')); }},
     {"central record disk of a Zip64 entry", Form::Zip64, [](QByteArray& b) { Flip(b, Central(b, 1) + 34); }},
     {"central record packed size of a Zip64 entry", Form::Zip64, [](QByteArray& b) { Flip(b, Central(b, 0) + 23); }},
     // One damaged byte of an extra field hides a Zip64 block: a block's

@@ -216,7 +216,7 @@ const OpenRow kOpen[] = {
                                                   "that its local header still reads, where unzip or 7z keep it"},
     {"zip*", "zeroed local header", "I2", false, "zip: a local header overwritten with zeros loses its entry, "
                                                 "where 7z keeps it"},
-    {"zip*", "walk of *", "*", true, "zip: a central record whose name and local-header offset are both damaged "
+    {"zip*", "walk of *", "*", false, "zip: a central record whose name and local-header offset are both damaged "
                                     "(overwritten with zeros), so that it shares another entry's local header while "
                                     "its own lies unnamed by any record, loses that entry, or the whole archive "
                                     "where the ZIP reader then refuses the directory; and a record whose name holds "
@@ -677,10 +677,16 @@ QList<Violation> DamageSweepFamily::Check(const Fixture& f, const Position* p, c
             if (peerKept.contains(i) && !ownData.contains(i))
                 keptByPeerOnly << i;
         // Several places: excused where one of them is of an excepted
-        // kind, as that place alone would be, or the places together are.
+        // kind, as that place alone would be, or the places together are
+        // (a place and the cut after it, named as the kinds of several
+        // places at once name them: "<kind> + <cut's kind>").
         bool placesExcused = false;
-        for (const DamagePlace& place : p->places)
+        for (const DamagePlace& place : p->places) {
             placesExcused = placesExcused || FindException(f, place.kind, "I2");
+            for (const DamagePlace& cut : p->places)
+                if (cut.cut && !place.cut)
+                    placesExcused = placesExcused || FindException(f, place.kind + " + " + cut.kind, "I2");
+        }
         if (intact.size() < std::min<int>(untouched.size(), peerKept.size()))
             v << Violation{"I2", QString("kept %1 of %2 untouched (lost %3); the peer keeps %4")
                                      .arg(intact.size())

@@ -2577,6 +2577,12 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
                 const int before = mends->size();
                 if (!NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, *mends, password) && unread)
                     unread->insert(header.second);
+                // A damaged name read as its local header gives it: the
+                // entry is listed by that name, and named as mended.
+                const qint64 nameAt = m_ZipInfo.Directory().RecordAt(entry) + ZipCentral::kSize;
+                for (int m = before; m < mends->size(); ++m)
+                    if (mends->at(m).first == nameAt)
+                        names.remove(index);
                 // A record that puts its entry on another disk of a
                 // one-file archive, while its own local header, name
                 // and all, lies where it says: the disk number is

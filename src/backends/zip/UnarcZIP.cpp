@@ -137,6 +137,12 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
             if (rc == 0 || directoryMended) {
                 FindOverlaps(*file);
                 mends << FindCrcAndSizesMends(*file, mended);
+                // A damaged name read as its local header gives it no
+                // longer differs from that header's.
+                m_Dir.ApplyPatches(mends);
+                for (int entry : qAsConst(mended))
+                    if (m_Overlaps.localNames.value(entry) == ZipRecordName(m_Dir.Record(entry)))
+                        m_Overlaps.localNames.remove(entry);
             }
         }
         file->close();

@@ -1,9 +1,11 @@
 #include "backends/zip/ZipHeaderMends.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <memory>
 
+#include <QMap>
 #include <QSet>
 #include <QVector>
 
@@ -419,7 +421,7 @@ QList<CZipPatch> Overwrite(const CCopy& central, const CCopy& local, bool centra
 // The local header at `at`, with its name; false where there is none.
 bool ReadLocal(QIODevice& file, qint64 at, QByteArray& header, QByteArray& name)
 {
-    if (at < 0 || !file.seek(at))
+    if (at < 0 || at > file.size() - ZipLocal::kHeaderSize || !file.seek(at))
         return false;
     header = file.read(ZipLocal::kHeaderSize);
     ZipLocal::CHeader fields;
@@ -429,71 +431,128 @@ bool ReadLocal(QIODevice& file, qint64 at, QByteArray& header, QByteArray& name)
     return name.size() == fields.nameLength;
 }
 
-// Of headers that share one local header, each whose name that header does
-// not give is pointed at the local header right after the shared entry's
-// data (and descriptor) where that one gives its name and no header points
-// at it: where a writer puts the next entry. Reads nothing where no two
-// headers share an offset.
+// Where the local header right after the entry at `at` (its local header
+// `header`, its packed size `packed`, `described` where a descriptor
+// follows its data) lies: where a writer puts the next entry. -1 where no
+// local header reads there.
+qint64 HeaderAfter(QIODevice& file, qint64 at, const QByteArray& header, quint64 packed, bool described)
+{
+    const qint64 dataEnd = ZipLocal::DataStart(at, header.constData());
+    if (packed > quint64(file.size()) || dataEnd > file.size() - qint64(packed))
+        return -1;
+    const qint64 after = dataEnd + qint64(packed);
+    QByteArray next, name;
+    if (!described)
+        return ReadLocal(file, after, next, name) ? after : -1;
+    // The descriptor, with or without its signature, of 32- or 64-bit sizes.
+    char signature[4];
+    const bool withSignature = file.seek(after) && file.read(signature, 4) == 4
+                               && std::memcmp(signature, ZipLocal::kDescriptorSignature, 4) == 0;
+    for (const int wide : {0, 8}) {
+        const qint64 place = after + ZipLocal::kDescriptorSize - (withSignature ? 0 : 4) + wide;
+        if (ReadLocal(file, place, next, name))
+            return place;
+    }
+    return -1;
+}
+
+// Two central records never share a local header: each entry has its own.
+// Of records that share one, the one whose name it gives is its entry's;
+// each of the others has a damaged offset, and its own local header is one
+// that no record points at: one that lies right after some entry's data
+// (and descriptor), where a writer puts the next entry. Such a header is
+// the record's whose name it gives; where one record and one such header
+// are left over, the header is the record's where the two copies agree or
+// the entry's data confirms one of them (ZipConfirmedRecordMend). Reads
+// nothing where no two records share an offset.
 QList<CZipPatch> SharedOffsetMends(QIODevice& file, const CZipCentralDir& dir)
 {
     QList<CZipPatch> patches;
     QVector<QPair<quint64, int>> byOffset;
     for (int i = 0; i < dir.Records().size(); ++i) {
-        CMyFileHdr hdr;
-        if (dir.Record(i) + ZipCentral::kSize <= dir.End()
-            && LoadMyHdr(hdr, nullptr, dir.Record(i), dir.End(), false) == 0)
-            byOffset.append(qMakePair(hdr.localHeaderOffset, i));
+        const char* record = dir.Record(i);
+        const quint64 offset =
+            record + ZipCentral::kSize <= dir.End() ? ZipRecordLocalOffset(record, dir.End()) : ~quint64(0);
+        if (offset != ~quint64(0))
+            byOffset.append(qMakePair(offset, i));
     }
     std::sort(byOffset.begin(), byOffset.end());
+    bool shared = false;
+    for (int k = 1; k < byOffset.size() && !shared; ++k)
+        shared = byOffset.at(k).first == byOffset.at(k - 1).first;
+    if (!shared)
+        return patches;
     const auto pointedAt = [&byOffset](quint64 offset) {
         const auto it = std::lower_bound(byOffset.constBegin(), byOffset.constEnd(), qMakePair(offset, -1));
         return it != byOffset.constEnd() && it->first == offset;
     };
+    // The records whose offset is damaged, and the headers no record
+    // points at (by offset, with their names).
+    QList<int> strays;
+    QMap<qint64, QByteArray> orphans;
     for (int run = 0; run < byOffset.size();) {
         int next = run + 1;
         while (next < byOffset.size() && byOffset.at(next).first == byOffset.at(run).first)
             ++next;
+        const quint64 offset = byOffset.at(run).first;
         QByteArray header, name;
-        if (next - run < 2 || byOffset.at(run).first > quint64(INT64_MAX)
-            || !ReadLocal(file, qint64(byOffset.at(run).first), header, name)) {
+        if (offset > quint64(INT64_MAX) || !ReadLocal(file, qint64(offset), header, name)) {
             run = next;
             continue;
         }
-        // The entry the shared header is: the one whose name it gives.
-        int owner = -1;
+        // The entry the header is: the one whose name it gives, or the one
+        // record that points at it.
+        int owner = next - run == 1 ? byOffset.at(run).second : -1;
         for (int k = run; k < next && owner < 0; ++k)
             if (ZipRecordName(dir.Record(byOffset.at(k).second)) == name)
                 owner = byOffset.at(k).second;
         CMyFileHdr hdr;
-        if (owner < 0 || LoadMyHdr(hdr, nullptr, dir.Record(owner), dir.End(), false) != 0
-            || hdr.compressedSize > quint64(INT64_MAX) / 2) {
+        if (owner < 0 || LoadMyHdr(hdr, nullptr, dir.Record(owner), dir.End(), false) != 0) {
             run = next;
             continue;
         }
-        qint64 after = ZipLocal::DataStart(qint64(byOffset.at(run).first), header.constData()) + qint64(hdr.compressedSize);
-        if ((Le16(dir.Record(owner) + ZipCentral::kFlagsOffset) & ZipLocal::kFlagDataDescriptor) != 0) {
-            char signature[4];
-            after += file.seek(after) && file.read(signature, 4) == 4
-                             && std::memcmp(signature, ZipLocal::kDescriptorSignature, 4) == 0
-                         ? ZipLocal::kDescriptorSize
-                         : ZipLocal::kDescriptorSize - 4;
-        }
+        for (int k = run; k < next; ++k)
+            if (byOffset.at(k).second != owner)
+                strays << byOffset.at(k).second;
+        const bool described =
+            (Le16(dir.Record(owner) + ZipCentral::kFlagsOffset) & ZipLocal::kFlagDataDescriptor) != 0;
+        const qint64 after = HeaderAfter(file, qint64(offset), header, hdr.compressedSize, described);
         QByteArray orphan, orphanName;
-        if (pointedAt(quint64(after)) || !ReadLocal(file, after, orphan, orphanName)) {
-            run = next;
-            continue;
-        }
-        for (int k = run; k < next; ++k) {
-            const char* record = dir.Record(byOffset.at(k).second);
-            if (byOffset.at(k).second != owner && ZipRecordName(record) == orphanName
-                && Le32(record + ZipCentral::kLocalOffset) != kInZip64 && quint64(after) <= 0xFFFFFFFEu) {
-                patches.append(qMakePair(dir.RecordAt(byOffset.at(k).second) + ZipCentral::kLocalOffset,
-                                         FieldBytes(quint64(after), 4)));
-                break;
-            }
-        }
+        if (after >= 0 && !pointedAt(quint64(after)) && ReadLocal(file, after, orphan, orphanName))
+            orphans.insert(after, orphanName);
         run = next;
     }
+    const auto pointTo = [&](int record, qint64 at) {
+        if (Le32(dir.Record(record) + ZipCentral::kLocalOffset) == kInZip64 || quint64(at) > 0xFFFFFFFEu)
+            return false;
+        patches.append(qMakePair(dir.RecordAt(record) + ZipCentral::kLocalOffset, FieldBytes(quint64(at), 4)));
+        orphans.remove(at);
+        return true;
+    };
+    QList<int> left;
+    for (int record : qAsConst(strays)) {
+        const QByteArray name = ZipRecordName(dir.Record(record));
+        const QList<qint64> named = orphans.keys(name);
+        if (named.size() != 1 || !pointTo(record, named.first()))
+            left << record;
+    }
+    if (left.size() != 1 || orphans.size() != 1)
+        return patches;
+    // The one header left is the one record's where it is that entry's:
+    // the two copies say the same, or the data confirms one of them.
+    const qint64 at = orphans.firstKey();
+    const auto later = std::upper_bound(byOffset.constBegin(), byOffset.constEnd(), qMakePair(quint64(at), INT_MAX));
+    const qint64 nextHeader = later != byOffset.constEnd() ? qint64(later->first) : dir.Offset();
+    CZipWindowReader reader(file);
+    const char* header = reader.LocalHeader(at, CZipWindowReader::AheadTo(at, nextHeader));
+    if (!header)
+        return patches;
+    bool disagree = false;
+    const QList<CZipPatch> confirmed =
+        ZipConfirmedRecordMend(reader, at, QByteArray(header, ZipLocal::kHeaderSize), dir.Record(left.first()),
+                               dir.End(), dir.RecordAt(left.first()), nextHeader, QByteArray(), &disagree);
+    if (!disagree || !confirmed.isEmpty())
+        pointTo(left.first(), at);
     return patches;
 }
 
@@ -878,6 +937,35 @@ QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, cons
         if (!checked.isEmpty())
             return checked;
         return OutvotedMend(central, own, hasDescriptor ? fromDescriptor : nullptr);
+    }
+    return QList<CZipPatch>();
+}
+
+// A name never holds a NUL byte: a record whose name does is damaged there.
+// Where its local header (`local`, at `at`) gives a name of the same length
+// that holds none, and the entry's data checks with the record's CRC under
+// one of the `witnesses` (the copies of its fields: the record's, the local
+// header's, the descriptor's; null where there is none), that header is
+// the entry's own and its name is read in the record. Empty otherwise.
+QList<CZipPatch> NameMend(CZipWindowReader& reader, qint64 at, const QByteArray& local, const char* record,
+                          const char* end, qint64 recordAt, qint64 nextHeader, const quint64* const (&witnesses)[3],
+                          const QByteArray& password)
+{
+    int size = 0;
+    const char* name = ZipRecordNameBytes(record, size);
+    if (size == 0 || name + size > end || !std::memchr(name, '\0', size_t(size))
+        || Le16(local.constData() + ZipLocal::kNameLengthOffset) != size)
+        return QList<CZipPatch>();
+    int got = 0;
+    const char* own = reader.BytesAt(at + ZipLocal::kHeaderSize, size, got, size);
+    if (got != size || std::memchr(own, '\0', size_t(size)))
+        return QList<CZipPatch>();
+    const QByteArray ownName(own, size);
+    const qint64 dataStart = ZipLocal::DataStart(at, local.constData());
+    const qint64 limit = nextHeader > at ? nextHeader : -1;
+    for (const quint64* fields : witnesses) {
+        if (fields && fields[kCrc] == witnesses[0][kCrc] && DataConfirms(reader, dataStart, limit, fields, password))
+            return {qMakePair(recordAt + ZipCentral::kSize, ownName)};
     }
     return QList<CZipPatch>();
 }
@@ -1705,10 +1793,14 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
                 && (!hasDescriptor || k < kCrc || fromDescriptor[k] == central.value[k]);
     if (disagree)
         *disagree = !agree;
-    if (agree)
-        return repaired;
-    return repaired + FieldsMend(reader, central, own, dataStart, nextHeader, at, fromLocal, fromDescriptor,
-                                 hasDescriptor, localExtra, password);
+    QList<CZipPatch> patches = repaired;
+    if (!agree)
+        patches << FieldsMend(reader, central, own, dataStart, nextHeader, at, fromLocal, fromDescriptor,
+                              hasDescriptor, localExtra, password);
+    // The same of the name, which both copies carry too.
+    const quint64* witnesses[] = {central.value, fromLocal, hasDescriptor ? fromDescriptor : nullptr};
+    patches << NameMend(reader, at, local, record, end, recordAt, nextHeader, witnesses, password);
+    return patches;
 }
 
 QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, const QSet<int>& skip, QSet<int>& mended,

@@ -10,7 +10,8 @@
 //   disagree (flags, method, time, CRC, sizes) while one of the two, and
 //   only that one, is confirmed by the entry's data (its CRC and sizes
 //   over the bytes up to the next header): the other copy is read as the
-//   confirmed one says.
+//   confirmed one says; and a record whose name holds a NUL byte (which no
+//   name does) is read with the name its local header gives.
 // A patch is a pair of an offset in the file and the bytes read there in
 // place of the file's own (the same number of them).
 //
@@ -81,8 +82,11 @@ QList<CZipPatch> ZipSetWithoutParts(QIODevice& file, const CZipCentralDir& dir,
 // (CZipCentralDir::Load reads such a header), the end record's directory offset where the directory
 // lies where its size leads back from its end, ZipEndRecordMend, and the
 // local-header offset of a header that shares another's local header
-// while the local header right after that entry's data gives its name and
-// no header points at it.
+// (whose name that header does not give): two records never share one.
+// Its own is a local header that no record points at, lying right after
+// some entry's data (and descriptor): the one that gives its name, or,
+// where one such header and one such record are left, that header where
+// the two copies agree or the entry's data confirms one of them.
 QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir);
 
 // The entries of an archive without a directory (one cut before it), found
@@ -139,6 +143,9 @@ quint64 ZipLocalZip64PackedSize(CZipWindowReader& reader, qint64 at);
 // own, the mix of the two that the data confirms is read. A copy whose
 // sizes defer to a Zip64 block it does not hold gives no sizes: the other
 // copy is read where the data confirms it.
+// Where the record's name holds a NUL byte while the local header gives
+// one of the same length that holds none, and the data checks with the
+// record's CRC, the record's name is read as the local header's.
 // `disagree` (where given) tells whether the two copies, both read, say
 // otherwise in some field, or the local one's sizes cannot be read: a reader that checks one against the other
 // refuses the entry where no patch mends it.

@@ -1842,7 +1842,9 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
 // offset, the end bytes, a package's member names), every member after the
 // damaged one is read, and the damaged member is written as far as the next
 // header frames it and named. A size that runs past the file's end is a
-// cut: that member is written as far as the file goes, and named.
+// cut: that member is written as far as the file goes, and named. The same
+// in a package as dpkg-deb writes it (names without the closing slash),
+// which the plug-in lists without its version member.
 TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
 {
     const QByteArray control = Pseudorandom(1000, 11);
@@ -1851,43 +1853,59 @@ TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
     Put("pkg/control.tar", control);
     Put("pkg/data.tar", data);
     Make("sh", {"-c", "cd pkg && ar rc ../p.deb debian-binary control.tar data.tar"});
-    const QByteArray deb = Read(Src("p.deb"));
-    const int controlAt = 8 + 60 + 4;
-    const int dataAt = controlAt + 60 + control.size();
-    ASSERT_EQ(deb.mid(controlAt, 11), QByteArray("control.tar"));
-    ASSERT_EQ(deb.mid(dataAt, 8), QByteArray("data.tar"));
-    const auto with = [&deb](int at, const QByteArray& bytes) { return QByteArray(deb).replace(at, bytes.size(), bytes); };
-    const struct
-    {
-        const char* name;
-        QByteArray bytes;
-        QStringList named;
-        QStringList written;
-    } rows[] = {
-        {"larger.deb", with(controlAt + 48, "7000"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
-        {"smaller.deb", with(controlAt + 48, "0100"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
-        {"letters.deb", with(controlAt + 48, "1x00"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
-        {"unended.deb", with(controlAt + 58, "xx"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
-        {"date.deb", with(controlAt + 16, "x"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
-        {"last.deb", with(dataAt + 48, "9000"), {"data.tar: unexpected end of archive"}, {"control.tar", "data.tar"}},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        Put(row.name, row.bytes);
-        QSharedPointer<CUnarc7Z> reader = Open(row.name);
-        ASSERT_TRUE(reader);
-        EXPECT_TRUE(reader->FoundDamage());
-        QDir(m_Dest).removeRecursively();
-        ResetFakeSkipAnswers();
-        PushFakeSkipAnswer(CFMD_SKIP);
-        EXPECT_EQ(0, ExtractAll(reader));
-        QStringList named;
-        for (const CAskFileInfo& item : FakeSkipQuestionItems())
-            named << item.GetFullPath() + ": " + item.reason;
-        EXPECT_EQ(row.named.join('\n').toStdString(), named.join('\n').toStdString());
-        EXPECT_EQ(Read(D("debian-binary")), QByteArray("2.0\n"));
-        EXPECT_EQ(row.written.contains("control.tar"), Read(D("control.tar")) == control);
-        EXPECT_EQ(row.written.contains("data.tar"), Read(D("data.tar")) == data);
+    for (const bool package : {false, true}) {
+        SCOPED_TRACE(package ? "package names" : "ar names");
+        QByteArray deb = Read(Src("p.deb"));
+        if (package)
+            deb.replace("debian-binary/", "debian-binary ").replace("control.tar/", "control.tar ").replace("data.tar/", "data.tar ");
+        const int controlAt = 8 + 60 + 4;
+        const int dataAt = controlAt + 60 + control.size();
+        ASSERT_EQ(deb.mid(controlAt, 11), QByteArray("control.tar"));
+        ASSERT_EQ(deb.mid(dataAt, 8), QByteArray("data.tar"));
+        const auto with = [&deb](int at, const QByteArray& bytes) { return QByteArray(deb).replace(at, bytes.size(), bytes); };
+        const QString movedName = QString("ata.tar") + (package ? " " : "/") + "       0";
+        const struct
+        {
+            const char* name;
+            QByteArray bytes;
+            QStringList named;
+            QStringList written;
+        } rows[] = {
+            {"larger.deb", with(controlAt + 48, "7000"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
+            {"smaller.deb", with(controlAt + 48, "0100"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
+            {"letters.deb", with(controlAt + 48, "1x00"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
+            {"unended.deb", with(controlAt + 58, "xx"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
+            {"date.deb", with(controlAt + 16, "x"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
+            {"last.deb", with(dataAt + 48, "9000"), {"data.tar: unexpected end of archive"}, {"control.tar", "data.tar"}},
+            // The next header overwritten but for its name, or moved by
+            // bytes put in or taken out: the control member's size still
+            // frames it.
+            {"fields.deb", with(dataAt + 16, QByteArray(44, '\0')), {"data.tar: damaged headers"}, {"control.tar", "data.tar"}},
+            {"moved.deb", QByteArray(deb).insert(dataAt + 16, "12345"), {"data.tar: damaged headers"}, {"control.tar"}},
+            // Its name moved too: the member is named by what is left of it.
+            {"name.deb", QByteArray(deb).remove(dataAt, 1), {movedName + ": damaged headers"}, {"control.tar"}},
+            // A header moved to an odd offset is where no header stands:
+            // the member before it is read to the file's end, and named.
+            {"odd.deb", QByteArray(deb).insert(controlAt + 16, "1"), {"control.tar: damaged headers"}, {}},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            Put(row.name, row.bytes);
+            QSharedPointer<CUnarc7Z> reader = Open(row.name);
+            ASSERT_TRUE(reader);
+            EXPECT_TRUE(reader->FoundDamage());
+            QDir(m_Dest).removeRecursively();
+            ResetFakeSkipAnswers();
+            PushFakeSkipAnswer(CFMD_SKIP);
+            EXPECT_EQ(0, ExtractAll(reader));
+            QStringList named;
+            for (const CAskFileInfo& item : FakeSkipQuestionItems())
+                named << item.GetFullPath() + ": " + item.reason;
+            EXPECT_EQ(row.named.join('\n').toStdString(), named.join('\n').toStdString());
+            EXPECT_EQ(!package, Read(D("debian-binary")) == QByteArray("2.0\n"));
+            EXPECT_EQ(row.written.contains("control.tar"), Read(D("control.tar")) == control);
+            EXPECT_EQ(row.written.contains("data.tar"), Read(D("data.tar")) == data);
+        }
     }
 }
 

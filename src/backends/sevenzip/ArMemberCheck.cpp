@@ -66,6 +66,14 @@ bool IsDebMemberName(const QByteArray& header)
            || name.startsWith("_gpg");
 }
 
+// A deb's version member and control archive always have its data archive
+// after them.
+bool IsDebMemberBeforeData(const QByteArray& header)
+{
+    const QByteArray name = header.left(kNameLength);
+    return name.startsWith("debian-binary") || name.startsWith("control.tar");
+}
+
 // Whether the 60 bytes are laid out as a member header whatever one field
 // or the end bytes say: a header damaged itself, not member data.
 bool LooksLikeHeader(const QByteArray& header)
@@ -79,13 +87,17 @@ bool LooksLikeHeader(const QByteArray& header)
 }
 
 // Whether a member header, sound or damaged, stands at `at`, or the file
-// ends there (also inside that header: a cut).
-bool HeaderOrEndAt(QIODevice& device, qint64 at)
+// ends there (also inside that header: a cut). In a deb, whose members'
+// names the format gives, a header that begins with one is a header
+// whatever its other fields say (overwritten, or moved by bytes put in or
+// taken out).
+bool HeaderOrEndAt(QIODevice& device, qint64 at, bool deb)
 {
     if (at <= device.size() && device.size() - at < kHeaderSize)
         return true;
     QByteArray header;
-    return ByteFields::ReadAt(device, at, kHeaderSize, header) && LooksLikeHeader(header);
+    return ByteFields::ReadAt(device, at, kHeaderSize, header)
+           && (LooksLikeHeader(header) || (deb && IsDebMemberName(header)));
 }
 
 // The next even offset from `from` where a member header stands; -1: none.
@@ -137,12 +149,12 @@ CArScan ScanAr(QIODevice& device)
         if (!ByteFields::ReadAt(device, at, kHeaderSize, header))
             break;
         if (at == kMagic.size())
-            deb = header.startsWith("debian-binary ");
+            scan.deb = deb = header.startsWith("debian-binary ") || header.startsWith("debian-binary/");
         const qint64 length = SizeOf(header);
         const qint64 next = length >= 0 ? at + kHeaderSize + length + (length & 1) : -1;
         const bool laidOut = LaidOut(header);
         // An odd length's padding may be missing after the last member.
-        if (next >= 0 && (HeaderOrEndAt(device, next) || (next == size + 1 && (length & 1) == 1))) {
+        if (next >= 0 && (HeaderOrEndAt(device, next, deb) || (next == size + 1 && (length & 1) == 1))) {
             // Its size leads to the next header: only another field or the
             // end bytes can be damaged.
             scan.damaged << !laidOut;
@@ -162,6 +174,13 @@ CArScan ScanAr(QIODevice& device)
             scan.lastMemberCut = true;
             scan.mends << qMakePair(at, Mended(header, size - at - kHeaderSize));
             break;
+        }
+        if (resume < 0 && laidOut && deb && IsDebMemberBeforeData(header) && next >= 0 && next < size) {
+            // Not the last member: its size is no cut, and what lies where
+            // it leads is the next member's damaged header.
+            scan.damaged << false;
+            at = next;
+            continue;
         }
         const qint64 end = resume >= 0 ? resume : size;
         scan.damaged << true;

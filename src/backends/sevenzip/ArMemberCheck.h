@@ -35,8 +35,12 @@
 struct CArScan
 {
     bool isAr = false;          // the file begins with the ar magic
-    // The members' damage, in the order the plug-in lists them (after the
-    // mends): whether each member's header was damaged.
+    // The first member is a Debian package's version member
+    // ("debian-binary"), which the plug-in leaves out of a package it
+    // lists as one: then `damaged` holds one member more than its list.
+    bool deb = false;
+    // The members' damage, in the order they stand (after the mends):
+    // whether each member's header was damaged.
     QVector<bool> damaged;
     // Headers mended: where the 60 bytes lie, and the bytes.
     QList<QPair<qint64, QByteArray>> mends;

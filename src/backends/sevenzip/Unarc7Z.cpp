@@ -1178,14 +1178,18 @@ int CUnarc7Z::CheckArMembers(const QString& path)
         m_Damage.MarkDamaged();
     }
     std::uint32_t count = 0;
-    const bool matched = m_Link.GetNumberOfItems(count) == z7::S_OK && int(count) == scan.damaged.size();
+    const bool listed = m_Link.GetNumberOfItems(count) == z7::S_OK;
+    // A package's version member, where the plug-in lists it as a package,
+    // stands before the first item it lists.
+    const int hidden = listed && scan.deb && int(count) == scan.damaged.size() - 1 ? 1 : 0;
+    const bool matched = listed && int(count) == scan.damaged.size() - hidden;
     for (int i = 0; i < scan.damaged.size(); ++i) {
         if (!scan.damaged.at(i))
             continue;
         m_Damage.MarkDamaged();
         // The member is written as its mended header frames it, and named.
-        if (matched)
-            m_Damage.SetEntry(i, CDamageReport::DamagedHeadersText(), true);
+        if (matched && i >= hidden)
+            m_Damage.SetEntry(i - hidden, CDamageReport::DamagedHeadersText(), true);
     }
     return 0;
 }

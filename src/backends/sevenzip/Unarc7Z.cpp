@@ -4,11 +4,13 @@
 #include "backends/DeflateBound.h"
 #include "backends/sevenzip/ArMemberCheck.h"
 #include "backends/sevenzip/ArchiveExtractCallback.h"
+#include "backends/sevenzip/ArjUnixFields.h"
 #include "backends/sevenzip/ExtractCallbackZq.h"
 #include "backends/sevenzip/HybridImage.h"
 #include "backends/sevenzip/InStreamDevice.h"
 #include "backends/sevenzip/IsoScan.h"
 #include "backends/sevenzip/LzhHeaderCheck.h"
+#include "backends/sevenzip/LzhNames.h"
 #include "backends/sevenzip/OpenCallbackZq.h"
 #include "backends/sevenzip/PasswordProbe.h"
 #include "backends/sevenzip/PaxSparseInfo.h"
@@ -275,42 +277,37 @@ QVector<CDamageReport::CSpot> TarSpots(const QVector<CTarDamage>& damage)
 }
 
 // An item of an arj archive made on Unix: its time is a Unix time, its
-// mode the Unix one, and a hard link names the item it links to.
-void AmendArjProperty(const CArjUnixFields& fields, const QString& link, z7::PROPID propId, z7::CPropVariant& value)
+// mode the Unix one, and a hard link names the item it links to (`link`).
+// False for an item made elsewhere, whose fields the handler reads.
+bool ArjOverride(const CArjUnixFields& fields, const QString& link, z7::CItemOverride& change)
 {
     if (!fields.unixHost)
-        return;
+        return false;
     const quint32 mode = fields.mode | (fields.folder ? 0040000u : 0100000u);
-    z7::PROPVARIANT* v = nullptr;
-    switch (propId) {
-    case z7::kpidMTime: {
-        const quint64 time = kFileTimeUnixEpoch + quint64(fields.modified) * 10000000ull;
-        v = value.Receive();
-        v->vt = z7::VT_FILETIME;
-        v->filetime.dwLowDateTime = std::uint32_t(time);
-        v->filetime.dwHighDateTime = std::uint32_t(time >> 32);
-        break;
+    change.hasTime = true;
+    change.time = kFileTimeUnixEpoch + quint64(fields.modified) * 10000000ull;
+    change.hasMode = true;
+    change.mode = mode;
+    change.hasAttributes = true;
+    change.attributes =
+        (mode << 16) | kAttribUnixExtension | (fields.folder ? std::uint32_t(kAttribDirectory) : 0u);
+    change.hardLink = link;
+    return true;
+}
+
+// An lzh item as its header gives it: its name, and a symbolic link
+// (stored as a folder entry) as the link its header says. False where the
+// header adds nothing to the handler's.
+bool LzhOverride(const CLzhName& name, z7::CItemOverride& change)
+{
+    change.path = name.path;
+    if (name.link) {
+        change.symLink = true;
+        change.linkText = name.linkText;
+        change.hasMode = true;
+        change.mode = name.mode;
     }
-    case z7::kpidPosixAttrib:
-        v = value.Receive();
-        v->vt = z7::VT_UI4;
-        v->ulVal = mode;
-        break;
-    case z7::kpidAttrib:
-        v = value.Receive();
-        v->vt = z7::VT_UI4;
-        v->ulVal = (mode << 16) | kAttribUnixExtension | (fields.folder ? std::uint32_t(kAttribDirectory) : 0u);
-        break;
-    case z7::kpidHardLink:
-        if (link.isEmpty())
-            break;
-        v = value.Receive();
-        v->bstrVal = z7::AllocBstr(link);
-        v->vt = v->bstrVal ? z7::VT_BSTR : z7::VT_EMPTY;
-        break;
-    default:
-        break;
-    }
+    return !change.path.isEmpty() || change.symLink;
 }
 
 } // namespace
@@ -327,50 +324,7 @@ CUnarc7Z::CUnarc7Z()
                 return 1;
             }
         }
-        if (index < std::uint32_t(m_LzhNames.size()) && !m_LzhNames.at(int(index)).path.isEmpty()) {
-            path = m_LzhNames.at(int(index)).path;
-            return 1;
-        }
         return m_ZipNames.IsSet() ? m_ZipNames.Name(m_Link.GetStream(), index, path) : 0;
-    });
-    // An lzh symbolic link is stored as a folder entry: it is the link its
-    // header says.
-    m_Link.SetItemPropertyAmend([this](std::uint32_t index, z7::PROPID propId, z7::CPropVariant& value) {
-        if (index < std::uint32_t(m_ArjFields.size())) {
-            AmendArjProperty(m_ArjFields.at(int(index)), m_ArjLinks.value(index), propId, value);
-            return;
-        }
-        if (index >= std::uint32_t(m_LzhNames.size()) || !m_LzhNames.at(int(index)).link)
-            return;
-        const CLzhName& name = m_LzhNames.at(int(index));
-        std::uint64_t attributes = 0;
-        z7::PROPVARIANT* v = nullptr;
-        switch (propId) {
-        case z7::kpidIsDir:
-            v = value.Receive();
-            v->vt = z7::VT_BOOL;
-            v->boolVal = 0;
-            break;
-        case z7::kpidSymLink:
-            v = value.Receive();
-            v->bstrVal = z7::AllocBstr(name.linkText);
-            v->vt = v->bstrVal ? z7::VT_BSTR : z7::VT_EMPTY;
-            break;
-        case z7::kpidPosixAttrib:
-            v = value.Receive();
-            v->vt = z7::VT_UI4;
-            v->ulVal = name.mode;
-            break;
-        case z7::kpidAttrib:
-            if (value.ToUInt64(attributes)) {
-                v = value.Receive();
-                v->vt = z7::VT_UI4;
-                v->ulVal = std::uint32_t(attributes & ~std::uint64_t(kAttribDirectory));
-            }
-            break;
-        default:
-            break;
-        }
     });
 }
 
@@ -995,8 +949,15 @@ int CUnarc7Z::CheckLzhHeaders(const QString& path)
     }
     std::uint32_t count = 0;
     const bool matched = m_Link.GetNumberOfItems(count) == z7::S_OK && int(count) == check.sound.size();
-    if (matched && check.names.size() == check.sound.size())
-        m_LzhNames = check.names;
+    if (matched && check.names.size() == check.sound.size()) {
+        QHash<std::uint32_t, z7::CItemOverride> overrides;
+        for (int i = 0; i < check.names.size(); ++i) {
+            z7::CItemOverride change;
+            if (LzhOverride(check.names.at(i), change))
+                overrides.insert(std::uint32_t(i), change);
+        }
+        m_Link.SetItemOverrides(std::move(overrides));
+    }
     for (int i = 0; i < check.sound.size(); ++i) {
         if (check.sound.at(i))
             continue;
@@ -1114,8 +1075,13 @@ void CUnarc7Z::ReadArjUnixFields()
             m_Damage.SetEntry(i, QCoreApplication::translate("ItemFailure", "archive part not open"), true);
         }
     }
-    m_ArjLinks = links;
-    m_ArjFields = headers.entries;
+    QHash<std::uint32_t, z7::CItemOverride> overrides;
+    for (int i = 0; i < headers.entries.size(); ++i) {
+        z7::CItemOverride change;
+        if (ArjOverride(headers.entries.at(i), links.value(std::uint32_t(i)), change))
+            overrides.insert(std::uint32_t(i), change);
+    }
+    m_Link.SetItemOverrides(std::move(overrides));
 }
 
 bool CUnarc7Z::TarItemsAskWalk() const
@@ -1850,10 +1816,7 @@ int CUnarc7Z::CloseArcImpl()
     m_IsZip = false;
     m_ZipWalkPath.clear();
     m_Damage.Clear();
-    m_LzhNames.clear();
     m_ArLastMemberCut = false;
-    m_ArjFields.clear();
-    m_ArjLinks.clear();
     m_VerifyItem = 0xFFFFFFFFu;
     m_ZipInfo.Clear();
     m_ZipInfoLetGo = false;

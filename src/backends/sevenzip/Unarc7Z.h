@@ -35,10 +35,8 @@
 // through the skip question, each with its reason.
 #include "backends/sevenzip/ArMemberCheck.h"
 #include "backends/sevenzip/ArchiveLink.h"
-#include "backends/sevenzip/ArjUnixFields.h"
 #include "backends/sevenzip/IsoScan.h"
 #include "backends/sevenzip/Codecs.h"
-#include "backends/sevenzip/LzhNames.h"
 #include "backends/sevenzip/TarResync.h"
 #include "backends/zip/ZipItemNames.h"
 #include "backends/zip/ZipSideInfo.h"
@@ -194,9 +192,10 @@ private:
     // where the plug-in opened it as no archive; true and `hr` S_OK where
     // that opened it.
     bool OpenArWithMendedHeaders(const QString& path, z7::HRESULT& hr);
-    // Reads the Unix fields of an arj archive's headers into m_ArjFields
-    // where they are as many as the plug-in's items; an entry split across
-    // the volumes of a set is named in the damage report.
+    // Reads the Unix fields of an arj archive's headers (times, modes, the
+    // path of the item each hard link names) into the link's item
+    // overrides where they are as many as the plug-in's items; an entry
+    // split across the volumes of a set is named in the damage report.
     void ReadArjUnixFields();
     // A plain tar that the plug-in read only up to a damaged header (or a
     // zero block with more after it, or with pax records it could not take)
@@ -381,19 +380,11 @@ private:
     // damaged headers of a tar read without them (TarResync.h); and each
     // damaged item (FindEntryDamage, CheckLzhHeaders), `written` where its
     // data is still written.
-    // An lzh archive's names and links as its headers give them, item by
-    // item (LzhNames.h); empty for other formats.
-    QVector<CLzhName> m_LzhNames;
     // An ar archive's last member, whose header is whole, runs past the end
     // of the file.
     bool m_ArLastMemberCut = false;
     // The ar archive was opened with its damaged headers mended already.
     bool m_ArMendedAtOpen = false;
-    // An arj archive's Unix times, modes and hard links as its headers keep
-    // them, item by item (ArjUnixFields.h), with the path of the item each
-    // hard link names; empty for other formats.
-    QVector<CArjUnixFields> m_ArjFields;
-    QHash<std::uint32_t, QString> m_ArjLinks;
     // The damage the open found of item `index` (false: none), the entry
     // whose data it is named by its listed path.
     bool EntryDamage(std::uint32_t index, CDamageReport::CEntry& damage) const;

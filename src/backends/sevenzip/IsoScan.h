@@ -115,8 +115,8 @@ struct CIsoListingPlan
 // open by its ISO 9660 tree ("Iso").
 CIsoListingPlan PlanIsoListing(QIODevice& image, const z7::CArchiveLink& link);
 
-// The entries of `link`'s listing that `folders` names: a looped folder
-// (written where the ISO 9660 tree is read, `link`'s format "Iso"), a cut
-// one (left out), the file listed under a folder that holds a record of
-// no name (left out).
+// Names in `report` the entries of `link`'s listing that `folders` names:
+// a looped folder (written where the ISO 9660 tree is read, left out
+// where the UDF tree is: `link`'s format "Udf"), a cut one (left out), the
+// file listed under a folder that holds a record of no name (left out).
 void ReportIsoFolders(const CIsoFolderDamage& folders, const z7::CArchiveLink& link, CDamageReport& report);

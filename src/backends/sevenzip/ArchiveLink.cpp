@@ -69,6 +69,69 @@ bool IsNumberedPart(const QString& name)
             return false;
     return true;
 }
+
+// The folder bit of an item's attributes.
+const std::uint64_t kAttribFolder = 0x10;
+
+// The property `propId` of an item as `change` has it, in place of the
+// handler's `value`; `value` stays where `change` leaves it to the handler.
+void Amend(const CItemOverride& change, PROPID propId, CPropVariant& value)
+{
+    PROPVARIANT* v = nullptr;
+    std::uint64_t attributes = 0;
+    switch (propId) {
+    case kpidIsDir:
+        if (change.symLink) {
+            v = value.Receive();
+            v->vt = VT_BOOL;
+            v->boolVal = 0;
+        }
+        break;
+    case kpidSymLink:
+        if (change.symLink || !change.linkText.isEmpty()) {
+            v = value.Receive();
+            v->bstrVal = AllocBstr(change.linkText);
+            v->vt = v->bstrVal ? VT_BSTR : VT_EMPTY;
+        }
+        break;
+    case kpidPosixAttrib:
+        if (change.hasMode) {
+            v = value.Receive();
+            v->vt = VT_UI4;
+            v->ulVal = change.mode;
+        }
+        break;
+    case kpidAttrib:
+        if (change.hasAttributes) {
+            v = value.Receive();
+            v->vt = VT_UI4;
+            v->ulVal = change.attributes;
+        } else if (change.symLink && value.ToUInt64(attributes)) {
+            v = value.Receive();
+            v->vt = VT_UI4;
+            v->ulVal = std::uint32_t(attributes & ~std::uint64_t(kAttribFolder));
+        }
+        break;
+    case kpidMTime:
+        if (change.hasTime) {
+            v = value.Receive();
+            v->vt = VT_FILETIME;
+            v->filetime.dwLowDateTime = std::uint32_t(change.time);
+            v->filetime.dwHighDateTime = std::uint32_t(change.time >> 32);
+        }
+        break;
+    case kpidHardLink:
+        if (!change.hardLink.isEmpty()) {
+            v = value.Receive();
+            v->bstrVal = AllocBstr(change.hardLink);
+            v->vt = v->bstrVal ? VT_BSTR : VT_EMPTY;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 CArchiveLink::CArchiveLink()
@@ -476,8 +539,8 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::GetProperty(std::uint32_t index, PROPID pr
     }
     const HRESULT hr = archive->GetProperty(index, propId, value.Receive());
     m_slot->RethrowIfAny();
-    if (hr == S_OK && m_propertyAmend)
-        m_propertyAmend(index, propId, value);
+    if (hr == S_OK && change)
+        Amend(*change, propId, value);
     return hr;
 }
 

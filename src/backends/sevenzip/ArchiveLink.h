@@ -35,16 +35,34 @@
 namespace z7 {
 
 // What the host read of an item from the archive itself where the handler
-// gives it short or as stored: its whole path, its link text, and for data
-// stored in zisofs blocks, the size it decodes to; data packed by a method
-// that is not read here. Empty fields: the handler's.
+// gives it short, as stored or otherwise than the archive holds it. Empty
+// fields (and those not `has...`): the handler's.
 struct CItemOverride
 {
+    // Its whole path (GetItemPath).
     QString path;
+    // A symbolic link's text (kpidSymLink).
     QString linkText;
+    // The item is a symbolic link that the handler takes for a folder: it
+    // is no folder (kpidIsDir, and the folder bit of the handler's
+    // kpidAttrib), and `linkText` is its text even where empty.
+    bool symLink = false;
+    // Data stored in zisofs blocks: the size it decodes to (kpidSize).
     bool zisofs = false;
     std::uint64_t size = 0;
+    // Data packed by a method that is not read here.
     bool otherMethod = false;
+    // The Unix mode (kpidPosixAttrib).
+    bool hasMode = false;
+    std::uint32_t mode = 0;
+    // The attributes (kpidAttrib).
+    bool hasAttributes = false;
+    std::uint32_t attributes = 0;
+    // The time, as a FILETIME (kpidMTime).
+    bool hasTime = false;
+    std::uint64_t time = 0;
+    // The path of the item a hard link names (kpidHardLink).
+    QString hardLink;
 };
 
 class CArchiveLink
@@ -81,29 +99,24 @@ public:
     // The path of item `index` of the last archive, with "/" separators. An
     // item that has no path (a gzip member without a stored name) is named
     // after the archive: its name without the extension, plus ".tar" for
-    // extensions such as "tgz". A path that the host's source gives takes
-    // the place of the plug-in's. Where the plug-in's path is empty, the
+    // extensions such as "tgz". The item's override path (SetItemOverrides),
+    // else a path that the host's source gives, takes the place of the
+    // plug-in's. Where the plug-in's path is empty, the
     // handler's raw path is the path.
     HRESULT GetItemPath(std::uint32_t index, QString& path) const;
-    // Where the host's paths come from (ZIP names decoded in the code page
-    // of its choice, a listed item's path once its record keeps it), asked
-    // on the thread that asks for the path: 1 with the path, 0 where the
+    // Where the host's paths come from where they are read on demand (ZIP
+    // names decoded in the code page of its choice, a listed item's path
+    // once its record keeps it), asked on the thread that asks for the
+    // path, after the item's override: 1 with the path, 0 where the
     // plug-in's path stands, -1 where the host cannot read it (GetItemPath
     // then fails).
     void SetItemPathSource(std::function<int(std::uint32_t, QString&)> source) { m_pathSource = std::move(source); }
-    // What the host knows of an item's kind better than the handler (an
-    // lzh symbolic link, which the handler takes for a folder): called with
-    // each item property the handler gave (GetProperty), on the thread that
-    // asks for it, and may change it.
-    void SetItemPropertyAmend(std::function<void(std::uint32_t, PROPID, CPropVariant&)> amend)
-    {
-        m_propertyAmend = std::move(amend);
-    }
 
-    // Items of the last archive whose path, link text or decoded size the
-    // host read itself (CItemOverride), by index: GetItemPath and the size
-    // property give them. Set on the thread that opened it, before items
-    // are read; forgotten when the chain is closed.
+    // What the host read itself of items of the last archive (CItemOverride),
+    // by index, one table for every format: GetItemPath and GetProperty
+    // give it in place of the handler's (a property only where the handler
+    // answers; a zisofs size always). Set on the thread that opened it,
+    // before items are read; forgotten when the chain is closed.
     void SetItemOverrides(QHash<std::uint32_t, CItemOverride> overrides) { m_overrides = std::move(overrides); }
     // Item `index`'s override; null where it has none.
     const CItemOverride* ItemOverride(std::uint32_t index) const
@@ -235,7 +248,6 @@ private:
     bool m_endAtShortPart = false;
     bool m_innerUnopened = false;
     std::function<int(std::uint32_t, QString&)> m_pathSource;
-    std::function<void(std::uint32_t, PROPID, CPropVariant&)> m_propertyAmend;
     QHash<std::uint32_t, CItemOverride> m_overrides;
     std::shared_ptr<CExceptionSlot> m_slot;
 };

@@ -1,6 +1,5 @@
 #include "backends/sevenzip/RockRidgeTree.h"
 
-#include "backends/sevenzip/InStreamDevice.h"
 #include "backends/sevenzip/IsoDirectoryCheck.h"
 #include "foundation/ByteFields.h"
 #include "foundation/FileNameBytes.h"
@@ -439,26 +438,6 @@ QHash<std::uint32_t, z7::CItemOverride> RockRidgeOverrides(const CRockRidgeTree&
     return overrides;
 }
 
-namespace {
-// Some item's name or link ran on, or some file is packed: the plug-in
-// gives those items other than the image holds.
-bool RockRidgeNeeded(const CRockRidgeTree& tree)
-{
-    for (const CRockRidgeItem& item : tree.items)
-        if (item.continued || item.zisofs || item.otherMethod)
-            return true;
-    return false;
-}
-
-bool NamesClash(const CRockRidgeTree& tree)
-{
-    for (const CRockRidgeItem& item : tree.items)
-        if (item.clashed)
-            return true;
-    return false;
-}
-} // namespace
-
 QString IsoNameWithoutVersion(QString name)
 {
     const int version = name.lastIndexOf(QLatin1Char(';'));
@@ -472,33 +451,6 @@ QString IsoNameWithoutVersion(QString name)
     if (name.endsWith(QLatin1Char('.')))
         name.chop(1);
     return name;
-}
-
-bool TakeRockRidgeEntries(z7::CArchiveLink& link, QList<std::uint32_t>& clashed)
-{
-    clashed.clear();
-    CRockRidgeTree tree;
-    {
-        z7::CInStreamDevice device(link.GetStream());
-        if (device.open(QIODevice::ReadOnly))
-            tree = ReadRockRidgeTree(device);
-    }
-    link.Slot()->RethrowIfAny();
-    const bool needed = RockRidgeNeeded(tree);
-    if (!needed && !NamesClash(tree))
-        return true;
-    bool matched = false;
-    QHash<std::uint32_t, z7::CItemOverride> overrides = RockRidgeOverrides(tree, link, matched);
-    link.SetItemOverrides(std::move(overrides));
-    if (matched) {
-        for (int i = 0; i < tree.items.size(); ++i)
-            if (tree.items.at(i).clashed)
-                clashed << std::uint32_t(i);
-    }
-    // A listing that is not the walk's is damage where the walk found
-    // names or data the plug-in gives otherwise; names that clash alone are
-    // left as the plug-in gives them (the extraction names the later one).
-    return matched || !needed;
 }
 
 QHash<std::uint32_t, z7::CItemOverride> RockRidgeLinks(const CRockRidgeTree& tree, const z7::CArchiveLink& link,

@@ -90,15 +90,6 @@ QString IsoNameWithoutVersion(QString name);
 QHash<std::uint32_t, z7::CItemOverride> RockRidgeOverrides(const CRockRidgeTree& tree, const z7::CArchiveLink& link,
                                                            bool& matched);
 
-// Reads the tree of the iso image that `link` has open and gives the link
-// the overrides its listing takes (RockRidgeOverrides); `clashed` gets the
-// items whose names clashed (to be named as damaged, still written). False
-// where the tree holds names, links or zisofs data that the listing cannot
-// take (it is not the tree's walk): those items come as the plug-in gives
-// them, and the image is to be read as damaged. Rethrows what the file
-// layer threw while the image was read.
-bool TakeRockRidgeEntries(z7::CArchiveLink& link, QList<std::uint32_t>& clashed);
-
 // For an image read by its UDF tree, whose writer may keep a symbolic link
 // there as an empty file: each empty file of `link`'s listing that the
 // Rock Ridge tree holds as a link at the same path takes that link's text.

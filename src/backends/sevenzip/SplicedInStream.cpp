@@ -1,5 +1,6 @@
 #include "backends/sevenzip/SplicedInStream.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace z7 {
@@ -88,6 +89,25 @@ HRESULT CSplicedInStream::GetSize(std::uint64_t* size)
 {
     *size = m_size;
     return S_OK;
+}
+
+QVector<CStreamPiece> PatchedPieces(QList<QPair<qint64, QByteArray>> patches, qint64 size)
+{
+    if (patches.isEmpty() || size <= 0)
+        return QVector<CStreamPiece>();
+    std::sort(patches.begin(), patches.end(),
+              [](const QPair<qint64, QByteArray>& a, const QPair<qint64, QByteArray>& b) { return a.first < b.first; });
+    QVector<CStreamPiece> pieces;
+    qint64 at = 0;
+    for (const QPair<qint64, QByteArray>& patch : qAsConst(patches)) {
+        if (patch.first < at || patch.first + patch.second.size() > size)
+            continue;
+        pieces.append({std::uint64_t(at), std::uint64_t(patch.first - at), QByteArray()});
+        pieces.append({std::uint64_t(patch.first), std::uint64_t(patch.second.size()), patch.second});
+        at = patch.first + patch.second.size();
+    }
+    pieces.append({std::uint64_t(at), std::uint64_t(size - at), QByteArray()});
+    return pieces;
 }
 
 } // namespace z7

@@ -14,6 +14,8 @@
 #include "backends/sevenzip/Com.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QVector>
 
 namespace z7 {
@@ -24,6 +26,12 @@ struct CStreamPiece
     std::uint64_t size = 0;
     QByteArray bytes;         // non-empty: these bytes (size of them) in its place
 };
+
+// The pieces of a stream of `size` bytes as the plug-in is to read it: the
+// stream with the bytes of each patch (where, what) in their place; empty
+// when there is nothing to patch. Patches that overlap an earlier one or
+// reach past the end are left out.
+QVector<CStreamPiece> PatchedPieces(QList<QPair<qint64, QByteArray>> patches, qint64 size);
 
 class CSplicedInStream final : public CUnknownImpl<IInStream, IStreamGetSize>
 {

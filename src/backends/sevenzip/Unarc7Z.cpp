@@ -4,11 +4,13 @@
 #include "backends/DeflateBound.h"
 #include "backends/sevenzip/ArMemberCheck.h"
 #include "backends/sevenzip/ArchiveExtractCallback.h"
+#include "backends/sevenzip/ArjUnixFields.h"
 #include "backends/sevenzip/ExtractCallbackZq.h"
 #include "backends/sevenzip/HybridImage.h"
 #include "backends/sevenzip/InStreamDevice.h"
-#include "backends/sevenzip/IsoDirectoryCheck.h"
+#include "backends/sevenzip/IsoScan.h"
 #include "backends/sevenzip/LzhHeaderCheck.h"
+#include "backends/sevenzip/LzhNames.h"
 #include "backends/sevenzip/OpenCallbackZq.h"
 #include "backends/sevenzip/PasswordProbe.h"
 #include "backends/sevenzip/PaxSparseInfo.h"
@@ -74,78 +76,12 @@ bool IsImageFormat(const QString& format)
     return format == QLatin1String("Iso") || format == QLatin1String("Udf");
 }
 
-// The pieces of a file of `size` bytes as the plug-in is to read it: the
-// file with the bytes of each patch (where, what) in their place; empty
-// when there is nothing to patch. Patches that overlap an earlier one or
-// reach past the end are left out.
-QVector<z7::CStreamPiece> PatchedPieces(QList<QPair<qint64, QByteArray>> patches, qint64 size)
-{
-    if (patches.isEmpty() || size <= 0)
-        return QVector<z7::CStreamPiece>();
-    std::sort(patches.begin(), patches.end(),
-              [](const QPair<qint64, QByteArray>& a, const QPair<qint64, QByteArray>& b) { return a.first < b.first; });
-    QVector<z7::CStreamPiece> pieces;
-    qint64 at = 0;
-    for (const QPair<qint64, QByteArray>& patch : qAsConst(patches)) {
-        if (patch.first < at || patch.first + patch.second.size() > size)
-            continue;
-        pieces.append({std::uint64_t(at), std::uint64_t(patch.first - at), QByteArray()});
-        pieces.append({std::uint64_t(patch.first), std::uint64_t(patch.second.size()), patch.second});
-        at = patch.first + patch.second.size();
-    }
-    pieces.append({std::uint64_t(at), std::uint64_t(size - at), QByteArray()});
-    return pieces;
-}
-
-// The pieces of an image as the plug-in is to read it: with the escape
-// sequences of the damaged Joliet descriptors blanked (it then reads the
-// primary tree) and the folder flag put back in the root records that lost
-// it; empty when the check found nothing to mend.
-QVector<z7::CStreamPiece> MendedIso(const CIsoDirectoryCheck& check, qint64 size)
-{
-    const qint64 kEscapeSize = 3;
-    QList<QPair<qint64, QByteArray>> patches;
-    for (qint64 escape : check.jolietEscapes)
-        patches << qMakePair(escape, QByteArray(int(kEscapeSize), '\0'));
-    for (const QPair<qint64, char>& mend : check.rootFlagMends)
-        patches << qMakePair(mend.first, QByteArray(1, mend.second));
-    patches << check.recordMends;
-    return PatchedPieces(patches, size);
-}
-
-// The pieces that mend the image at `path` (MendedIso); empty for every
-// other file. `damaged` tells whether the file is an iso image with a
-// damaged tree, `looped` gets its self-linked folders, `nameless` those
-// holding a record of no name.
-QVector<z7::CStreamPiece> IsoMendedPieces(const QString& path, bool& damaged, QStringList& looped,
-                                          QStringList& nameless, QStringList& cut)
-{
-    damaged = false;
-    const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
-    if (!file->open(QIODevice::ReadOnly))
-        return QVector<z7::CStreamPiece>();
-    CIsoDirectoryCheck check = CheckIsoDirectories(*file);
-    // A UDF tree with a folder that leads back up the tree opens as
-    // nothing: read with that folder left out, it gives every other entry.
-    if (HoldsUdfTree(*file)) {
-        const CUdfLoops loops = FindUdfLoops(*file);
-        check.sound = check.sound && loops.folders.isEmpty();
-        check.loopedFolders << loops.folders;
-        check.recordMends << loops.mends;
-    }
-    damaged = !check.sound;
-    looped = check.loopedFolders;
-    nameless = check.namelessFolders;
-    cut = check.cutFolders;
-    return MendedIso(check, file->size());
-}
-
-// Whether the UDF tree of the image at `path`, as the file holds it, leads
-// to one of its folders twice (FindUdfLoops).
-bool UdfFolderLedToTwice(const QString& path)
+// The plan of the file at `path` read as an iso image (IsoScan.h): empty
+// for a file that does not open.
+CIsoPlan ScanIsoFile(const QString& path)
 {
     const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
-    return file->open(QIODevice::ReadOnly) && !FindUdfLoops(*file).folders.isEmpty();
+    return file->open(QIODevice::ReadOnly) ? ScanIsoImage(*file) : CIsoPlan();
 }
 
 bool IsSupportedEncMethod(const QString& method)
@@ -341,42 +277,37 @@ QVector<CDamageReport::CSpot> TarSpots(const QVector<CTarDamage>& damage)
 }
 
 // An item of an arj archive made on Unix: its time is a Unix time, its
-// mode the Unix one, and a hard link names the item it links to.
-void AmendArjProperty(const CArjUnixFields& fields, const QString& link, z7::PROPID propId, z7::CPropVariant& value)
+// mode the Unix one, and a hard link names the item it links to (`link`).
+// False for an item made elsewhere, whose fields the handler reads.
+bool ArjOverride(const CArjUnixFields& fields, const QString& link, z7::CItemOverride& change)
 {
     if (!fields.unixHost)
-        return;
+        return false;
     const quint32 mode = fields.mode | (fields.folder ? 0040000u : 0100000u);
-    z7::PROPVARIANT* v = nullptr;
-    switch (propId) {
-    case z7::kpidMTime: {
-        const quint64 time = kFileTimeUnixEpoch + quint64(fields.modified) * 10000000ull;
-        v = value.Receive();
-        v->vt = z7::VT_FILETIME;
-        v->filetime.dwLowDateTime = std::uint32_t(time);
-        v->filetime.dwHighDateTime = std::uint32_t(time >> 32);
-        break;
+    change.hasTime = true;
+    change.time = kFileTimeUnixEpoch + quint64(fields.modified) * 10000000ull;
+    change.hasMode = true;
+    change.mode = mode;
+    change.hasAttributes = true;
+    change.attributes =
+        (mode << 16) | kAttribUnixExtension | (fields.folder ? std::uint32_t(kAttribDirectory) : 0u);
+    change.hardLink = link;
+    return true;
+}
+
+// An lzh item as its header gives it: its name, and a symbolic link
+// (stored as a folder entry) as the link its header says. False where the
+// header adds nothing to the handler's.
+bool LzhOverride(const CLzhName& name, z7::CItemOverride& change)
+{
+    change.path = name.path;
+    if (name.link) {
+        change.symLink = true;
+        change.linkText = name.linkText;
+        change.hasMode = true;
+        change.mode = name.mode;
     }
-    case z7::kpidPosixAttrib:
-        v = value.Receive();
-        v->vt = z7::VT_UI4;
-        v->ulVal = mode;
-        break;
-    case z7::kpidAttrib:
-        v = value.Receive();
-        v->vt = z7::VT_UI4;
-        v->ulVal = (mode << 16) | kAttribUnixExtension | (fields.folder ? std::uint32_t(kAttribDirectory) : 0u);
-        break;
-    case z7::kpidHardLink:
-        if (link.isEmpty())
-            break;
-        v = value.Receive();
-        v->bstrVal = z7::AllocBstr(link);
-        v->vt = v->bstrVal ? z7::VT_BSTR : z7::VT_EMPTY;
-        break;
-    default:
-        break;
-    }
+    return !change.path.isEmpty() || change.symLink;
 }
 
 } // namespace
@@ -393,50 +324,7 @@ CUnarc7Z::CUnarc7Z()
                 return 1;
             }
         }
-        if (index < std::uint32_t(m_LzhNames.size()) && !m_LzhNames.at(int(index)).path.isEmpty()) {
-            path = m_LzhNames.at(int(index)).path;
-            return 1;
-        }
         return m_ZipNames.IsSet() ? m_ZipNames.Name(m_Link.GetStream(), index, path) : 0;
-    });
-    // An lzh symbolic link is stored as a folder entry: it is the link its
-    // header says.
-    m_Link.SetItemPropertyAmend([this](std::uint32_t index, z7::PROPID propId, z7::CPropVariant& value) {
-        if (index < std::uint32_t(m_ArjFields.size())) {
-            AmendArjProperty(m_ArjFields.at(int(index)), m_ArjLinks.value(index), propId, value);
-            return;
-        }
-        if (index >= std::uint32_t(m_LzhNames.size()) || !m_LzhNames.at(int(index)).link)
-            return;
-        const CLzhName& name = m_LzhNames.at(int(index));
-        std::uint64_t attributes = 0;
-        z7::PROPVARIANT* v = nullptr;
-        switch (propId) {
-        case z7::kpidIsDir:
-            v = value.Receive();
-            v->vt = z7::VT_BOOL;
-            v->boolVal = 0;
-            break;
-        case z7::kpidSymLink:
-            v = value.Receive();
-            v->bstrVal = z7::AllocBstr(name.linkText);
-            v->vt = v->bstrVal ? z7::VT_BSTR : z7::VT_EMPTY;
-            break;
-        case z7::kpidPosixAttrib:
-            v = value.Receive();
-            v->vt = z7::VT_UI4;
-            v->ulVal = name.mode;
-            break;
-        case z7::kpidAttrib:
-            if (value.ToUInt64(attributes)) {
-                v = value.Receive();
-                v->vt = z7::VT_UI4;
-                v->ulVal = std::uint32_t(attributes & ~std::uint64_t(kAttribDirectory));
-            }
-            break;
-        default:
-            break;
-        }
     });
 }
 
@@ -560,21 +448,20 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         return Rc::kFailed;
     m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
     COpenCallbackZq callback(this);
-    // An image whose folder records lead to one folder twice (back up the
-    // tree, or from two places) costs the plug-in a path per way down, twice
-    // as many with each such level: it is read mended from the start.
-    bool isoDamaged = false;
-    const QVector<z7::CStreamPiece> isoPieces =
-        IsoMendedPieces(path, isoDamaged, m_IsoLoopedFolders, m_IsoNamelessFolders, m_IsoCutFolders);
+    // An iso image's damage, read from its bytes before the plug-in is
+    // given them (IsoScan.h): the pieces it is read over, the folders the
+    // report names. Every other file's plan is empty.
+    const CIsoPlan iso = ScanIsoFile(path);
+    const bool isoDamaged = iso.image.damaged;
+    m_IsoFolders = iso.image.folders;
     // An archive that is only listed, and is a plain ZIP archive, is read
     // without the plug-in's entries, which would be most of the listing's
     // memory.
-    if (m_ListingOnly && isoPieces.isEmpty() && !isoDamaged && OpenZipForWalk(path))
+    if (m_ListingOnly && iso.image.pieces.isEmpty() && !isoDamaged && OpenZipForWalk(path))
         return 0;
-    const bool isoLooped = !m_IsoLoopedFolders.isEmpty() && !isoPieces.isEmpty();
     m_Link.SetEndAtShortPart(false);
-    z7::HRESULT hr = isoLooped ? m_Link.Open2(m_Codecs, path, &callback, isoPieces)
-                               : m_Link.Open2(m_Codecs, path, &callback);
+    z7::HRESULT hr = iso.readMendedFirst ? m_Link.Open2(m_Codecs, path, &callback, iso.image.pieces)
+                                         : m_Link.Open2(m_Codecs, path, &callback);
     // A numbered set with a part shorter than its first: the parts after it
     // no longer follow the bytes before them. A ZIP or 7z archive places its
     // entries by its directory and checks them, and is read whole; any
@@ -583,15 +470,13 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         m_Link.SetEndAtShortPart(true);
         hr = m_Link.Open2(m_Codecs, path, &callback);
     }
-    bool readOtherIsoTree = isoLooped && hr == z7::S_OK;
+    bool isoReadMended = iso.readMendedFirst && hr == z7::S_OK;
     // An iso image whose Joliet tree or a root record is damaged may not
     // open at all: it is read as mended (its sound primary tree in place of
     // the Joliet one, its root a folder again).
-    if (hr != z7::S_OK && !isoLooped && !callback.Open_WasPasswordAsked()) {
-        if (!isoPieces.isEmpty()) {
-            hr = m_Link.Open2(m_Codecs, path, &callback, isoPieces);
-            readOtherIsoTree = hr == z7::S_OK;
-        }
+    if (hr != z7::S_OK && !iso.readMendedFirst && !callback.Open_WasPasswordAsked() && !iso.image.pieces.isEmpty()) {
+        hr = m_Link.Open2(m_Codecs, path, &callback, iso.image.pieces);
+        isoReadMended = hr == z7::S_OK;
     }
     // A tar with a damaged header before its first entry opens as no
     // archive (or as one without entries): it is read without its damaged
@@ -704,52 +589,9 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         if (reopened != 0)
             return reopened;
     }
-    if (readOtherIsoTree) {
-        m_Damage.MarkDamaged();
-    } else if (m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Iso")) {
-        CIsoDirectoryCheck check;
-        qint64 size = -1;
-        {
-            z7::CInStreamDevice device(m_Link.GetStream());
-            if (device.open(QIODevice::ReadOnly)) {
-                check = CheckIsoDirectories(device);
-                size = device.size();
-            }
-        }
-        m_Link.Slot()->RethrowIfAny();
-        m_Damage.MarkDamaged(!check.sound);
-        m_IsoLoopedFolders = check.loopedFolders;
-        m_IsoNamelessFolders = check.namelessFolders;
-        m_IsoCutFolders = check.cutFolders;
-        const QVector<z7::CStreamPiece> pieces = MendedIso(check, size);
-        if (!pieces.isEmpty()) {
-            // The plug-in lists the Joliet tree where there is one (the
-            // sound primary tree lists every file), and nothing under a root
-            // that is no folder.
-            if (m_Link.Open2(m_Codecs, path, &callback, pieces) != z7::S_OK) {
-                CloseArcImpl();
-                return Rc::kFailed;
-            }
-        }
-    }
-    // Rock Ridge names and links that run on past their record, data kept
-    // in zisofs blocks, which the plug-in gives short or as stored, and
-    // names that clash in a folder, told apart: the tree as the image
-    // holds it, which an image's UDF tree is then held against.
-    QList<std::uint32_t> clashed;
-    if (m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Iso") && !TakeRockRidgeEntries(m_Link, clashed))
-        m_Damage.MarkDamaged();
-    if (m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Iso")) {
-        const int udf = ReadDamagedIsoByUdfTree(path);
-        if (udf != 0)
-            return udf;
-    }
-    // A name that clashed cannot be trusted: its file is written under the
-    // name it took, and named.
-    if (m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Iso")) {
-        for (const std::uint32_t i : qAsConst(clashed))
-            m_Damage.SetEntry(i, CDamageReport::DamagedHeadersText(), true);
-    }
+    const int isoRead = ReadIsoAsPlanned(path, iso, isoReadMended, callback);
+    if (isoRead != 0)
+        return isoRead;
     // The plug-in stops reading an image's tree where it is nested deeper
     // than it follows, with no error flag and no entry to name: what lies
     // below is lost, and the image is damaged as far as a reader goes.
@@ -954,63 +796,69 @@ void CUnarc7Z::FindEntryDamage()
     if (m_Damage.UnexpectedEnd() && count > 0 && m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Ar")
         && m_ArLastMemberCut)
         m_Damage.SetEntry(count - 1, CDamageReport::UnexpectedEndText(), true);
-    // A folder whose record led back up the tree is written as the path
-    // table gives it, and named. A UDF tree has no second copy: the folder
-    // is listed in name only (FindUdfLoops) and left out.
-    if (!m_IsoLoopedFolders.isEmpty() || !m_IsoCutFolders.isEmpty()) {
-        const bool udf = m_Link.GetFormatName() == QLatin1String("Udf");
-        QSet<QString> cut;
-        for (const QString& folder : qAsConst(m_IsoCutFolders))
-            cut.insert(folder.toCaseFolded());
-        for (std::uint32_t i = 0; i < count; ++i) {
-            QString path;
-            if (m_Link.GetItemPath(i, path) != z7::S_OK)
-                continue;
-            // A folder read as an empty file is left out, never written.
-            const bool leftOut = cut.contains(path.toCaseFolded());
-            if (leftOut || m_IsoLoopedFolders.contains(path, Qt::CaseInsensitive))
-                m_Damage.SetEntry(i, QCoreApplication::translate("ItemFailure", "self-linked directory"),
-                                  !udf && !leftOut);
-        }
-    }
-    // A record of no name is listed as a file under its folder's path: its
-    // data belongs to a file whose name is lost.
-    if (!m_IsoNamelessFolders.isEmpty()) {
-        for (std::uint32_t i = 0; i < count; ++i) {
-            QString path;
-            z7::CPropVariant isDir;
-            if (m_Link.GetItemPath(i, path) == z7::S_OK && m_IsoNamelessFolders.contains(path, Qt::CaseInsensitive)
-                && !(m_Link.GetProperty(i, z7::kpidIsDir, isDir) == z7::S_OK && isDir.IsTrue()))
-                m_Damage.SetEntry(i, CDamageReport::DamagedHeadersText(), false);
-        }
-    }
+    // An image's folders whose records are damaged (IsoScan.h).
+    ReportIsoFolders(m_IsoFolders, m_Link, m_Damage);
 }
 
-int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
+int CUnarc7Z::ReadIsoAsPlanned(const QString& path, const CIsoPlan& iso, bool readMended, COpenCallbackZq& callback)
 {
-    bool udfTree = false;
-    CRockRidgeTree rockRidge;
-    {
-        z7::CInStreamDevice device(m_Link.GetStream());
-        if (device.open(QIODevice::ReadOnly)) {
-            udfTree = HoldsUdfTree(device);
-            // The image is read by its ISO 9660 tree, but a UDF descriptor
-            // that fails its own check is damage of the image all the same.
-            m_Damage.SetHeadersDamagedAt(udfTree ? DamagedUdfDescriptor(device) : -1);
-            if (udfTree)
-                rockRidge = ReadRockRidgeTree(device);
+    const auto isoTreeOpen = [this] {
+        return m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Iso");
+    };
+    if (readMended) {
+        m_Damage.MarkDamaged();
+    } else if (isoTreeOpen()) {
+        // The plug-in opened the image as it is, by its ISO 9660 tree (its
+        // error flags of that open are taken already): it is given the
+        // image once more, over the pieces that mend that tree, where any.
+        // It lists the Joliet tree where there is one (the sound primary
+        // tree lists every file), and nothing under a root that is no
+        // folder.
+        m_Damage.MarkDamaged(iso.isoTree.damaged);
+        m_IsoFolders = iso.isoTree.folders;
+        if (!iso.isoTree.pieces.isEmpty() && m_Link.Open2(m_Codecs, path, &callback, iso.isoTree.pieces) != z7::S_OK) {
+            CloseArcImpl();
+            return Rc::kFailed;
         }
     }
-    m_Link.Slot()->RethrowIfAny();
-    if (!udfTree)
+    if (!isoTreeOpen())
         return 0;
+    // The plan's second step, bounded to this one pass: the overrides are
+    // by the plug-in's item numbers, which only its listing of the image as
+    // it was given it (mended or not) tells.
+    CIsoListingPlan listing;
+    {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        if (device.open(QIODevice::ReadOnly))
+            listing = PlanIsoListing(device, m_Link);
+    }
+    m_Link.Slot()->RethrowIfAny();
+    m_Link.SetItemOverrides(listing.overrides);
+    m_Damage.MarkDamaged(listing.listingUnmatched);
+    m_Damage.SetHeadersDamagedAt(listing.udfDamagedAt);
+    if (listing.udfTree) {
+        const int udf = ReadIsoByUdfTreeWhereBetter(path, listing.rockRidge, iso.udfLooped);
+        if (udf != 0)
+            return udf;
+    }
+    // A name that clashed cannot be trusted: its file is written under the
+    // name it took, and named.
+    if (isoTreeOpen()) {
+        for (const std::uint32_t i : qAsConst(listing.clashed))
+            m_Damage.SetEntry(i, CDamageReport::DamagedHeadersText(), true);
+    }
+    return 0;
+}
+
+int CUnarc7Z::ReadIsoByUdfTreeWhereBetter(const QString& path, const CRockRidgeTree& rockRidge, bool udfLooped)
+{
     // Where the two trees differ, the one whose descriptors carry checks
     // is taken, if it is whole itself: its descriptors' checks pass, it
     // lists the files, and it leads to no folder twice (read by it, the
     // plug-in would follow that folder once per way down). Where they give
     // the same files, the ISO 9660 tree is read: its Rock Ridge entries
     // keep links and modes that the UDF tree lacks.
-    if (m_Damage.HeadersDamagedAt() >= 0 || UdfFolderLedToTwice(path)) {
+    if (m_Damage.HeadersDamagedAt() >= 0 || udfLooped) {
         m_Damage.MarkDamaged();
         return 0;
     }
@@ -1032,9 +880,7 @@ int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
     // links that only the Rock Ridge tree keeps are taken from it; one that
     // the trees name apart cannot be told from an empty file, which is
     // named.
-    m_IsoLoopedFolders.clear();
-    m_IsoNamelessFolders.clear();
-    m_IsoCutFolders.clear();
+    m_IsoFolders = CIsoFolderDamage();
     QList<std::uint32_t> unread;
     m_Link.SetItemOverrides(RockRidgeLinks(rockRidge, m_Link, unread));
     for (const std::uint32_t i : qAsConst(unread))
@@ -1093,7 +939,7 @@ int CUnarc7Z::CheckLzhHeaders(const QString& path)
         // The plug-in goes from header to header by the packed sizes: with
         // the damaged ones mended it finds the entries after them.
         COpenCallbackZq callback(this);
-        if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(check.sizeMends, size)) != z7::S_OK) {
+        if (m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(check.sizeMends, size)) != z7::S_OK) {
             CloseArcImpl();
             return Rc::kFailed;
         }
@@ -1103,8 +949,15 @@ int CUnarc7Z::CheckLzhHeaders(const QString& path)
     }
     std::uint32_t count = 0;
     const bool matched = m_Link.GetNumberOfItems(count) == z7::S_OK && int(count) == check.sound.size();
-    if (matched && check.names.size() == check.sound.size())
-        m_LzhNames = check.names;
+    if (matched && check.names.size() == check.sound.size()) {
+        QHash<std::uint32_t, z7::CItemOverride> overrides;
+        for (int i = 0; i < check.names.size(); ++i) {
+            z7::CItemOverride change;
+            if (LzhOverride(check.names.at(i), change))
+                overrides.insert(std::uint32_t(i), change);
+        }
+        m_Link.SetItemOverrides(std::move(overrides));
+    }
     for (int i = 0; i < check.sound.size(); ++i) {
         if (check.sound.at(i))
             continue;
@@ -1142,7 +995,7 @@ bool CUnarc7Z::OpenArWithMendedHeaders(const QString& path, z7::HRESULT& hr)
     if (!scan.isAr || scan.mends.isEmpty())
         return false;
     COpenCallbackZq callback(this);
-    const z7::HRESULT reopened = m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(scan.mends, size));
+    const z7::HRESULT reopened = m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(scan.mends, size));
     if (reopened != z7::S_OK)
         return false;
     if (m_Link.GetFormatName() != QLatin1String("Ar")) {
@@ -1164,7 +1017,7 @@ int CUnarc7Z::CheckArMembers(const QString& path)
         // The plug-in goes from header to header by the sizes: with the
         // damaged headers mended it finds the members after them.
         COpenCallbackZq callback(this);
-        if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(scan.mends, size)) != z7::S_OK) {
+        if (m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(scan.mends, size)) != z7::S_OK) {
             CloseArcImpl();
             return Rc::kFailed;
         }
@@ -1226,8 +1079,13 @@ void CUnarc7Z::ReadArjUnixFields()
             m_Damage.SetEntry(i, QCoreApplication::translate("ItemFailure", "archive part not open"), true);
         }
     }
-    m_ArjLinks = links;
-    m_ArjFields = headers.entries;
+    QHash<std::uint32_t, z7::CItemOverride> overrides;
+    for (int i = 0; i < headers.entries.size(); ++i) {
+        z7::CItemOverride change;
+        if (ArjOverride(headers.entries.at(i), links.value(std::uint32_t(i)), change))
+            overrides.insert(std::uint32_t(i), change);
+    }
+    m_Link.SetItemOverrides(std::move(overrides));
 }
 
 bool CUnarc7Z::TarItemsAskWalk() const
@@ -1281,7 +1139,7 @@ void CUnarc7Z::OpenZipWithMendedDirectory(const QString& path, z7::HRESULT& hr)
     if (patches.isEmpty())
         return;
     COpenCallbackZq callback(this);
-    const z7::HRESULT reopened = m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(patches, size));
+    const z7::HRESULT reopened = m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(patches, size));
     if (reopened != z7::S_OK)
         return;
     if (m_Link.GetFormatName() != QLatin1String("zip")) {
@@ -1352,9 +1210,9 @@ int CUnarc7Z::OpenZipWithMendedPartHeaders(const QString& path)
         if (patches.isEmpty())
             continue;
         if (last)
-            lastPieces = PatchedPieces(patches, file->size());
+            lastPieces = z7::PatchedPieces(patches, file->size());
         else
-            volumePieces.insert(QFileInfo(partPath(part.key())).fileName(), PatchedPieces(patches, file->size()));
+            volumePieces.insert(QFileInfo(partPath(part.key())).fileName(), z7::PatchedPieces(patches, file->size()));
     }
     if (volumePieces.isEmpty() && lastPieces.isEmpty())
         return 0;
@@ -1385,7 +1243,7 @@ void CUnarc7Z::OpenZipLastPartAlone(const QString& path, z7::HRESULT& hr)
     if (patches.isEmpty())
         return;
     COpenCallbackZq callback(this);
-    if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(patches, size)) != z7::S_OK)
+    if (m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(patches, size)) != z7::S_OK)
         return;
     if (m_Link.GetFormatName() != QLatin1String("zip") || m_Link.VolumesJoined(0) > 0
         || !m_Link.VolumesMissing(0).isEmpty()) {
@@ -1480,10 +1338,10 @@ void CUnarc7Z::OpenZipSetWithoutParts(const QString& path, z7::HRESULT& hr)
     for (auto it = patchesOf.constBegin(); it != patchesOf.constEnd(); ++it) {
         const QFileInfo part(ZipPartFile(path, it.key()));
         if (it.key() != last)
-            parts.insert(part.fileName(), PatchedPieces(it.value(), part.size()));
+            parts.insert(part.fileName(), z7::PatchedPieces(it.value(), part.size()));
     }
     COpenCallbackZq callback(this);
-    if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(patchesOf.value(last), size), parts) != z7::S_OK)
+    if (m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(patchesOf.value(last), size), parts) != z7::S_OK)
         return;
     if (m_Link.GetFormatName() != QLatin1String("zip") || !m_Link.VolumesMissing(0).isEmpty()) {
         m_Link.Close();
@@ -1563,7 +1421,7 @@ int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path, bool directoryD
         }
         return 0;
     }
-    QVector<z7::CStreamPiece> pieces = PatchedPieces(recovered.patches, recovered.end);
+    QVector<z7::CStreamPiece> pieces = z7::PatchedPieces(recovered.patches, recovered.end);
     if (pieces.isEmpty())
         pieces.append({0, std::uint64_t(recovered.end), QByteArray()});
     pieces.append({std::uint64_t(recovered.end), std::uint64_t(recovered.tail.size()), recovered.tail});
@@ -1608,7 +1466,7 @@ int CUnarc7Z::OpenZipWithMendedRecords(const QString& path)
     m_Link.Slot()->RethrowIfAny();
     if (mends.isEmpty())
         return 0;
-    if (ReopenZipMended(path, PatchedPieces(m_ZipDirectoryPatches + mends, size)) != 0)
+    if (ReopenZipMended(path, z7::PatchedPieces(m_ZipDirectoryPatches + mends, size)) != 0)
         return Rc::kFailed;
     for (int i = 0; i < m_ZipEntry.size(); ++i)
         if (mendedEntries.contains(m_ZipEntry.at(i)))
@@ -1643,7 +1501,7 @@ int CUnarc7Z::ReopenSetZipAtItsStart(const QString& path, z7::IOpenCallbackUI& c
     const QList<QPair<qint64, QByteArray>> patches{{qint64(start), QByteArray(4, '\0')}};
     z7::CPropVariant found;
     std::uint64_t offset = 0;
-    if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(patches, size)) == z7::S_OK
+    if (m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(patches, size)) == z7::S_OK
         && m_Link.Count() == 2 && m_Link.GetFormatName() == QLatin1String("zip")
         && (m_Link.ErrorFlags() & z7::kErrorFlagsUnavailableStart) != 0
         && m_Link.GetArchiveProperty(z7::kpidOffset, found) == z7::S_OK && found.ToUInt64(offset)
@@ -1962,10 +1820,7 @@ int CUnarc7Z::CloseArcImpl()
     m_IsZip = false;
     m_ZipWalkPath.clear();
     m_Damage.Clear();
-    m_LzhNames.clear();
     m_ArLastMemberCut = false;
-    m_ArjFields.clear();
-    m_ArjLinks.clear();
     m_VerifyItem = 0xFFFFFFFFu;
     m_ZipInfo.Clear();
     m_ZipInfoLetGo = false;
@@ -1982,9 +1837,7 @@ int CUnarc7Z::CloseArcImpl()
     m_ZipLastPart = 0;
     m_ZipAbsentItems.clear();
     m_ZipDirectoryPatches.clear();
-    m_IsoLoopedFolders.clear();
-    m_IsoNamelessFolders.clear();
-    m_IsoCutFolders.clear();
+    m_IsoFolders = CIsoFolderDamage();
     m_CodePageDetected = false;
     m_DetectedCP.clear();
     m_HasPVInfo = false;
@@ -2206,8 +2059,8 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFold
     // A UDF folder left out for leading back up the tree is read as the
     // tree's smallest file (FindUdfLoops): it lists as the folder it is,
     // without that file's size.
-    const bool loopedUdfFolder = !m_IsoLoopedFolders.isEmpty() && m_Link.GetFormatName() == QLatin1String("Udf")
-                                 && m_IsoLoopedFolders.contains(path, Qt::CaseInsensitive);
+    const bool loopedUdfFolder = !m_IsoFolders.looped.isEmpty() && m_Link.GetFormatName() == QLatin1String("Udf")
+                                 && m_IsoFolders.looped.contains(path, Qt::CaseInsensitive);
     if (loopedUdfFolder) {
         attr |= ITEM_ATTR_DIRECTORY;
         item->m_Size = 0;
@@ -2697,7 +2550,7 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
                 size = device.size();
         }
         m_Link.Slot()->RethrowIfAny();
-        const QVector<z7::CStreamPiece> pieces = PatchedPieces(m_ZipDirectoryPatches + mends, size);
+        const QVector<z7::CStreamPiece> pieces = z7::PatchedPieces(m_ZipDirectoryPatches + mends, size);
         COpenCallbackZq callback(this);
         if (!pieces.isEmpty() && m_Link.Open2(m_Codecs, m_ArcPath, &callback, pieces) != z7::S_OK)
             Throwex(Rc::kDamaged);

@@ -35,9 +35,8 @@
 // through the skip question, each with its reason.
 #include "backends/sevenzip/ArMemberCheck.h"
 #include "backends/sevenzip/ArchiveLink.h"
-#include "backends/sevenzip/ArjUnixFields.h"
+#include "backends/sevenzip/IsoScan.h"
 #include "backends/sevenzip/Codecs.h"
-#include "backends/sevenzip/LzhNames.h"
 #include "backends/sevenzip/TarResync.h"
 #include "backends/zip/ZipItemNames.h"
 #include "backends/zip/ZipSideInfo.h"
@@ -56,6 +55,7 @@ class CSharedTexts;
 class QTextCodec;
 
 class CExtractCallbackZq;
+class COpenCallbackZq;
 
 class CUnarc7Z : public IUnarc
 {
@@ -192,9 +192,10 @@ private:
     // where the plug-in opened it as no archive; true and `hr` S_OK where
     // that opened it.
     bool OpenArWithMendedHeaders(const QString& path, z7::HRESULT& hr);
-    // Reads the Unix fields of an arj archive's headers into m_ArjFields
-    // where they are as many as the plug-in's items; an entry split across
-    // the volumes of a set is named in the damage report.
+    // Reads the Unix fields of an arj archive's headers (times, modes, the
+    // path of the item each hard link names) into the link's item
+    // overrides where they are as many as the plug-in's items; an entry
+    // split across the volumes of a set is named in the damage report.
     void ReadArjUnixFields();
     // A plain tar that the plug-in read only up to a damaged header (or a
     // zero block with more after it, or with pax records it could not take)
@@ -237,15 +238,26 @@ private:
     // finds no fewer entries than the plug-in lists: 0 (also where nothing
     // changed), or -1 with the archive closed where that open fails.
     int OpenZipWithRecoveredDirectory(const QString& path, bool directoryDamaged);
+    // The rest of an iso image's plan (IsoScan.h) once the plug-in has
+    // opened the file: `readMended`, it was given the image over the
+    // plan's pieces, which leaves the image damaged; where it opened the
+    // image as it is by its ISO 9660 tree, it is given the image once more
+    // over the pieces that mend that tree, where any. Then, where the ISO
+    // 9660 tree is open, the plan's second step: the Rock Ridge overrides
+    // and clashing names of that listing, and the choice of the UDF tree
+    // (ReadIsoByUdfTreeWhereBetter). 0, or the failure of an open (the
+    // archive is then closed); rethrows what the file layer threw.
+    int ReadIsoAsPlanned(const QString& path, const CIsoPlan& iso, bool readMended, COpenCallbackZq& callback);
     // An iso image opened by its ISO 9660 tree that also holds a UDF tree
     // (HybridImage.h) is opened again by the UDF tree where the UDF tree is
-    // whole (its descriptors' checks pass, it opens sound) and the ISO 9660
-    // tree is damaged (FoundDamage) or gives other files than the UDF tree
-    // (names, folders, sizes); an image found damaged stays damaged. So
-    // opened, it takes the Rock Ridge tree's symbolic links by their paths
-    // (RockRidgeLinks), naming the empty files a link may hide. 0, or the
-    // failure of that open (the archive is then closed).
-    int ReadDamagedIsoByUdfTree(const QString& path);
+    // whole (its descriptors' checks pass: the report holds no damaged
+    // header; it opens sound; it leads to no folder twice: not `udfLooped`)
+    // and the ISO 9660 tree is damaged (FoundDamage) or gives other files
+    // than the UDF tree (names, folders, sizes); an image found damaged
+    // stays damaged. So opened, it takes the links of `rockRidge` by their
+    // paths (RockRidgeLinks), naming the empty files a link may hide. 0, or
+    // the failure of that open (the archive is then closed).
+    int ReadIsoByUdfTreeWhereBetter(const QString& path, const CRockRidgeTree& rockRidge, bool udfLooped);
     // Opens the ZIP archive of the split set at `path`, whose records the
     // plug-in does not all follow, again with the records read as their
     // local headers and data say (ZipRecordMends), where any is: 0 (also
@@ -368,19 +380,11 @@ private:
     // damaged headers of a tar read without them (TarResync.h); and each
     // damaged item (FindEntryDamage, CheckLzhHeaders), `written` where its
     // data is still written.
-    // An lzh archive's names and links as its headers give them, item by
-    // item (LzhNames.h); empty for other formats.
-    QVector<CLzhName> m_LzhNames;
     // An ar archive's last member, whose header is whole, runs past the end
     // of the file.
     bool m_ArLastMemberCut = false;
     // The ar archive was opened with its damaged headers mended already.
     bool m_ArMendedAtOpen = false;
-    // An arj archive's Unix times, modes and hard links as its headers keep
-    // them, item by item (ArjUnixFields.h), with the path of the item each
-    // hard link names; empty for other formats.
-    QVector<CArjUnixFields> m_ArjFields;
-    QHash<std::uint32_t, QString> m_ArjLinks;
     // The damage the open found of item `index` (false: none), the entry
     // whose data it is named by its listed path.
     bool EntryDamage(std::uint32_t index, CDamageReport::CEntry& damage) const;
@@ -434,14 +438,11 @@ private:
     // What the link reads in place of the directory's damaged bytes
     // (ZipDirectoryMends); kept in every later mend of the same archive.
     QList<QPair<qint64, QByteArray>> m_ZipDirectoryPatches;
-    // The paths of an iso image's folders whose record led back up the tree
-    // (IsoDirectoryCheck.h), named when they are extracted.
-    QStringList m_IsoLoopedFolders;
-    // The paths of its folders that hold a record of no name: the file the
-    // plug-in lists under such a path is named as damaged and left out.
-    QStringList m_IsoNamelessFolders;
-    // Those of the looped folders read as empty files: left out.
-    QStringList m_IsoCutFolders;
+    // An iso image's folders whose records are damaged, as its plan gives
+    // them for the tree the plug-in reads (IsoScan.h): named in the report
+    // by the paths listed (FindEntryDamage), a looped UDF folder listed as
+    // the folder it is.
+    CIsoFolderDamage m_IsoFolders;
     bool m_CodePageDetected = false;
     // The code page last taken without the user choosing one: m_CodePage
     // still holding it is no choice of the user's.

@@ -310,10 +310,15 @@ TEST_F(MainWindowMenusAndDrops, CopyPastesTwiceAndCutMovesOnce)
     EXPECT_TRUE(Action(window, "actionPaste")->isEnabled());
 
     // Pasted where it came from: each paste is a copy of its own.
+    // Each waits for the paste's end, not only its file: an end seen later
+    // selects what it made in the folder on show, and would do so in the
+    // middle of the move to another folder below.
     window.PasteChosenItems();
-    ASSERT_TRUE(WaitFor([&] { return FolderEntries(fx + "/a").size() == 3; }));
+    ASSERT_TRUE(WaitFor([&] { return FolderEntries(fx + "/a").size() == 3 && NoProgressWindow(); }))
+        << ProgressWindowsLeft().toStdString();
     window.PasteChosenItems();
-    ASSERT_TRUE(WaitFor([&] { return FolderEntries(fx + "/a").size() == 4; })) << FolderEntries(fx + "/a").join(", ").toStdString();
+    ASSERT_TRUE(WaitFor([&] { return FolderEntries(fx + "/a").size() == 4 && NoProgressWindow(); }))
+        << FolderEntries(fx + "/a").join(", ").toStdString() << " " << ProgressWindowsLeft().toStdString();
     // The list is filled again once the folder's change is seen: select only
     // after that, or the refill drops the selection.
     ASSERT_TRUE(WaitFor([&] {
@@ -332,7 +337,8 @@ TEST_F(MainWindowMenusAndDrops, CopyPastesTwiceAndCutMovesOnce)
     ASSERT_TRUE(window.StartSetNewItem(fx + "/b") >= 0);
     ASSERT_TRUE(WaitIdle(window));
     window.PasteChosenItems();
-    ASSERT_TRUE(WaitFor([&] { return FolderEntries(fx + "/b") == QStringList{"two.txt"}; }));
+    ASSERT_TRUE(WaitFor([&] { return FolderEntries(fx + "/b") == QStringList{"two.txt"}; }))
+        << FolderEntries(fx + "/b").join(", ").toStdString() << " in " << window.GetLastLocation().toStdString();
     EXPECT_FALSE(QFileInfo::exists(fx + "/a/two.txt"));
     EXPECT_EQ(nullptr, window.FileOperation());
     EXPECT_FALSE(QApplication::clipboard()->mimeData() && QApplication::clipboard()->mimeData()->hasUrls());

@@ -73,6 +73,20 @@ bool IsNumberedPart(const QString& name)
 // The folder bit of an item's attributes.
 const std::uint64_t kAttribFolder = 0x10;
 
+void PutUInt32(CPropVariant& value, std::uint32_t number)
+{
+    PROPVARIANT* v = value.Receive();
+    v->vt = VT_UI4;
+    v->ulVal = number;
+}
+
+void PutString(CPropVariant& value, const QString& text)
+{
+    PROPVARIANT* v = value.Receive();
+    v->bstrVal = AllocBstr(text);
+    v->vt = v->bstrVal ? VT_BSTR : VT_EMPTY;
+}
+
 // The property `propId` of an item as `change` has it, in place of the
 // handler's `value`; `value` stays where `change` leaves it to the handler.
 void Amend(const CItemOverride& change, PROPID propId, CPropVariant& value)
@@ -88,29 +102,18 @@ void Amend(const CItemOverride& change, PROPID propId, CPropVariant& value)
         }
         break;
     case kpidSymLink:
-        if (change.symLink || !change.linkText.isEmpty()) {
-            v = value.Receive();
-            v->bstrVal = AllocBstr(change.linkText);
-            v->vt = v->bstrVal ? VT_BSTR : VT_EMPTY;
-        }
+        if (change.symLink || !change.linkText.isEmpty())
+            PutString(value, change.linkText);
         break;
     case kpidPosixAttrib:
-        if (change.hasMode) {
-            v = value.Receive();
-            v->vt = VT_UI4;
-            v->ulVal = change.mode;
-        }
+        if (change.hasMode)
+            PutUInt32(value, change.mode);
         break;
     case kpidAttrib:
-        if (change.hasAttributes) {
-            v = value.Receive();
-            v->vt = VT_UI4;
-            v->ulVal = change.attributes;
-        } else if (change.symLink && value.ToUInt64(attributes)) {
-            v = value.Receive();
-            v->vt = VT_UI4;
-            v->ulVal = std::uint32_t(attributes & ~std::uint64_t(kAttribFolder));
-        }
+        if (change.hasAttributes)
+            PutUInt32(value, change.attributes);
+        else if (change.symLink && value.ToUInt64(attributes))
+            PutUInt32(value, std::uint32_t(attributes & ~std::uint64_t(kAttribFolder)));
         break;
     case kpidMTime:
         if (change.hasTime) {
@@ -121,11 +124,8 @@ void Amend(const CItemOverride& change, PROPID propId, CPropVariant& value)
         }
         break;
     case kpidHardLink:
-        if (!change.hardLink.isEmpty()) {
-            v = value.Receive();
-            v->bstrVal = AllocBstr(change.hardLink);
-            v->vt = v->bstrVal ? VT_BSTR : VT_EMPTY;
-        }
+        if (!change.hardLink.isEmpty())
+            PutString(value, change.hardLink);
         break;
     default:
         break;

@@ -63,6 +63,16 @@ void Flip(QByteArray& b, int at)
     b[at] = char(b.at(at) ^ 0xFF);
 }
 
+// Takes out the last entry's descriptor and what follows it but the last
+// `kept` bytes (the end record and a little of the directory before it).
+void LoseLastDescriptorOn(QByteArray& b, int kept)
+{
+    const int descriptor = b.lastIndexOf("PK\x07\x08", Central(b, 0));
+    ASSERT_GT(descriptor, 0);
+    ASSERT_GT(b.size() - kept, descriptor);
+    b.remove(descriptor, b.size() - kept - descriptor);
+}
+
 enum class Form { Stored, Deflated, Descriptors, Zip64, Encrypted, Aes };
 
 const char kPassword[] = "mend";
@@ -174,6 +184,14 @@ const MendCase kCases[] = {
     // disagrees with its record, and the data confirms the record.
     {"local header CRC and sizes zeroed without a descriptor", Form::Deflated,
      [](QByteArray& b) { b.replace(Local(b, 1) + 14, 12, QByteArray(12, '\0')); }},
+    // The last descriptor and the directory lost but their last bytes: the
+    // entries are found by their local headers, and the last one's deflated
+    // stream, under the traditional cipher read with the password, says
+    // where its data ends, bytes that are no descriptor following it.
+    {"the last descriptor and the directory lost but their last bytes", Form::Descriptors,
+     [](QByteArray& b) { LoseLastDescriptorOn(b, 26); }},
+    {"the last descriptor of an encrypted entry and the directory lost but their last bytes", Form::Encrypted,
+     [](QByteArray& b) { LoseLastDescriptorOn(b, 26); }},
 };
 
 class ZipHeaderMends : public ::testing::TestWithParam<int>

@@ -636,8 +636,10 @@ int InflatePiece(z_stream& z, const QByteArray& in, QByteArray& out, uLong& sum,
 
 // Inflates the raw deflated stream at `at` up to its end: its packed and
 // unpacked size and CRC; false where it does not end before the file does
-// or is no deflated stream.
-bool InflatedStream(QIODevice& file, qint64 at, quint64& packed, quint64& unpacked, quint32& crc)
+// or is no deflated stream. With `keys`, the stream is under the
+// traditional cipher, whose keys stand at `at`.
+bool InflatedStream(QIODevice& file, qint64 at, quint64& packed, quint64& unpacked, quint32& crc,
+                    CZipCryptoKeys* keys = nullptr)
 {
     z_stream z;
     std::memset(&z, 0, sizeof(z));
@@ -649,9 +651,12 @@ bool InflatedStream(QIODevice& file, qint64 at, quint64& packed, quint64& unpack
     unpacked = 0;
     int rc = Z_OK;
     while (rc == Z_OK) {
-        const QByteArray in = file.read(kChunk);
+        QByteArray in = file.read(kChunk);
         if (in.isEmpty())
             break;
+        if (keys)
+            for (char& c : in)
+                c = char(keys->Decrypt(uchar(c)));
         rc = InflatePiece(z, in, out, sum, unpacked, packed);
     }
     inflateEnd(&z);
@@ -970,57 +975,51 @@ QList<CZipPatch> NameMend(CZipWindowReader& reader, qint64 at, const QByteArray&
     return QList<CZipPatch>();
 }
 
-// An entry under the traditional cipher whose data runs to the end of the
-// file (cut at its descriptor): where the password's check byte fits (the
-// time's high byte, as a descriptor follows), its stored or deflated data
-// is read to the end of the file or of the compressed stream, for its
-// packed and unpacked size and CRC. False where the password does not fit
-// or the data is no whole entry.
-bool DecryptedToEnd(QIODevice& file, qint64 dataStart, const char* header, const QByteArray& password,
-                    quint64& packed, quint64& unpacked, quint32& crc)
+// The keys that `password` (UTF-8 bytes) gives the entry whose local
+// header is `header` and whose data starts at `dataStart`, gone on past
+// the cipher's header that starts the data: where the entry is under the
+// traditional cipher and the password's check byte fits (the time's high
+// byte where a descriptor follows, the CRC's otherwise). Null otherwise.
+std::unique_ptr<CZipCryptoKeys> OpenedCipher(QIODevice& file, qint64 dataStart, const char* header,
+                                             const QByteArray& password)
+{
+    const int flags = Le16(header + ZipLocal::kFlagsOffset);
+    if (password.isEmpty() || (flags & kFlagEncrypted) == 0 || (flags & kFlagStrongEncryption) != 0
+        || Le16(header + ZipLocal::kMethodOffset) == kMethodAes || !file.seek(dataStart))
+        return nullptr;
+    const QByteArray head = file.read(CZipCryptoKeys::kHeaderSize);
+    if (head.size() != CZipCryptoKeys::kHeaderSize)
+        return nullptr;
+    std::unique_ptr<CZipCryptoKeys> keys(new CZipCryptoKeys(password));
+    const uchar check = (flags & ZipLocal::kFlagDataDescriptor) != 0
+                            ? uchar(Le16(header + ZipLocal::kTimeOffset) >> 8)
+                            : uchar(Le32(header + ZipLocal::kCrcOffset) >> 24);
+    return keys->CheckByte(head.constData()) == check ? std::move(keys) : nullptr;
+}
+
+// A stored entry under the traditional cipher whose data runs to the end of
+// the file (cut at its descriptor; stored data does not tell where it
+// ends): where `keys` (OpenedCipher) open it, the data is read to the end
+// of the file for its packed and unpacked size and CRC. False where it
+// holds nothing past the cipher's header.
+bool DecryptedToEnd(QIODevice& file, qint64 dataStart, CZipCryptoKeys& keys, quint64& packed, quint64& unpacked,
+                    quint32& crc)
 {
     const int kCipherHeader = CZipCryptoKeys::kHeaderSize;
-    const int method = Le16(header + ZipLocal::kMethodOffset);
-    if (password.isEmpty() || (method != kMethodStored && method != kMethodDeflated) || !file.seek(dataStart))
+    if (!file.seek(dataStart + kCipherHeader))
         return false;
-    CZipCryptoKeys keys(password);
-    const QByteArray head = file.read(kCipherHeader);
-    if (head.size() != kCipherHeader)
-        return false;
-    if (keys.CheckByte(head.constData()) != uchar(Le16(header + ZipLocal::kTimeOffset) >> 8))
-        return false;
-    z_stream z;
-    std::memset(&z, 0, sizeof(z));
-    if (method == kMethodDeflated && inflateInit2(&z, -MAX_WBITS) != Z_OK)
-        return false;
-    QByteArray out(int(kChunk), Qt::Uninitialized);
     uLong sum = crc32(0L, Z_NULL, 0);
     packed = kCipherHeader;
     unpacked = 0;
-    int rc = Z_OK;
-    bool ended = false;
-    while (!ended && rc == Z_OK) {
-        QByteArray in = file.read(kChunk);
-        if (in.isEmpty())
-            break;
+    for (QByteArray in = file.read(kChunk); !in.isEmpty(); in = file.read(kChunk)) {
         for (char& c : in)
             c = char(keys.Decrypt(uchar(c)));
-        if (method == kMethodStored) {
-            sum = crc32(sum, reinterpret_cast<const Bytef*>(in.constData()), uInt(in.size()));
-            unpacked += quint64(in.size());
-            packed += quint64(in.size());
-            continue;
-        }
-        rc = InflatePiece(z, in, out, sum, unpacked, packed);
-        ended = rc == Z_STREAM_END;
+        sum = crc32(sum, reinterpret_cast<const Bytef*>(in.constData()), uInt(in.size()));
+        unpacked += quint64(in.size());
+        packed += quint64(in.size());
     }
-    if (method == kMethodDeflated)
-        inflateEnd(&z);
     crc = quint32(sum);
-    // Stored data runs to the end of the file; a deflated stream must end
-    // exactly there.
-    return method == kMethodStored ? packed > quint64(kCipherHeader)
-                                   : ended && dataStart + qint64(packed) == file.size();
+    return packed > quint64(kCipherHeader);
 }
 
 // Whether a local header reads whole at `at`: its signature, a name, and
@@ -1234,6 +1233,7 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password, c
         qint64 next = -1;
         bool confirmed = true;
         bool endUnknown = false;
+        std::unique_ptr<CZipCryptoKeys> cipher;
         if ((flags & ZipLocal::kFlagDataDescriptor) == 0) {
             next = sizesKnown && packed <= quint64(size) ? dataStart + qint64(packed) : size + 1;
             // A size that leads nowhere a header or the end of the file
@@ -1271,11 +1271,16 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password, c
                     found.mended.append(found.count);
                 }
             }
-        } else if (method == kMethodDeflated && (flags & kFlagEncrypted) == 0) {
-            // The deflated stream says where it ends; the descriptor after
-            // it confirms what it holds.
-            const bool ended = InflatedStream(file, dataStart, packed, unpacked, crc);
-            next = dataStart + qint64(packed);
+        } else if (method == kMethodDeflated
+                   && ((flags & kFlagEncrypted) == 0 || (cipher = OpenedCipher(file, dataStart, h, password)))) {
+            // The deflated stream says where it ends, also under the
+            // traditional cipher that the password opens (its header
+            // counted in the packed size); the descriptor after it
+            // confirms what it holds.
+            const qint64 streamStart = cipher ? dataStart + CZipCryptoKeys::kHeaderSize : dataStart;
+            const bool ended = InflatedStream(file, streamStart, packed, unpacked, crc, cipher.get());
+            next = streamStart + qint64(packed);
+            packed = quint64(next - dataStart);
             char d[ZipLocal::kDescriptorSize];
             const qint64 got = ended && file.seek(next) ? file.read(d, sizeof(d)) : 0;
             const bool withSignature = got >= 4 && std::memcmp(d, ZipLocal::kDescriptorSignature, 4) == 0;
@@ -1312,10 +1317,10 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password, c
             // data; the data's own check at reading confirms it.
             next = DescriptorLeadingBack(file, dataStart, crc, packed, unpacked);
             if (next < 0) {
-                // Under the traditional cipher and cut at its descriptor:
-                // the password reads it to the end of the file.
-                if ((flags & kFlagEncrypted) == 0 || method == kMethodAes
-                    || !DecryptedToEnd(file, dataStart, h, password, packed, unpacked, crc)) {
+                // Stored under the traditional cipher and cut at its
+                // descriptor: the password reads it to the end of the file.
+                if (method != kMethodStored || !(cipher = OpenedCipher(file, dataStart, h, password))
+                    || !DecryptedToEnd(file, dataStart, *cipher, packed, unpacked, crc)) {
                     endUnknown = true;
                 } else {
                     next = dataStart + qint64(packed);

@@ -13,6 +13,7 @@
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/TempFileBeside.h"
+#include "foundation/Tools.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -388,7 +389,6 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     std::uint64_t itemSize = 0;
     if (size.ToUInt64(itemSize))
         m_item.size = qint64(itemSize);
-    m_item.most = MostUnpacked(index);
     if (mtime.Type() == VT_FILETIME) {
         m_item.hasTime = true;
         m_item.mtime = mtime.Value().filetime;
@@ -489,7 +489,7 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
             return FailCurrent(kCannotCreate, QString(), 0, fileHeld);
         return FailCurrent(Rc::kCannotCreateFolder, failedFolder, systemError);
     }
-    if (!link && m_item.size > 0 && !m_ui->EntryFits(target, m_item.size, m_item.most))
+    if (!link && m_item.size > 0 && !m_ui->EntryFits(target, m_item.size, [this] { return MostUnpacked(m_item.index); }))
         return FailCurrent(Rc::kNoFreeSpace, target, 0);
     // A file whose name is free is created under it at once, exclusively,
     // and written in place: a failure removes it, and nothing is lost.
@@ -642,7 +642,7 @@ int CArchiveExtractCallback::CurrentPermissions() const
 
 int CArchiveExtractCallback::WriterThreads()
 {
-    return QThread::idealThreadCount() > 2 ? 2 : 1;
+    return UsableCores() > 2 ? 2 : 1;
 }
 
 void CArchiveExtractCallback::HandOverFile()

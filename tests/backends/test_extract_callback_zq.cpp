@@ -15,14 +15,14 @@ TEST(ExtractCallbackZq, AReportedPathSharesTheTextOfTheFileWrittenUnderIt)
     struct Case
     {
         const char* what;
-        QString destination, path, writing;
+        QString destination, path, target;
         QString shown;
         bool shared;
     };
     const Case cases[] = {
         {"a file written under its own name", "/d/out", "a/b.txt", "/d/out/a/b.txt", "/d/out/a/b.txt", true},
         {"a destination ending in a slash", "/d/out/", "a/b.txt", "/d/out/a/b.txt", "/d/out/a/b.txt", true},
-        {"a file written under a temporary name", "/d/out", "a/b.txt", "/d/out/a/.b.txt.zq1234", "/d/out/a/b.txt",
+        {"a file renamed on the replace question", "/d/out", "a/b.txt", "/d/out/a/b (2).txt", "/d/out/a/b.txt",
          false},
         {"a destination named otherwise than the file", "/d/./out", "a/b.txt", "/d/out/a/b.txt", "/d/./out/a/b.txt",
          false},
@@ -33,10 +33,10 @@ TEST(ExtractCallbackZq, AReportedPathSharesTheTextOfTheFileWrittenUnderIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // A copy made here, so that sharing can only come from the call.
-        const QString writing = QString(c.writing.constData(), c.writing.size());
-        const QString shown = CExtractCallbackZq::ShownPath(c.destination, c.path, writing);
+        const QString target = QString(c.target.constData(), c.target.size());
+        const QString shown = CExtractCallbackZq::ShownPath(c.destination, c.path, target);
         EXPECT_EQ(c.shown, shown);
-        EXPECT_EQ(c.shared, shown.isSharedWith(writing));
+        EXPECT_EQ(c.shared, shown.isSharedWith(target));
     }
 }
 

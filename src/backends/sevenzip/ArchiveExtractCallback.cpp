@@ -481,7 +481,9 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         return S_OK;
     }
 
-    if (!MakeFolders(GetPath(target), failedFolder, systemError)) {
+    // The folder the file goes in, worked out once for the checks below.
+    const QString targetFolder = GetPath(target);
+    if (!MakeFolders(targetFolder, failedFolder, systemError)) {
         // Where an earlier entry's file holds a folder's name, this entry
         // is the one left out: it is named, not the file that is kept.
         const QString fileHeld = SkippedEntry::FolderOnTheWayReason(failedFolder);
@@ -508,7 +510,7 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     if (link) {
         replacing = PathTaken(target);
     } else if (m_item.size >= 0 && m_item.size <= kKeptForWriter && !writtenName
-               && m_madeFolders.contains(GetPath(target)) && !m_madeFolders.contains(target)
+               && m_madeFolders.contains(targetFolder) && !m_madeFolders.contains(target)
                && !(current && current->IsExtractedFolder(target))) {
         m_item.newFile = new COutNewFileStream(-1, kKeptForWriter, target);
         stream = CPtr<ISequentialOutStream>(m_item.newFile.get());
@@ -622,7 +624,8 @@ HRESULT CArchiveExtractCallback::PrepareOperation(std::int32_t askMode)
     const CExtractTargetScope::Lend scope(m_scope);
     if (!m_item.active || m_item.skipped || (askMode != kExtractModeExtract && askMode != kExtractModeTest))
         return S_OK;
-    return m_ui->PrepareOperation(m_item.relPath, m_item.isDir, m_item.tempPath, m_item.size);
+    return m_ui->PrepareOperation(m_item.relPath, m_item.isDir, m_item.tempPath, m_item.size,
+                                  m_item.isDir ? QString() : m_item.target);
 }
 
 qint64 CArchiveExtractCallback::CurrentModifiedMs() const

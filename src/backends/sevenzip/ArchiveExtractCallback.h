@@ -118,10 +118,12 @@ public:
     virtual HRESULT AskOverwrite(const QString& existingPath, const QString& itemPath, const FILETIME* newTime,
                                  const std::uint64_t* newSize, int& answer, QString& renamedPath) = 0;
     // The item about to be written: its path below the destination, whether
-    // it is a folder, the file actually written (empty for a folder) and
-    // its size (-1: not known).
-    virtual HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath,
-                                     qint64 size) = 0;
+    // it is a folder, the file being written that a failure must remove
+    // (empty for a folder, and for a file that a writer thread creates),
+    // its size (-1: not known) and where it ends up on disk (empty for a
+    // folder).
+    virtual HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath, qint64 size,
+                                     const QString& target) = 0;
     virtual HRESULT MessageError(const QString& message) = 0;
     // The plug-in's outcome of the item of the last PrepareOperation: S_OK
     // goes on, kRetryItem extracts it again, kTryPasswordElsewhere stops to

@@ -140,16 +140,13 @@ z7::HRESULT CExtractCallbackZq::AskOverwrite(const QString& existingPath, const 
     return z7::S_OK;
 }
 
-QString CExtractCallbackZq::ShownPath(const QString& destination, const QString& path, const QString& writingPath)
+QString CExtractCallbackZq::ShownPath(const QString& destination, const QString& path, const QString& target)
 {
-    // The item's path is kept for the whole run (IUnarc's list of what was
-    // extracted); a file written under its own name names the same path,
-    // and its text is then kept once.
     const bool slash = destination.endsWith(QLatin1Char('/'));
     const int size = destination.size() + (slash ? 0 : 1) + path.size();
-    if (writingPath.size() == size && writingPath.endsWith(path) && writingPath.startsWith(destination)
-        && (slash || writingPath.at(destination.size()) == QLatin1Char('/')))
-        return writingPath;
+    if (target.size() == size && target.endsWith(path) && target.startsWith(destination)
+        && (slash || target.at(destination.size()) == QLatin1Char('/')))
+        return target;
     QString shown;
     shown.reserve(size);
     shown += destination;
@@ -159,12 +156,12 @@ QString CExtractCallbackZq::ShownPath(const QString& destination, const QString&
 }
 
 z7::HRESULT CExtractCallbackZq::PrepareOperation(const QString& path, bool isFolder, const QString& writingPath,
-                                                 qint64 size)
+                                                 qint64 size, const QString& target)
 {
     m_currentPath = path;
     m_currentIsFolder = isFolder;
     // A test has no destination: the item is shown by its in-archive path.
-    const QString shown = ShownPath(m_reader->m_DestDir, path, writingPath);
+    const QString shown = ShownPath(m_reader->m_DestDir, path, target);
     // A report still waiting for its progress goes first, on its own.
     if (!m_heldPath.isEmpty())
         SendHeldReport();

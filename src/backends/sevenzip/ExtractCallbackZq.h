@@ -63,8 +63,8 @@ public:
     bool EntryFits(const QString& path, qint64 size, const std::function<qint64()>& most) override;
     z7::HRESULT AskOverwrite(const QString& existingPath, const QString& itemPath, const z7::FILETIME* newTime,
                              const std::uint64_t* newSize, int& answer, QString& renamedPath) override;
-    z7::HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath,
-                                 qint64 size) override;
+    z7::HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath, qint64 size,
+                                 const QString& target) override;
     z7::HRESULT MessageError(const QString& message) override;
     z7::HRESULT SetOperationResult(std::int32_t opResult, bool encrypted) override;
     z7::HRESULT ItemFailed(const QString& path, bool isFolder, int code, const QString& file, int systemError,
@@ -78,10 +78,11 @@ public:
     // last one on its own.
     void SendHeldReport();
     // An item as reported: `path` (below the destination) after
-    // `destination` and one "/". Where the file being written
-    // (`writingPath`) is that same path, its text is shared, not copied: the
-    // reader keeps every reported path until the run ends.
-    static QString ShownPath(const QString& destination, const QString& path, const QString& writingPath);
+    // `destination` and one "/". Where the item's file on disk (`target`)
+    // is that same path, its text is shared, not copied: the reader keeps
+    // every reported path until the run ends, and the extraction its
+    // written files'.
+    static QString ShownPath(const QString& destination, const QString& path, const QString& target);
 
 private:
     void CheckBreak();

@@ -491,7 +491,8 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
             return FailCurrent(kCannotCreate, QString(), 0, fileHeld);
         return FailCurrent(Rc::kCannotCreateFolder, failedFolder, systemError);
     }
-    if (!link && m_item.size > 0 && !m_ui->EntryFits(target, m_item.size, [this] { return MostUnpacked(m_item.index); }))
+    const auto most = [this] { return MostUnpacked(m_item.index); };
+    if (!link && m_item.size > 0 && !m_ui->EntryFits(target, m_item.size, most))
         return FailCurrent(Rc::kNoFreeSpace, target, 0);
     // A file whose name is free is created under it at once, exclusively,
     // and written in place: a failure removes it, and nothing is lost.

@@ -144,6 +144,9 @@ public:
     // which reading the entry names. `most`: the most bytes the entry's
     // stored data can decode to; negative when the reader cannot tell.
     bool EntryFits(const QString& path, qint64 size, qint64 most = -1);
+    // Whether EntryFits weighs a file of `size` bytes against the space left
+    // (and so looks at `most`): a reader may leave `most` unworked otherwise.
+    static bool IsWeighedSize(qint64 size);
     // True when `size`, an entry's declared size, is more than its stored
     // data (`most`, as above) or, without that, the whole archive file can
     // decode to (its bytes times MostExpansion).

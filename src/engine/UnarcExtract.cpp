@@ -77,11 +77,16 @@ bool IUnarc::SizeBeyondArchive(qint64 size, qint64 most) const
     return size > most;
 }
 
+bool IUnarc::IsWeighedSize(qint64 size)
+{
+    return size >= kWeighedFileSize;
+}
+
 bool IUnarc::EntryFits(const QString& path, qint64 size, qint64 most)
 {
     // Small files are not weighed (two system calls each, for archives of
     // many thousands): a full disk fails their write, which costs little.
-    if (size < kWeighedFileSize)
+    if (!IsWeighedSize(size))
         return true;
     const qint64 freeSpace = GetDestinationFreeSpace(GetPath(path));
     if (freeSpace < 0 || freeSpace >= size)

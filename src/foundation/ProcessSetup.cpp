@@ -28,7 +28,6 @@ void GiveLargeBlocksBack()
 
 void ReserveHeapInLargePages()
 {
-    const std::uintptr_t kLargePage = 2u << 20;
     const int kReserve = 64 << 20;
     const std::uintptr_t before = reinterpret_cast<std::uintptr_t>(::sbrk(0));
     // The next growth takes the reserve with it, and freeing the block
@@ -40,13 +39,51 @@ void ReserveHeapInLargePages()
     ::mallopt(M_TRIM_THRESHOLD, 2 * kReserve);
     ::mallopt(M_TOP_PAD, kReserve);
     // Larger than what the heap holds at start, so that it must grow.
-    void* const grow = ::malloc(4 << 20);
+    const int kGrowth = 4 << 20;
+    void* const grow = ::malloc(kGrowth);
+    const std::uintptr_t block = reinterpret_cast<std::uintptr_t>(grow);
     ::free(grow);
     // Later growth as usual (the allocator's default padding).
     ::mallopt(M_TOP_PAD, 128 << 10);
     const std::uintptr_t after = reinterpret_cast<std::uintptr_t>(::sbrk(0));
-    const std::uintptr_t from = (before + kLargePage - 1) & ~(kLargePage - 1);
-    const std::uintptr_t to = after & ~(kLargePage - 1);
-    if (grow && to > from)
-        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    if (block == 0)
+        return;
+    const CLargePageRanges ranges = LargePageRanges(before, block, std::uintptr_t(kGrowth), after);
+    if (ranges.adviseTo > ranges.adviseFrom)
+        ::madvise(reinterpret_cast<void*>(ranges.adviseFrom), ranges.adviseTo - ranges.adviseFrom, MADV_HUGEPAGE);
+    // Taking the block wrote the allocator's record of the free heap after
+    // it, in a page of the reserve that then stood mapped as a small page;
+    // a large page's range with one small page in it is given no large
+    // page, and its 512 small pages fault one by one. The block is free
+    // heap again (its record lies below the dropped range), so those pages
+    // are dropped: where the kernel frees the emptied page table with them
+    // (recent kernels do), the range comes back as one large page on its
+    // next touch; elsewhere it stays in small pages, as it was.
+    if (ranges.dropTo > ranges.dropFrom)
+        ::madvise(reinterpret_cast<void*>(ranges.dropFrom), ranges.dropTo - ranges.dropFrom, MADV_DONTNEED);
+}
+
+CLargePageRanges LargePageRanges(std::uintptr_t before, std::uintptr_t block, std::uintptr_t blockSize,
+                                 std::uintptr_t after)
+{
+    const std::uintptr_t kLargePage = 2u << 20;
+    CLargePageRanges ranges;
+    ranges.adviseFrom = (before + kLargePage - 1) & ~(kLargePage - 1);
+    ranges.adviseTo = after & ~(kLargePage - 1);
+    if (ranges.adviseTo <= ranges.adviseFrom) {
+        ranges.adviseFrom = ranges.adviseTo = 0;
+        return ranges;
+    }
+    // The freed block's own record (just below `block`) stays: the drop
+    // starts at the first large page wholly above it.
+    const std::uintptr_t above = (block + kLargePage - 1) & ~(kLargePage - 1);
+    ranges.dropFrom = above > ranges.adviseFrom ? above : ranges.adviseFrom;
+    const std::uintptr_t end = block + blockSize;
+    // Only what the taking of the block can have touched: up to the large
+    // page holding the record written at its end.
+    const std::uintptr_t touchedTo = (end + kLargePage) & ~(kLargePage - 1);
+    ranges.dropTo = touchedTo < ranges.adviseTo ? touchedTo : ranges.adviseTo;
+    if (ranges.dropTo <= ranges.dropFrom)
+        ranges.dropFrom = ranges.dropTo = 0;
+    return ranges;
 }

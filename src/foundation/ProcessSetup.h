@@ -5,6 +5,8 @@
 // Contract: main thread, before the application object and any thread are
 // created; nothing throws, nothing blocks.
 
+#include <cstdint>
+
 // Without TZ, the C library checks the system zone file again on every local
 // time conversion (a file status call each time, several per archive item).
 // Naming the same file in TZ lets it read the file once; the zone in use does
@@ -25,6 +27,23 @@ void UseOneHeapArena();
 // does not give in large pages, or that is never touched, costs nothing.
 // After UseOneHeapArena.
 void ReserveHeapInLargePages();
+
+// The address ranges ReserveHeapInLargePages works on, from the end of the
+// heap `before` it grew, the `block` of `blockSize` bytes it took (and
+// freed) to grow it, and the end of the heap `after`: the large pages
+// inside the reserve (advised for large pages), and of them those that
+// taking the block may have touched while wholly above the block's own
+// record (dropped, so that each can come as one large page). Empty ranges
+// are 0 to 0.
+struct CLargePageRanges
+{
+    std::uintptr_t adviseFrom = 0;
+    std::uintptr_t adviseTo = 0;
+    std::uintptr_t dropFrom = 0;
+    std::uintptr_t dropTo = 0;
+};
+CLargePageRanges LargePageRanges(std::uintptr_t before, std::uintptr_t block, std::uintptr_t blockSize,
+                                 std::uintptr_t after);
 
 // Large blocks (256 KiB and up) get mappings of their own for the whole run,
 // so that each goes back to the system when it is freed. The allocator

@@ -13,6 +13,7 @@
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/TempFileBeside.h"
+#include "foundation/Tools.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -388,7 +389,6 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     std::uint64_t itemSize = 0;
     if (size.ToUInt64(itemSize))
         m_item.size = qint64(itemSize);
-    m_item.most = MostUnpacked(index);
     if (mtime.Type() == VT_FILETIME) {
         m_item.hasTime = true;
         m_item.mtime = mtime.Value().filetime;
@@ -481,7 +481,9 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         return S_OK;
     }
 
-    if (!MakeFolders(GetPath(target), failedFolder, systemError)) {
+    // The folder the file goes in, worked out once for the checks below.
+    const QString targetFolder = GetPath(target);
+    if (!MakeFolders(targetFolder, failedFolder, systemError)) {
         // Where an earlier entry's file holds a folder's name, this entry
         // is the one left out: it is named, not the file that is kept.
         const QString fileHeld = SkippedEntry::FolderOnTheWayReason(failedFolder);
@@ -489,7 +491,8 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
             return FailCurrent(kCannotCreate, QString(), 0, fileHeld);
         return FailCurrent(Rc::kCannotCreateFolder, failedFolder, systemError);
     }
-    if (!link && m_item.size > 0 && !m_ui->EntryFits(target, m_item.size, m_item.most))
+    const auto most = [this] { return MostUnpacked(m_item.index); };
+    if (!link && m_item.size > 0 && !m_ui->EntryFits(target, m_item.size, most))
         return FailCurrent(Rc::kNoFreeSpace, target, 0);
     // A file whose name is free is created under it at once, exclusively,
     // and written in place: a failure removes it, and nothing is lost.
@@ -508,7 +511,7 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     if (link) {
         replacing = PathTaken(target);
     } else if (m_item.size >= 0 && m_item.size <= kKeptForWriter && !writtenName
-               && m_madeFolders.contains(GetPath(target)) && !m_madeFolders.contains(target)
+               && m_madeFolders.contains(targetFolder) && !m_madeFolders.contains(target)
                && !(current && current->IsExtractedFolder(target))) {
         m_item.newFile = new COutNewFileStream(-1, kKeptForWriter, target);
         stream = CPtr<ISequentialOutStream>(m_item.newFile.get());
@@ -622,7 +625,8 @@ HRESULT CArchiveExtractCallback::PrepareOperation(std::int32_t askMode)
     const CExtractTargetScope::Lend scope(m_scope);
     if (!m_item.active || m_item.skipped || (askMode != kExtractModeExtract && askMode != kExtractModeTest))
         return S_OK;
-    return m_ui->PrepareOperation(m_item.relPath, m_item.isDir, m_item.tempPath, m_item.size);
+    return m_ui->PrepareOperation(m_item.relPath, m_item.isDir, m_item.tempPath, m_item.size,
+                                  m_item.isDir ? QString() : m_item.target);
 }
 
 qint64 CArchiveExtractCallback::CurrentModifiedMs() const
@@ -642,7 +646,7 @@ int CArchiveExtractCallback::CurrentPermissions() const
 
 int CArchiveExtractCallback::WriterThreads()
 {
-    return QThread::idealThreadCount() > 2 ? 2 : 1;
+    return UsableCores() > 2 ? 2 : 1;
 }
 
 void CArchiveExtractCallback::HandOverFile()

@@ -109,18 +109,21 @@ public:
     // to be applied when the extraction ends.
     virtual void FolderEntryMode(const QString& path, std::uint64_t mode) = 0;
     // Whether a file of `size` bytes fits the space left at `path`; `most`
-    // the most bytes its stored data can decode to (-1 when not known).
-    virtual bool EntryFits(const QString& path, qint64 size, qint64 most) = 0;
+    // gives the most bytes its stored data can decode to (-1 when not
+    // known), called only where the space left is weighed against it.
+    virtual bool EntryFits(const QString& path, qint64 size, const std::function<qint64()>& most) = 0;
     // The target of an item exists. `newTime` and `newSize` may be null.
     // `answer` gets one of the kOverwrite values; with kOverwriteRename,
     // `renamedPath` gets the path to write to instead.
     virtual HRESULT AskOverwrite(const QString& existingPath, const QString& itemPath, const FILETIME* newTime,
                                  const std::uint64_t* newSize, int& answer, QString& renamedPath) = 0;
     // The item about to be written: its path below the destination, whether
-    // it is a folder, the file actually written (empty for a folder) and
-    // its size (-1: not known).
-    virtual HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath,
-                                     qint64 size) = 0;
+    // it is a folder, the file being written that a failure must remove
+    // (empty for a folder, and for a file that a writer thread creates),
+    // its size (-1: not known) and where it ends up on disk (empty for a
+    // folder).
+    virtual HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath, qint64 size,
+                                     const QString& target) = 0;
     virtual HRESULT MessageError(const QString& message) = 0;
     // The plug-in's outcome of the item of the last PrepareOperation: S_OK
     // goes on, kRetryItem extracts it again, kTryPasswordElsewhere stops to
@@ -197,6 +200,13 @@ public:
     HRESULT SetOperationResult(std::int32_t opResult) override;
     HRESULT CryptoGetTextPassword(QString& password) override;
 
+    // The writer threads an extraction on the calling thread gets: one
+    // beside the extracting thread where the process may run on two cores
+    // (or one), two where it may run on more. Creating files is most of the
+    // work they share; a second writer on two cores only makes three
+    // threads contend for them and for the folders' locks.
+    static int WriterThreads();
+
 private:
     struct CItem
     {
@@ -208,7 +218,6 @@ private:
         bool isDir = false;
         bool encrypted = false;
         qint64 size = -1;
-        qint64 most = -1;    // the most bytes its stored data can decode to; -1 not known
         QString relPath;     // below the destination, as shown to the user
         QString target;      // where a good file ends up
         QString tempPath;    // what is being written
@@ -285,9 +294,6 @@ private:
     // naming a file that this extraction did not write inside the
     // destination).
     bool FinishLink(QString& reason);
-    // One writer thread beside the extracting one on two cores, two where
-    // there are more: creating files is most of the work they share.
-    static int WriterThreads();
 
     const CArchiveLink& m_link;
     IExtractCallbackUI* m_ui;

@@ -97,9 +97,9 @@ void CExtractCallbackZq::FolderEntryMode(const QString& path, std::uint64_t mode
     m_reader->NoteFolderMode(path, mode);
 }
 
-bool CExtractCallbackZq::EntryFits(const QString& path, qint64 size, qint64 most)
+bool CExtractCallbackZq::EntryFits(const QString& path, qint64 size, const std::function<qint64()>& most)
 {
-    return m_reader->EntryFits(path, size, most);
+    return m_reader->EntryFits(path, size, IUnarc::IsWeighedSize(size) ? most() : -1);
 }
 
 z7::HRESULT CExtractCallbackZq::AskOverwrite(const QString& existingPath, const QString& itemPath,
@@ -140,18 +140,28 @@ z7::HRESULT CExtractCallbackZq::AskOverwrite(const QString& existingPath, const 
     return z7::S_OK;
 }
 
+QString CExtractCallbackZq::ShownPath(const QString& destination, const QString& path, const QString& target)
+{
+    const bool slash = destination.endsWith(QLatin1Char('/'));
+    const int size = destination.size() + (slash ? 0 : 1) + path.size();
+    if (target.size() == size && target.endsWith(path) && target.startsWith(destination)
+        && (slash || target.at(destination.size()) == QLatin1Char('/')))
+        return target;
+    QString shown;
+    shown.reserve(size);
+    shown += destination;
+    AddSlashIfNeed(shown);
+    shown += path;
+    return shown;
+}
+
 z7::HRESULT CExtractCallbackZq::PrepareOperation(const QString& path, bool isFolder, const QString& writingPath,
-                                                 qint64 size)
+                                                 qint64 size, const QString& target)
 {
     m_currentPath = path;
     m_currentIsFolder = isFolder;
     // A test has no destination: the item is shown by its in-archive path.
-    const QString& destination = m_reader->m_DestDir;
-    QString shown;
-    shown.reserve(destination.size() + 1 + path.size());
-    shown += destination;
-    AddSlashIfNeed(shown);
-    shown += path;
+    const QString shown = ShownPath(m_reader->m_DestDir, path, target);
     // A report still waiting for its progress goes first, on its own.
     if (!m_heldPath.isEmpty())
         SendHeldReport();

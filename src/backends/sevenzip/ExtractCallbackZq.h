@@ -60,11 +60,11 @@ public:
     z7::HRESULT SetCompleted(const std::uint64_t* completed) override;
     void FolderCreated(const QString& path, bool inside) override;
     void FolderEntryMode(const QString& path, std::uint64_t mode) override;
-    bool EntryFits(const QString& path, qint64 size, qint64 most) override;
+    bool EntryFits(const QString& path, qint64 size, const std::function<qint64()>& most) override;
     z7::HRESULT AskOverwrite(const QString& existingPath, const QString& itemPath, const z7::FILETIME* newTime,
                              const std::uint64_t* newSize, int& answer, QString& renamedPath) override;
-    z7::HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath,
-                                 qint64 size) override;
+    z7::HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath, qint64 size,
+                                 const QString& target) override;
     z7::HRESULT MessageError(const QString& message) override;
     z7::HRESULT SetOperationResult(std::int32_t opResult, bool encrypted) override;
     z7::HRESULT ItemFailed(const QString& path, bool isFolder, int code, const QString& file, int systemError,
@@ -77,6 +77,12 @@ public:
     // Sends the held reports, if any: those with their progress, then the
     // last one on its own.
     void SendHeldReport();
+    // An item as reported: `path` (below the destination) after
+    // `destination` and one "/". Where the item's file on disk (`target`)
+    // is that same path, its text is shared, not copied: the reader keeps
+    // every reported path until the run ends, and the extraction its
+    // written files'.
+    static QString ShownPath(const QString& destination, const QString& path, const QString& target);
 
 private:
     void CheckBreak();

@@ -1914,8 +1914,9 @@ TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
 // the member, but the member's data can where it ends by its own framing (a
 // tar, a gzip or xz stream). Where it ends within the size, the member is
 // written as its size frames it, named for the bytes after it, which are
-// left out; where it runs past the size, or its data tells nothing, the
-// member runs on to the next header and is named. The members after it are
+// left out; where it runs past the size, or its data tells nothing (also
+// zeros after a tar, which may be its padding), the member runs on to the
+// next header and is named. The members after it are
 // read either way, and the test names what the extraction names. A member's
 // mode gives its permissions only: a type that a damaged mode holds (a link,
 // a folder) makes no link or folder of it, and costs nothing.
@@ -1970,6 +1971,8 @@ TEST_F(Unarc7ZTest, AnArMembersOwnEndTellsADamagedSizeFromBytesPutIn)
         {"plain.a", inserted(headerAt.value("c.xz")), {"d.bin: " + headers}, {"d.bin"}, true},
         // A size damaged short of the member's own end.
         {"tarsize.a", sized("a.tar", 2048), {"a.tar: " + headers}, {}, true},
+        // One that cuts only the zeros a tar is padded with after its end.
+        {"tarpadding.a", sized("a.tar", sizeOf.value("a.tar") - 2048), {"a.tar: " + headers}, {}, true},
         {"gzipsize.a", sized("b.gz", sizeOf.value("b.gz") - 101), {"b.gz: " + headers}, {}, true},
         {"link.a", moded("a.tar", "120644"), {}, {}, false},
         {"folder.a", moded("b.gz", "40644"), {}, {}, false},

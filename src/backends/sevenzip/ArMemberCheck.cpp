@@ -127,6 +127,18 @@ qint64 NextHeader(QIODevice& device, qint64 from, bool deb)
     return -1;
 }
 
+// Whether the bytes from `from` up to `to` are all zeros (a failed read:
+// no).
+bool AllZeros(QIODevice& device, qint64 from, qint64 to)
+{
+    for (qint64 at = from; at < to; at += kSearchWindow) {
+        QByteArray bytes;
+        if (!ByteFields::ReadAt(device, at, qMin(kSearchWindow, to - at), bytes) || bytes.count('\0') != bytes.size())
+            return false;
+    }
+    return true;
+}
+
 // The header as the plug-in reads it, of `length` bytes of data: the
 // numeric fields that are no numbers blank, the end bytes in place.
 QByteArray Mended(QByteArray header, qint64 length)
@@ -198,12 +210,15 @@ CArScan ScanAr(QIODevice& device)
         // bytes after it belong to no member. Either way the member is named.
         qint64 runsTo = end;
         if (length >= 0 && next < end) {
+            const qint64 sizeEnd = at + kHeaderSize + length;
             const CMemberDataEnd own = MemberDataEnd(device, at + kHeaderSize, end);
             // A compressed stream that ends one byte short of the header
             // is followed by the byte that pads its odd length.
-            if (own.exact && own.end > at + kHeaderSize + length && end - own.end == 1)
+            if (own.exact && own.end > sizeEnd && end - own.end == 1)
                 runsTo = own.end;
-            if (own.end >= 0 && own.end <= at + kHeaderSize + length) {
+            // A tar may be padded with zeros after its end: zeros up to the
+            // header may be its own, and are not passed over.
+            if (own.end >= 0 && own.end <= sizeEnd && (own.exact || !AllZeros(device, sizeEnd, end))) {
                 scan.bytesAfter << scan.damaged.size();
                 scan.damaged << true;
                 if (!laidOut)

@@ -20,9 +20,10 @@
 // damaged, its data still written. Where the size of a header that is
 // otherwise sound leads short of that header, to bytes that are no header,
 // the member's data tells which of the two is damaged where it ends by its
-// own framing (MemberDataEnd.h): where it ends within the size, the size
-// holds, and the bytes after the member are left out of what the plug-in
-// reads; the member is named either way. Where no header follows, the walk ends:
+// own framing (MemberDataEnd.h): where it ends within the size (and what
+// follows the size is not zeros a tar may be padded with), the size holds,
+// and the bytes after the member are left out of what the plug-in reads;
+// the member is named either way. Where no header follows, the walk ends:
 // a size that runs past the end of the file cuts the last member, which is
 // read as far as the file goes.
 //

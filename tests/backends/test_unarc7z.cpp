@@ -1909,6 +1909,105 @@ TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
     }
 }
 
+// An ar member whose size leads short of the next header, to bytes that are
+// no header: the framing cannot tell a damaged size from bytes put in after
+// the member, but the member's data can where it ends by its own framing (a
+// tar, a gzip or xz stream). Where it ends within the size, the member is
+// written as its size frames it, named for the bytes after it, which are
+// left out; where it runs past the size, or its data tells nothing (also
+// zeros after a tar, which may be its padding), the member runs on to the
+// next header and is named. The members after it are
+// read either way, and the test names what the extraction names. A member's
+// mode gives its permissions only: a type that a damaged mode holds (a link,
+// a folder) makes no link or folder of it, and costs nothing.
+TEST_F(Unarc7ZTest, AnArMembersOwnEndTellsADamagedSizeFromBytesPutIn)
+{
+    // The gzip member of an odd length, so that the byte that pads it
+    // stands between its stream's end and the next header.
+    for (quint32 seed = 21; seed < 37 && (QFileInfo(Src("m/b.gz")).size() & 1) == 0; ++seed) {
+        Put("m/in/f.bin", Pseudorandom(3000, seed));
+        Make("tar", {"-C", "m/in", "-cf", "m/a.tar", "f.bin"});
+        Make("sh", {"-c", "gzip -nc m/a.tar > m/b.gz && xz -c m/a.tar > m/c.xz"});
+    }
+    ASSERT_EQ(1, QFileInfo(Src("m/b.gz")).size() & 1);
+    Put("m/d.bin", Pseudorandom(1501, 22));
+    Make("sh", {"-c", "cd m && ar rc ../m.a a.tar b.gz d.bin c.xz"});
+    const QByteArray ar = Read(Src("m.a"));
+    const QStringList members{"a.tar", "b.gz", "d.bin", "c.xz"};
+    QHash<QString, int> headerAt;
+    QHash<QString, qint64> sizeOf;
+    for (int at = 8; at + 60 <= ar.size();) {
+        QString name = QString::fromLatin1(ar.mid(at, 16)).trimmed();
+        if (name.endsWith('/'))
+            name.chop(1);
+        const qint64 size = ar.mid(at + 48, 10).trimmed().toLongLong();
+        headerAt.insert(name, at);
+        sizeOf.insert(name, size);
+        at += int(60 + size + (size & 1));
+    }
+    ASSERT_EQ(QSet<QString>(members.begin(), members.end()), QSet<QString>(headerAt.keyBegin(), headerAt.keyEnd()));
+    const QByteArray junk(512, 'J');
+    const auto inserted = [&](int at) { return QByteArray(ar).insert(at, junk); };
+    const auto sized = [&](const QString& member, qint64 size) {
+        return QByteArray(ar).replace(headerAt.value(member) + 48, 10, QByteArray::number(size).leftJustified(10, ' '));
+    };
+    const auto moded = [&](const QString& member, const QByteArray& mode) {
+        return QByteArray(ar).replace(headerAt.value(member) + 40, 8, mode.leftJustified(8, ' '));
+    };
+    const QString after = "data after the end of its data";
+    const QString headers = "damaged headers";
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QStringList named; // member: reason
+        QStringList changed; // the members not written whole
+        bool damaged;
+    } rows[] = {
+        {"tar.a", inserted(headerAt.value("b.gz")), {"a.tar: " + after}, {}, true},
+        {"gzip.a", inserted(headerAt.value("d.bin")), {"b.gz: " + after}, {}, true},
+        {"xz.a", ar + junk, {"c.xz: " + after}, {}, true},
+        // Data that tells nothing of its end: it runs on to the next header.
+        {"plain.a", inserted(headerAt.value("c.xz")), {"d.bin: " + headers}, {"d.bin"}, true},
+        // A size damaged short of the member's own end.
+        {"tarsize.a", sized("a.tar", 2048), {"a.tar: " + headers}, {}, true},
+        // One that cuts only the zeros a tar is padded with after its end.
+        {"tarpadding.a", sized("a.tar", sizeOf.value("a.tar") - 2048), {"a.tar: " + headers}, {}, true},
+        {"gzipsize.a", sized("b.gz", sizeOf.value("b.gz") - 101), {"b.gz: " + headers}, {}, true},
+        {"link.a", moded("a.tar", "120644"), {}, {}, false},
+        {"folder.a", moded("b.gz", "40644"), {}, {}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Put(row.name, row.bytes);
+        QSharedPointer<CUnarc7Z> reader = Open(row.name);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(row.damaged, reader->FoundDamage());
+        EXPECT_EQ(members.size(), OwnListed(*reader).size());
+        QDir(m_Dest).removeRecursively();
+        ResetFakeSkipAnswers();
+        PushFakeSkipAnswer(CFMD_SKIP);
+        EXPECT_EQ(0, ExtractAll(reader));
+        QStringList named;
+        for (const CAskFileInfo& item : FakeSkipQuestionItems())
+            named << item.GetFullPath() + ": " + item.reason;
+        EXPECT_EQ(row.named.join('\n').toStdString(), named.join('\n').toStdString());
+        for (const QString& member : members) {
+            EXPECT_FALSE(QFileInfo(D(member)).isSymLink()) << qPrintable(member);
+            EXPECT_EQ(!row.changed.contains(member), QFileInfo(D(member)).isFile() && Read(D(member)) == Read(Src("m/" + member)))
+                    << qPrintable(member);
+        }
+        QList<IUnarc::CTestFailure> failures;
+        reader = Open(row.name);
+        ASSERT_TRUE(reader);
+        RunOnWorker(reader->m_Emiter, [&]() { return reader->TestAll(&failures); });
+        QStringList tested;
+        for (const IUnarc::CTestFailure& failure : failures)
+            tested << failure.entry + ": " + failure.reason;
+        EXPECT_EQ(row.named.join('\n').toStdString(), tested.join('\n').toStdString());
+    }
+}
+
 // lzh names as their headers mean them: a name in code page 932 whose
 // second byte is 0x5C is one character, not a folder; the UTF-16 names of
 // the extension headers are the names (the byte names beside them are what

@@ -232,14 +232,15 @@ const OpenRow kOpen[] = {
                                                  "found, where GNU tar skips to the next header and writes the rest"},
     {"tar*", "512 bytes * at header", "I2", false, "tar: 512 bytes put in or taken out in the first header: no tar is "
                                                   "found, where GNU tar skips to the next header and writes the rest"},
-    // Found by the sweep over every kind; not mended yet.
-    {"deb", "bit of member header", "*", true, "deb: a member header whose mode holds a byte that is no octal digit "
-                                              "is named as damaged by the extraction, though its size frames the "
-                                              "member whole, and not by the test; 7z reads the member without a word"},
-    {"deb", "512 bytes inserted at member name", "I2", true, "deb: bytes put in between a member and the next header: "
-                                                           "the member is read up to that header and named, where 7z "
-                                                           "trusts its size (a damaged size cannot be told from "
-                                                           "bytes put in)"},
+    // Found by the sweep over every kind.
+    {"deb", "bit of member header", "*", false, "deb: a member header whose mode's file type turned into a link's "
+                                               "(100644 to 120644): the extraction made a link of the member's data "
+                                               "and named it, the test did not; 7z and ar write the member as the "
+                                               "file it is"},
+    {"deb", "512 bytes inserted at member name", "I2", false, "deb: bytes put in between a member and the next "
+                                                            "header: the member is read up to that header and "
+                                                            "named, where 7z trusts its size (a damaged size "
+                                                            "cannot be told from bytes put in)"},
     // Left of the ZIP rows above.
     {"zip-aes", "central record", "I2", false, "zip: a damaged unpacked size in the record of a WinZip-AES entry loses "
                                               "the entry: only its data, which the password opens, could tell which "

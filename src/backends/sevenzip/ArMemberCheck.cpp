@@ -1,5 +1,8 @@
 #include "backends/sevenzip/ArMemberCheck.h"
 
+#include <algorithm>
+
+#include "backends/sevenzip/MemberDataEnd.h"
 #include "foundation/ByteFields.h"
 
 namespace {
@@ -21,6 +24,9 @@ const CField kGroup{34, 6, 10};
 const CField kMode{40, 8, 8};
 const CField kSize{48, 10, 10};
 const CField kNumeric[] = {kDate, kOwner, kGroup, kMode, kSize};
+// The Unix mode of a regular file, and the permission bits of a mode.
+const std::uint32_t kFileType = 0100000;
+const std::uint64_t kPermissions = 07777;
 // How much of the file the search for the next header reads at a time.
 const qint64 kSearchWindow = qint64(1) << 20;
 
@@ -121,6 +127,18 @@ qint64 NextHeader(QIODevice& device, qint64 from, bool deb)
     return -1;
 }
 
+// Whether the bytes from `from` up to `to` are all zeros (a failed read:
+// no).
+bool AllZeros(QIODevice& device, qint64 from, qint64 to)
+{
+    for (qint64 at = from; at < to; at += kSearchWindow) {
+        QByteArray bytes;
+        if (!ByteFields::ReadAt(device, at, qMin(kSearchWindow, to - at), bytes) || bytes.count('\0') != bytes.size())
+            return false;
+    }
+    return true;
+}
+
 // The header as the plug-in reads it, of `length` bytes of data: the
 // numeric fields that are no numbers blank, the end bytes in place.
 QByteArray Mended(QByteArray header, qint64 length)
@@ -183,11 +201,78 @@ CArScan ScanAr(QIODevice& device)
             continue;
         }
         const qint64 end = resume >= 0 ? resume : size;
+        // The size leads to bytes that are no header, short of the next
+        // header (or of the file's end): either the size is damaged and the
+        // member runs on to that header, or bytes were put in after a member
+        // whose size is right. The framing cannot tell which; the member's
+        // data can where it ends by its own framing. Where it ends within
+        // the size, the size holds: the member is what it frames, and the
+        // bytes after it belong to no member. Either way the member is named.
+        qint64 runsTo = end;
+        if (length >= 0 && next < end) {
+            const qint64 sizeEnd = at + kHeaderSize + length;
+            const CMemberDataEnd own = MemberDataEnd(device, at + kHeaderSize, end);
+            // A compressed stream that ends one byte short of the header
+            // is followed by the byte that pads its odd length.
+            if (own.exact && own.end > sizeEnd && end - own.end == 1)
+                runsTo = own.end;
+            // A tar may be padded with zeros after its end: zeros up to the
+            // header may be its own, and are not passed over.
+            if (own.end >= 0 && own.end <= sizeEnd && (own.exact || !AllZeros(device, sizeEnd, end))) {
+                scan.bytesAfter << scan.damaged.size();
+                scan.damaged << true;
+                if (!laidOut)
+                    scan.mends << qMakePair(at, Mended(header, length));
+                scan.leftOut << qMakePair(next, end - next);
+                if (resume < 0)
+                    break;
+                at = resume;
+                continue;
+            }
+        }
         scan.damaged << true;
-        scan.mends << qMakePair(at, Mended(header, end - at - kHeaderSize));
+        scan.mends << qMakePair(at, Mended(header, runsTo - at - kHeaderSize));
         if (resume < 0)
             break;
         at = resume;
     }
     return scan;
+}
+
+std::uint32_t ArMemberMode(std::uint64_t stored)
+{
+    return kFileType | std::uint32_t(stored & kPermissions);
+}
+
+QVector<z7::CStreamPiece> ArPieces(const CArScan& scan, qint64 size)
+{
+    // Each mend stands in for its header; each range left out is skipped.
+    struct CChange
+    {
+        qint64 at;
+        qint64 length;
+        QByteArray bytes; // empty: left out
+    };
+    QVector<CChange> changes;
+    for (const QPair<qint64, QByteArray>& mend : scan.mends)
+        changes.append({mend.first, mend.second.size(), mend.second});
+    for (const QPair<qint64, qint64>& range : scan.leftOut)
+        changes.append({range.first, range.second, QByteArray()});
+    if (changes.isEmpty() || size <= 0)
+        return QVector<z7::CStreamPiece>();
+    std::sort(changes.begin(), changes.end(), [](const CChange& a, const CChange& b) { return a.at < b.at; });
+    QVector<z7::CStreamPiece> pieces;
+    qint64 at = 0;
+    for (const CChange& change : qAsConst(changes)) {
+        if (change.at < at || change.at + change.length > size)
+            continue;
+        if (change.at > at)
+            pieces.append({std::uint64_t(at), std::uint64_t(change.at - at), QByteArray()});
+        if (!change.bytes.isEmpty())
+            pieces.append({std::uint64_t(change.at), std::uint64_t(change.length), change.bytes});
+        at = change.at + change.length;
+    }
+    if (at < size)
+        pieces.append({std::uint64_t(at), std::uint64_t(size - at), QByteArray()});
+    return pieces;
 }

@@ -17,7 +17,13 @@
 // signature "_gpg*"). The damaged header is then mended for the plug-in:
 // its size is what lies between it and that header, its other numeric
 // fields and end bytes as the layout wants them; its member is named as
-// damaged, its data still written. Where no header follows, the walk ends:
+// damaged, its data still written. Where the size of a header that is
+// otherwise sound leads short of that header, to bytes that are no header,
+// the member's data tells which of the two is damaged where it ends by its
+// own framing (MemberDataEnd.h): where it ends within the size (and what
+// follows the size is not zeros a tar may be padded with), the size holds,
+// and the bytes after the member are left out of what the plug-in reads;
+// the member is named either way. Where no header follows, the walk ends:
 // a size that runs past the end of the file cuts the last member, which is
 // read as far as the file goes.
 //
@@ -25,12 +31,18 @@
 // read ends the walk). `device` is a readable random-access device over the
 // archive; its position is left wherever the reads end. Bounded by the size
 // of the device: each header is read once, and the search for the next one
-// reads the bytes after a damaged header once.
+// reads the bytes after a damaged header once; a member whose size leads
+// short of the next header has its data read (a compressed one decoded)
+// once more.
+#include "backends/sevenzip/SplicedInStream.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QList>
 #include <QPair>
 #include <QVector>
+
+#include <cstdint>
 
 struct CArScan
 {
@@ -44,8 +56,26 @@ struct CArScan
     QVector<bool> damaged;
     // Headers mended: where the 60 bytes lie, and the bytes.
     QList<QPair<qint64, QByteArray>> mends;
+    // Bytes after a member that belong to no member (where, how many): left
+    // out of what the plug-in reads.
+    QList<QPair<qint64, qint64>> leftOut;
+    // The members (indexes into `damaged`) whose size frames their data
+    // whole, with such bytes after them.
+    QList<int> bytesAfter;
     // The last member whose header is whole runs past the end of the file.
     bool lastMemberCut = false;
 };
 
 CArScan ScanAr(QIODevice& device);
+
+// The Unix mode a member is written with, of the mode its header holds. A
+// member holds a file's bytes: no writer stores a link, a folder or a device
+// in it, and ar itself writes every member back as a file. The mode gives
+// the permissions; the file type the field also holds is not read (a
+// damaged one would make a link of the member's data).
+std::uint32_t ArMemberMode(std::uint64_t stored);
+
+// The pieces of the archive of `size` bytes as the plug-in is to read it:
+// with the scan's mended headers in place and its ranges left out; empty
+// where there is nothing to change.
+QVector<z7::CStreamPiece> ArPieces(const CArScan& scan, qint64 size);

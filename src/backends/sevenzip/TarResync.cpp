@@ -625,6 +625,24 @@ bool TarHeaderChecksumIsRight(const char* block)
     return stored == sum || stored == signedSum;
 }
 
+qint64 TarArchiveEnd(QIODevice& device, qint64 at)
+{
+    QByteArray block;
+    while (ReadBlock(device, at, block)) {
+        if (IsZeroBlock(block)) {
+            // The end: two zero blocks. One followed by more is no end.
+            return ReadBlock(device, at + kBlock, block) && IsZeroBlock(block) ? at + 2 * kBlock : -1;
+        }
+        if (!TarHeaderChecksumIsRight(block.constData()))
+            return -1;
+        const qint64 next = EntryEnd(device, at, block);
+        if (next < 0)
+            return -1;
+        at = next;
+    }
+    return -1;
+}
+
 CTarScan ScanTar(QIODevice& device, bool namedTar)
 {
     CTarScan scan;

@@ -87,6 +87,12 @@ bool TarBlockLooksLikeHeader(const char* block);
 // Whether the 512-byte block is a tar header whose checksum is right.
 bool TarHeaderChecksumIsRight(const char* block);
 
+// Where the tar that begins at `at` ends by its own framing: after the two
+// zero blocks that follow its last entry (a writer may pad it further with
+// zeros); -1 where a header on the way is not sound or the device ends
+// first.
+qint64 TarArchiveEnd(QIODevice& device, qint64 at);
+
 // The reason given for an entry whose header is damaged, and for one kept
 // under its plain header whose extended header is damaged.
 QString TarDamagedHeaderReason();

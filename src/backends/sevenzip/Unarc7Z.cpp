@@ -992,10 +992,10 @@ bool CUnarc7Z::OpenArWithMendedHeaders(const QString& path, z7::HRESULT& hr)
 {
     qint64 size = -1;
     const CArScan scan = ScanArFile(path, size);
-    if (!scan.isAr || scan.mends.isEmpty())
+    if (!scan.isAr || (scan.mends.isEmpty() && scan.leftOut.isEmpty()))
         return false;
     COpenCallbackZq callback(this);
-    const z7::HRESULT reopened = m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(scan.mends, size));
+    const z7::HRESULT reopened = m_Link.Open2(m_Codecs, path, &callback, ArPieces(scan, size));
     if (reopened != z7::S_OK)
         return false;
     if (m_Link.GetFormatName() != QLatin1String("Ar")) {
@@ -1011,13 +1011,15 @@ int CUnarc7Z::CheckArMembers(const QString& path)
     qint64 size = -1;
     const CArScan scan = ScanArFile(path, size);
     m_ArLastMemberCut = scan.lastMemberCut;
-    if (!scan.mends.isEmpty() && m_ArMendedAtOpen) {
+    const bool changed = !scan.mends.isEmpty() || !scan.leftOut.isEmpty();
+    if (changed && m_ArMendedAtOpen) {
         m_Damage.MarkDamaged();
-    } else if (!scan.mends.isEmpty()) {
+    } else if (changed) {
         // The plug-in goes from header to header by the sizes: with the
-        // damaged headers mended it finds the members after them.
+        // damaged headers mended, and the bytes that belong to no member
+        // left out, it finds the members after them.
         COpenCallbackZq callback(this);
-        if (m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(scan.mends, size)) != z7::S_OK) {
+        if (m_Link.Open2(m_Codecs, path, &callback, ArPieces(scan, size)) != z7::S_OK) {
             CloseArcImpl();
             return Rc::kFailed;
         }
@@ -1042,8 +1044,23 @@ int CUnarc7Z::CheckArMembers(const QString& path)
         m_Damage.MarkDamaged();
         // The member is written as its mended header frames it, and named.
         if (matched && i >= hidden)
-            m_Damage.SetEntry(i - hidden, CDamageReport::DamagedHeadersText(), true);
+            m_Damage.SetEntry(i - hidden,
+                              scan.bytesAfter.contains(i) ? z7::OperationFailureReason(z7::kOpResDataAfterEnd)
+                                                          : CDamageReport::DamagedHeadersText(),
+                              true);
     }
+    // Each member is a file, whatever type its mode field holds.
+    QHash<std::uint32_t, z7::CItemOverride> overrides;
+    for (std::uint32_t i = 0; listed && i < count; ++i) {
+        std::uint64_t mode = 0;
+        if (GetUInt64Value(i, z7::kpidPosixAttrib, mode) != 1 || mode == 0)
+            continue;
+        z7::CItemOverride change;
+        change.hasMode = true;
+        change.mode = ArMemberMode(mode);
+        overrides.insert(i, change);
+    }
+    m_Link.SetItemOverrides(std::move(overrides));
     return 0;
 }
 

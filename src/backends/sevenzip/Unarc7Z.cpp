@@ -997,6 +997,31 @@ void CUnarc7Z::FindEntryDamage(const COpenRun& run)
     ReportIsoFolders(m_IsoFolders, m_Link, m_Damage);
 }
 
+bool CUnarc7Z::OpenOverAs(const QString& path, const QString& format, const QVector<z7::CStreamPiece>& pieces,
+                          const QHash<QString, QVector<z7::CStreamPiece>>& volumePieces)
+{
+    COpenCallbackZq callback(this);
+    if (m_Link.Open2(m_Codecs, path, &callback, pieces, volumePieces) != z7::S_OK)
+        return false;
+    if (m_Link.GetFormatName() != format) {
+        m_Link.Close();
+        return false;
+    }
+    return true;
+}
+
+int CUnarc7Z::ReopenOrClose(const QString& path, const QString& format, const QVector<z7::CStreamPiece>& pieces,
+                            const QHash<QString, QVector<z7::CStreamPiece>>& volumePieces, COpenCallbackZq* callback)
+{
+    COpenCallbackZq own(this);
+    if (m_Link.Open2(m_Codecs, path, callback ? callback : &own, pieces, volumePieces) != z7::S_OK
+        || (!format.isEmpty() && m_Link.GetFormatName() != format)) {
+        CloseArcImpl();
+        return Rc::kFailed;
+    }
+    return 0;
+}
+
 int CUnarc7Z::ReadIsoAsPlanned(const QString& path, const CIsoPlan& iso, bool readMended, COpenCallbackZq& callback)
 {
     const auto isoTreeOpen = [this] {
@@ -1013,10 +1038,8 @@ int CUnarc7Z::ReadIsoAsPlanned(const QString& path, const CIsoPlan& iso, bool re
         // folder.
         m_Damage.MarkDamaged(iso.isoTree.damaged);
         m_IsoFolders = iso.isoTree.folders;
-        if (!iso.isoTree.pieces.isEmpty() && m_Link.Open2(m_Codecs, path, &callback, iso.isoTree.pieces) != z7::S_OK) {
-            CloseArcImpl();
+        if (!iso.isoTree.pieces.isEmpty() && ReopenOrClose(path, QString(), iso.isoTree.pieces, {}, &callback) != 0)
             return Rc::kFailed;
-        }
     }
     if (!isoTreeOpen())
         return 0;
@@ -1105,12 +1128,8 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
     }
     // The same file again, as the plug-in would read it without the damaged
     // headers; it stays a damaged archive.
-    COpenCallbackZq callback(this);
-    if (m_Link.Open2(m_Codecs, path, &callback, scan.pieces) != z7::S_OK
-        || m_Link.GetFormatName() != QLatin1String("tar")) {
-        CloseArcImpl();
+    if (ReopenOrClose(path, QStringLiteral("tar"), scan.pieces) != 0)
         return Rc::kFailed;
-    }
     m_Damage.SetSpots(TarSpots(scan.damage));
     // Its end as read without the damaged headers (the first reading may
     // have stopped at one).
@@ -1135,11 +1154,8 @@ int CUnarc7Z::CheckLzhHeaders(const QString& path)
     if (!check.sizeMends.isEmpty()) {
         // The plug-in goes from header to header by the packed sizes: with
         // the damaged ones mended it finds the entries after them.
-        COpenCallbackZq callback(this);
-        if (m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(check.sizeMends, size)) != z7::S_OK) {
-            CloseArcImpl();
+        if (ReopenOrClose(path, QString(), z7::PatchedPieces(check.sizeMends, size)) != 0)
             return Rc::kFailed;
-        }
         m_Damage.SetHeadersDamagedAt(m_Link.DataAfterEnd());
         m_Damage.SetUnexpectedEnd((m_Link.ErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0);
         m_Damage.MarkDamaged();
@@ -1196,17 +1212,10 @@ const CArScan& CUnarc7Z::ArScanOf(COpenRun& run) const
 
 bool CUnarc7Z::OpenArWithMendedHeaders(const QString& path, const CArScan& scan, qint64 size, z7::HRESULT& hr)
 {
-    if (!scan.isAr || scan.mends.isEmpty())
+    if (!scan.isAr || scan.mends.isEmpty()
+        || !OpenOverAs(path, QStringLiteral("Ar"), z7::PatchedPieces(scan.mends, size)))
         return false;
-    COpenCallbackZq callback(this);
-    const z7::HRESULT reopened = m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(scan.mends, size));
-    if (reopened != z7::S_OK)
-        return false;
-    if (m_Link.GetFormatName() != QLatin1String("Ar")) {
-        m_Link.Close();
-        return false;
-    }
-    hr = reopened;
+    hr = z7::S_OK;
     return true;
 }
 
@@ -1338,18 +1347,10 @@ void CUnarc7Z::OpenZipWithMendedDirectory(const QString& path, z7::HRESULT& hr)
         const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
         mendsOf(*file);
     }
-    if (patches.isEmpty())
+    if (patches.isEmpty() || !OpenOverAs(path, QStringLiteral("zip"), z7::PatchedPieces(patches, size)))
         return;
-    COpenCallbackZq callback(this);
-    const z7::HRESULT reopened = m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(patches, size));
-    if (reopened != z7::S_OK)
-        return;
-    if (m_Link.GetFormatName() != QLatin1String("zip")) {
-        m_Link.Close();
-        return;
-    }
     m_ZipDirectoryPatches = patches;
-    hr = reopened;
+    hr = z7::S_OK;
 }
 
 int CUnarc7Z::OpenZipWithMendedPartHeaders(const QString& path)
@@ -1442,13 +1443,9 @@ void CUnarc7Z::OpenZipLastPartAlone(const QString& path, z7::HRESULT& hr)
             size = file->size();
         }
     }
-    if (patches.isEmpty())
+    if (patches.isEmpty() || !OpenOverAs(path, QStringLiteral("zip"), z7::PatchedPieces(patches, size)))
         return;
-    COpenCallbackZq callback(this);
-    if (m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(patches, size)) != z7::S_OK)
-        return;
-    if (m_Link.GetFormatName() != QLatin1String("zip") || m_Link.VolumesJoined(0) > 0
-        || !m_Link.VolumesMissing(0).isEmpty()) {
+    if (m_Link.VolumesJoined(0) > 0 || !m_Link.VolumesMissing(0).isEmpty()) {
         m_Link.Close();
         return;
     }
@@ -1542,10 +1539,9 @@ void CUnarc7Z::OpenZipSetWithoutParts(const QString& path, z7::HRESULT& hr)
         if (it.key() != last)
             parts.insert(part.fileName(), z7::PatchedPieces(it.value(), part.size()));
     }
-    COpenCallbackZq callback(this);
-    if (m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(patchesOf.value(last), size), parts) != z7::S_OK)
+    if (!OpenOverAs(path, QStringLiteral("zip"), z7::PatchedPieces(patchesOf.value(last), size), parts))
         return;
-    if (m_Link.GetFormatName() != QLatin1String("zip") || !m_Link.VolumesMissing(0).isEmpty()) {
+    if (!m_Link.VolumesMissing(0).isEmpty()) {
         m_Link.Close();
         return;
     }
@@ -1639,12 +1635,8 @@ int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path, bool directoryD
 int CUnarc7Z::ReopenZipMended(const QString& path, const QVector<z7::CStreamPiece>& pieces,
                               const QHash<QString, QVector<z7::CStreamPiece>>& volumePieces)
 {
-    COpenCallbackZq callback(this);
-    if (m_Link.Open2(m_Codecs, path, &callback, pieces, volumePieces) != z7::S_OK
-        || m_Link.GetFormatName() != QLatin1String("zip")) {
-        CloseArcImpl();
+    if (ReopenOrClose(path, QStringLiteral("zip"), pieces, volumePieces) != 0)
         return Rc::kFailed;
-    }
     // Read as mended, and mended no further.
     m_ZipMended = true;
     m_Damage.MarkDamaged();
@@ -1793,18 +1785,10 @@ bool CUnarc7Z::OpenTarWithoutDamagedHeaders(const QString& path, z7::HRESULT& hr
         if (file->open(QIODevice::ReadOnly))
             scan = ScanTar(*file, namedTar);
     }
-    if (!scan.isTar || scan.pieces.isEmpty())
+    if (!scan.isTar || scan.pieces.isEmpty() || !OpenOverAs(path, QStringLiteral("tar"), scan.pieces))
         return false;
-    COpenCallbackZq callback(this);
-    const z7::HRESULT reopened = m_Link.Open2(m_Codecs, path, &callback, scan.pieces);
-    if (reopened != z7::S_OK)
-        return false;
-    if (m_Link.GetFormatName() != QLatin1String("tar")) {
-        m_Link.Close();
-        return false;
-    }
     m_Damage.SetSpots(TarSpots(scan.damage));
-    hr = reopened;
+    hr = z7::S_OK;
     return true;
 }
 

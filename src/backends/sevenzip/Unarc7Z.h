@@ -182,6 +182,18 @@ private:
     // them, with nothing mended. Returns 0; throws Rc::kDamaged where that
     // open fails, and what the file layer threw.
     int MendZipRecordsByLocalHeaders(COpenRun& run);
+    // The plug-in opens the file at `path` over `pieces` (and the parts of
+    // its set over `volumePieces`, by file name) with a callback of its own:
+    // true where it reads it as `format`; false where it does not open it,
+    // or opens it as another format (the link then closed).
+    bool OpenOverAs(const QString& path, const QString& format, const QVector<z7::CStreamPiece>& pieces,
+                    const QHash<QString, QVector<z7::CStreamPiece>>& volumePieces = {});
+    // The opened archive read again over `pieces` (`volumePieces`), through
+    // `callback` (null: one of its own): 0 where the plug-in opens it, as
+    // `format` where one is given; else Rc::kFailed with the archive closed.
+    int ReopenOrClose(const QString& path, const QString& format, const QVector<z7::CStreamPiece>& pieces,
+                      const QHash<QString, QVector<z7::CStreamPiece>>& volumePieces = {},
+                      COpenCallbackZq* callback = nullptr);
     // 0 .. count-1.
     static QVector<std::uint32_t> AllItems(std::uint32_t count);
     // `prevFolder`: the folder of the item listed before, whose text the

@@ -440,6 +440,43 @@ int CUnarc7Z::ExtractItem(const QString&, int)
     Throwex(Rc::kFailed);
 }
 
+// One open of a file: what the steps of OpenArcImpl hand on to one another.
+struct CUnarc7Z::COpenRun
+{
+    COpenRun(const QString& file, CUnarc7Z& reader) : path(file), callback(&reader) {}
+
+    const QString path;
+    // The first open's callback, which asks for a password where the
+    // archive needs one; the image's mended reading goes through it too.
+    COpenCallbackZq callback;
+    // An iso image's damage, read from its bytes before the plug-in is
+    // given them (IsoScan.h): the pieces it is read over, the folders the
+    // report names. Every other file's plan is empty.
+    CIsoPlan iso;
+    // The plug-in's answer to the last open tried.
+    z7::HRESULT hr = z7::E_FAIL;
+    // The image was opened over the plan's pieces.
+    bool isoReadMended = false;
+    // The fallback that opened the file: an ar archive with its damaged
+    // member headers mended, a tar without its damaged headers.
+    bool arMendedAtOpen = false;
+    bool tarMended = false;
+    // A numbered part that ends before its archive does, read joined with
+    // the parts at hand.
+    bool partsMissing = false;
+    // The ZIP directory our own reading found lost headers, or an end
+    // record that no longer says where and how large it is, before the
+    // mends of records and local headers.
+    bool zipDirectoryDamaged = false;
+    // The walk of an ar archive's member headers, made once (ArScanOf).
+    bool arScanned = false;
+    CArScan ar;
+    qint64 arSize = -1;
+    // What the ZIP entries' local headers show, by item
+    // (MendZipRecordsByLocalHeaders): the report's entries.
+    QHash<std::uint32_t, QString> zipReasons;
+};
+
 int CUnarc7Z::OpenArcImpl(const QString& path)
 {
     // Without the plug-in (or one of its registered formats) no file is an
@@ -447,89 +484,263 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     if (!LoadCodecs())
         return Rc::kFailed;
     m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
-    COpenCallbackZq callback(this);
-    // An iso image's damage, read from its bytes before the plug-in is
-    // given them (IsoScan.h): the pieces it is read over, the folders the
-    // report names. Every other file's plan is empty.
-    const CIsoPlan iso = ScanIsoFile(path);
-    const bool isoDamaged = iso.image.damaged;
-    m_IsoFolders = iso.image.folders;
+    COpenRun run(path, *this);
+    run.iso = ScanIsoFile(path);
+    m_IsoFolders = run.iso.image.folders;
+    m_ZipDirectoryPatches.clear();
     // An archive that is only listed, and is a plain ZIP archive, is read
     // without the plug-in's entries, which would be most of the listing's
     // memory.
-    if (m_ListingOnly && iso.image.pieces.isEmpty() && !isoDamaged && OpenZipForWalk(path))
+    if (m_ListingOnly && run.iso.image.pieces.isEmpty() && !run.iso.image.damaged && OpenZipForWalk(path))
         return 0;
+    OpenFirst(run);
+    // Where the plug-in takes the file for no archive: each fallback in
+    // turn, once, until one opens it.
+    for (const COpenStep& step : OpenFallbacks())
+        if (run.hr != z7::S_OK && step.applies(*this, run))
+            step.run(*this, run);
+    if (run.hr != z7::S_OK)
+        return OpenFailure(run);
+    NoteOpened(run);
+    // The opened archive's plan: each step that applies to it, in turn,
+    // once; a step that ends the open gives its result.
+    for (const COpenStep& step : PlanSteps()) {
+        if (!step.applies(*this, run))
+            continue;
+        const int result = step.run(*this, run);
+        if (result != 0)
+            return result;
+    }
+    FindEntryDamage(run);
+    return 0;
+}
+
+void CUnarc7Z::OpenFirst(COpenRun& run)
+{
     m_Link.SetEndAtShortPart(false);
-    z7::HRESULT hr = iso.readMendedFirst ? m_Link.Open2(m_Codecs, path, &callback, iso.image.pieces)
-                                         : m_Link.Open2(m_Codecs, path, &callback);
+    run.hr = run.iso.readMendedFirst ? m_Link.Open2(m_Codecs, run.path, &run.callback, run.iso.image.pieces)
+                                     : m_Link.Open2(m_Codecs, run.path, &run.callback);
     // A numbered set with a part shorter than its first: the parts after it
     // no longer follow the bytes before them. A ZIP or 7z archive places its
     // entries by its directory and checks them, and is read whole; any
     // other is read up to the short part's end, as an archive cut there.
-    if (hr == z7::S_OK && EndsAtShortPart() && !m_Link.VolumesShort(0).isEmpty()) {
+    if (run.hr == z7::S_OK && EndsAtShortPart() && !m_Link.VolumesShort(0).isEmpty()) {
         m_Link.SetEndAtShortPart(true);
-        hr = m_Link.Open2(m_Codecs, path, &callback);
+        run.hr = m_Link.Open2(m_Codecs, run.path, &run.callback);
     }
-    bool isoReadMended = iso.readMendedFirst && hr == z7::S_OK;
-    // An iso image whose Joliet tree or a root record is damaged may not
-    // open at all: it is read as mended (its sound primary tree in place of
-    // the Joliet one, its root a folder again).
-    if (hr != z7::S_OK && !iso.readMendedFirst && !callback.Open_WasPasswordAsked() && !iso.image.pieces.isEmpty()) {
-        hr = m_Link.Open2(m_Codecs, path, &callback, iso.image.pieces);
-        isoReadMended = hr == z7::S_OK;
-    }
-    // A tar with a damaged header before its first entry opens as no
-    // archive (or as one without entries): it is read without its damaged
-    // headers.
-    // An ar archive whose first member header is damaged opens as no
-    // archive: it is read with its damaged headers mended.
-    m_ArMendedAtOpen = false;
-    if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged)
-        m_ArMendedAtOpen = OpenArWithMendedHeaders(path, hr);
-    bool tarMended = false;
-    if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged)
-        tarMended = OpenTarWithoutDamagedHeaders(path, hr);
-    // A ZIP archive whose end record puts its directory on another disk,
-    // while every entry lies in this file where its record says, or one of
-    // whose directory headers lost its signature alone: it is read as
-    // written (ZipDirectoryMends).
-    m_ZipDirectoryPatches.clear();
-    if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged && !tarMended)
-        OpenZipWithMendedDirectory(path, hr);
-    if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged && !tarMended)
-        OpenZipSetWithoutParts(path, hr);
-    if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged && !tarMended)
-        OpenZipLastPartAlone(path, hr);
-    if (hr != z7::S_OK) {
-        // An iso image whose only sound-looking part is its descriptors:
-        // damaged, not some other kind of file.
-        if (isoDamaged)
-            return Rc::kDamaged;
-        // A silent probe asks nobody: an archive whose directory needs a
-        // password it was not given is a sound archive that needs one, as
-        // with a wrong password, not one the user declined to open.
-        if (callback.Open_WasPasswordAsked())
-            return callback.Open_WasPasswordDefined() || m_Probe ? Rc::kWrongPassword : Rc::kCancelled;
-        // A numbered part that does not open by itself is one part of a
-        // split set (whose other parts are missing, or not joined where no
-        // handler reads split sets), whatever the format inside.
-        return m_Link.IsNumberedPartFile() ? Rc::kMissingParts : Rc::kFailed;
-    }
+    run.isoReadMended = run.iso.readMendedFirst && run.hr == z7::S_OK;
+}
+
+const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::OpenFallbacks()
+{
+    // None but the image's own is for a file whose directory asked for a
+    // password, nor for an image whose own look found it damaged.
+    static const auto mayMend = [](const CUnarc7Z&, const COpenRun& run) {
+        return !run.callback.Open_WasPasswordAsked() && !run.iso.image.damaged;
+    };
+    static const std::vector<COpenStep> steps{
+        // An iso image whose Joliet tree or a root record is damaged may
+        // not open at all: it is read as mended (its sound primary tree in
+        // place of the Joliet one, its root a folder again).
+        {[](const CUnarc7Z&, const COpenRun& run) {
+             return !run.iso.readMendedFirst && !run.callback.Open_WasPasswordAsked()
+                    && !run.iso.image.pieces.isEmpty();
+         },
+         [](CUnarc7Z& r, COpenRun& run) {
+             run.hr = r.m_Link.Open2(r.m_Codecs, run.path, &run.callback, run.iso.image.pieces);
+             run.isoReadMended = run.hr == z7::S_OK;
+             return 0;
+         }},
+        // An ar archive whose first member header is damaged: read with its
+        // damaged headers mended.
+        {mayMend,
+         [](CUnarc7Z& r, COpenRun& run) {
+             const CArScan& scan = r.ArScanOf(run);
+             run.arMendedAtOpen = r.OpenArWithMendedHeaders(run.path, scan, run.arSize, run.hr);
+             return 0;
+         }},
+        // A tar with a damaged header before its first entry (or one that
+        // opens without entries): read without its damaged headers.
+        {mayMend,
+         [](CUnarc7Z& r, COpenRun& run) {
+             run.tarMended = r.OpenTarWithoutDamagedHeaders(run.path, run.hr);
+             return 0;
+         }},
+        // A ZIP archive whose end record puts its directory on another
+        // disk, while every entry lies in this file where its record says,
+        // or one of whose directory headers lost its signature alone: read
+        // as written (ZipDirectoryMends).
+        {mayMend,
+         [](CUnarc7Z& r, COpenRun& run) {
+             r.OpenZipWithMendedDirectory(run.path, run.hr);
+             return 0;
+         }},
+        // The last part of a set some of whose earlier parts are missing.
+        {mayMend,
+         [](CUnarc7Z& r, COpenRun& run) {
+             r.OpenZipSetWithoutParts(run.path, run.hr);
+             return 0;
+         }},
+        // The last part of a set read by itself.
+        {mayMend,
+         [](CUnarc7Z& r, COpenRun& run) {
+             r.OpenZipLastPartAlone(run.path, run.hr);
+             return 0;
+         }},
+    };
+    return steps;
+}
+
+int CUnarc7Z::OpenFailure(const COpenRun& run) const
+{
+    // An iso image whose only sound-looking part is its descriptors:
+    // damaged, not some other kind of file.
+    if (run.iso.image.damaged)
+        return Rc::kDamaged;
+    // A silent probe asks nobody: an archive whose directory needs a
+    // password it was not given is a sound archive that needs one, as
+    // with a wrong password, not one the user declined to open.
+    if (run.callback.Open_WasPasswordAsked())
+        return run.callback.Open_WasPasswordDefined() || m_Probe ? Rc::kWrongPassword : Rc::kCancelled;
+    // A numbered part that does not open by itself is one part of a
+    // split set (whose other parts are missing, or not joined where no
+    // handler reads split sets), whatever the format inside.
+    return m_Link.IsNumberedPartFile() ? Rc::kMissingParts : Rc::kFailed;
+}
+
+void CUnarc7Z::NoteOpened(COpenRun& run)
+{
     QString password;
-    callback.Open_GetPasswordIfAny(password);
+    run.callback.Open_GetPasswordIfAny(password);
     if (!password.isEmpty())
         m_Emiter->m_password = password;
     // An encrypted directory that the password opened proves it.
-    if (callback.Open_WasPasswordAsked())
+    if (run.callback.Open_WasPasswordAsked())
         NotePasswordOpened(password);
     m_Opened = true;
     m_IsZip = m_Link.GetFormatName() == QLatin1String("zip");
-    if (m_IsZip && ReopenSetZipAtItsStart(path, callback) != 0)
-        return Rc::kFailed;
+}
+
+const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::PlanSteps()
+{
+    static const auto always = [](const CUnarc7Z&, const COpenRun&) { return true; };
+    static const auto zip = [](const CUnarc7Z& r, const COpenRun&) { return r.m_IsZip; };
+    static const std::vector<COpenStep> steps{
+        // A ZIP archive of a split set that the handler began at a later
+        // local header.
+        {zip, [](CUnarc7Z& r, COpenRun& run) {
+             return r.ReopenSetZipAtItsStart(run.path, run.callback) != 0 ? int(Rc::kFailed) : 0;
+         }},
+        // The plug-in's own report of the archive it opened.
+        {always, [](CUnarc7Z& r, COpenRun& run) { return r.NoteOpenErrors(run); }},
+        // Entries that follow one another with nothing that lists them.
+        {[](const CUnarc7Z& r, const COpenRun&) {
+             const QString format = r.m_Link.GetFormatName();
+             return r.m_Link.Count() == 1
+                    && (format == QLatin1String("Ar") || format == QLatin1String("Lzh")
+                        || format == QLatin1String("Arj"));
+         },
+         [](CUnarc7Z& r, COpenRun& run) { return r.CheckEntriesInTurn(run); }},
+        // A tar that the plug-in read only up to a damaged header, or whose
+        // walk is to lay out what it reads.
+        {[](const CUnarc7Z& r, const COpenRun& run) {
+             return !run.tarMended && r.m_Link.Count() == 1 && r.m_Link.GetFormatName() == QLatin1String("tar")
+                    && (r.m_Damage.Damaged() || r.TarItemsAskWalk() || r.m_Link.DataAfterEnd() >= 0);
+         },
+         [](CUnarc7Z& r, COpenRun& run) { return r.ReopenTarPastDamagedHeaders(run.path); }},
+        // The rest of an iso image's plan.
+        {[](const CUnarc7Z& r, const COpenRun& run) {
+             return run.isoReadMended || (r.m_Link.Count() == 1 && r.m_Link.GetFormatName() == QLatin1String("Iso"));
+         },
+         [](CUnarc7Z& r, COpenRun& run) {
+             return r.ReadIsoAsPlanned(run.path, run.iso, run.isoReadMended, run.callback);
+         }},
+        // The plug-in stops reading an image's tree where it is nested
+        // deeper than it follows, with no error flag and no entry to name:
+        // what lies below is lost, and the image is damaged as far as a
+        // reader goes.
+        {[](const CUnarc7Z& r, const COpenRun&) {
+             return r.m_Link.Count() == 1 && IsImageFormat(r.m_Link.GetFormatName());
+         },
+         [](CUnarc7Z& r, COpenRun&) {
+             z7::CPropVariant error;
+             r.m_Damage.MarkDamaged(r.m_Link.GetArchiveProperty(z7::kpidError, error) == z7::S_OK
+                                    && !error.ToQString().isEmpty());
+             return 0;
+         }},
+        // ZIP: the side information (our own reading of the directory),
+        // then the mends of what the plug-in does not read as written, each
+        // a fallback where the ones before left the archive unmended.
+        {zip, [](CUnarc7Z& r, COpenRun&) {
+             r.m_ZipOffsets.clear();
+             r.LoadZipSideInfo();
+             r.NoteZipAbsentItems();
+             return 0;
+         }},
+        {zip, [](CUnarc7Z& r, COpenRun& run) { return r.MendZipDirectoryAfterOpen(run.path); }},
+        {[](const CUnarc7Z& r, const COpenRun&) {
+             return r.m_IsZip && r.m_Link.Count() == 1 && !r.m_Link.VolumesMissing(0).isEmpty();
+         },
+         [](CUnarc7Z& r, COpenRun& run) { return r.ReadZipWithoutItsOtherParts(run.path); }},
+        // An archive without a directory (cut before it; the plug-in finds
+        // it damaged), or whose directory lost headers (one overwritten):
+        // the entries are read as a walk of their local headers finds them,
+        // with a directory of them after the bytes kept, where the walk
+        // finds no fewer than the plug-in lists. The plug-in's own walk
+        // takes an entry whose descriptor the damaged directory follows
+        // for one with data after its end.
+        {[](const CUnarc7Z& r, const COpenRun&) {
+             return r.m_IsZip && r.m_ZipDirectoryPatches.isEmpty() && r.ZipStreamMendable() && !r.m_ZipInfo.IsWhole()
+                    && (r.m_Damage.Damaged() || r.m_Damage.UnexpectedEnd());
+         },
+         [](CUnarc7Z& r, COpenRun& run) { return r.OpenZipWithRecoveredDirectory(run.path, r.m_ZipInfo.IsLoaded()); }},
+        // A directory that lost headers, or whose end record no longer says
+        // where and how large it is, is damaged.
+        {zip, [](CUnarc7Z& r, COpenRun& run) {
+             run.zipDirectoryDamaged = r.m_ZipInfo.IsLoaded() && !r.m_ZipInfo.IsWhole();
+             return 0;
+         }},
+        // The ZIP reader reads no split set: the records that their local
+        // headers and data correct are mended here.
+        {[](const CUnarc7Z& r, const COpenRun&) {
+             return r.m_IsZip && !r.ZipViewIsWhole() && r.m_ZipInfo.IsWhole() && r.m_Link.Count() > 1
+                    && r.ZipStreamMendable();
+         },
+         [](CUnarc7Z& r, COpenRun& run) { return r.OpenZipWithMendedRecords(run.path); }},
+        {[](const CUnarc7Z& r, const COpenRun&) {
+             return r.m_IsZip && !r.ZipViewIsWhole() && r.m_Link.VolumesJoined(0) > 0
+                    && r.m_ZipDirectoryPatches.isEmpty() && !r.m_ZipMended;
+         },
+         [](CUnarc7Z& r, COpenRun& run) { return r.OpenZipWithMendedPartHeaders(run.path); }},
+        {[](const CUnarc7Z& r, const COpenRun&) { return r.m_IsZip && !r.ZipViewIsWhole(); },
+         [](CUnarc7Z& r, COpenRun& run) { return r.LeaveUnfollowedZipToItsReader(run.path); }},
+        // Entries whose data is another's.
+        {zip, [](CUnarc7Z& r, COpenRun& run) {
+             r.m_Damage.MarkDamaged(run.zipDirectoryDamaged);
+             r.FindZipOverlaps();
+             r.m_Damage.MarkDamaged(!r.m_ZipOverlaps.isEmpty() || !r.m_ZipOverlapOwnerNames.isEmpty());
+             return 0;
+         }},
+        // A set read joined up to its missing parts that holds no entry.
+        {[](const CUnarc7Z& r, const COpenRun& run) { return r.m_IsZip && run.partsMissing; },
+         [](CUnarc7Z& r, COpenRun&) {
+             std::uint32_t count = 0;
+             if (r.m_Link.GetNumberOfItems(count) == z7::S_OK && count > 0)
+                 return 0;
+             r.CloseArcImpl();
+             return int(Rc::kMissingParts);
+         }},
+        {zip, [](CUnarc7Z& r, COpenRun& run) { return r.MendZipRecordsByLocalHeaders(run); }},
+    };
+    return steps;
+}
+
+int CUnarc7Z::NoteOpenErrors(COpenRun& run)
+{
     // A tar that ends without its end-of-archive blocks is cut, wherever
     // the cut lies: one cut right after an entry cannot be told from the
     // end of a whole archive by anything else.
-    std::uint64_t flags = m_Link.ErrorFlags();
+    const std::uint64_t flags = m_Link.ErrorFlags();
     // A numbered part that ends before its archive does is one part of a
     // split set whose later parts are not at hand (or not read, where no
     // handler joins them): not an archive of its own. Where the handler
@@ -537,8 +748,8 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     // end: the entries of a ZIP archive are found by their local headers,
     // those of any other archive as they follow one another, and the parts
     // not at hand are named.
-    const bool partsMissing = (flags & z7::kErrorFlagsUnexpectedEnd) != 0 && m_Link.IsNumberedPartFile();
-    if (partsMissing && !(m_IsZip ? m_Link.Count() > 1 && ZipStreamMendable() : JoinedSet())) {
+    run.partsMissing = (flags & z7::kErrorFlagsUnexpectedEnd) != 0 && m_Link.IsNumberedPartFile();
+    if (run.partsMissing && !(m_IsZip ? m_Link.Count() > 1 && ZipStreamMendable() : JoinedSet())) {
         CloseArcImpl();
         return Rc::kMissingParts;
     }
@@ -550,200 +761,157 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     m_Damage.SetUnexpectedEnd((flags & z7::kErrorFlagsUnexpectedEnd) != 0 && !m_Damage.StartMissing());
     // A tar read mended is damaged where its walk found damage, not where
     // it only laid out what the plug-in reads otherwise.
-    m_Damage.SetDamaged((tarMended && !m_Damage.Spots().isEmpty()) || !m_ZipDirectoryPatches.isEmpty()
+    m_Damage.SetDamaged((run.tarMended && !m_Damage.Spots().isEmpty()) || !m_ZipDirectoryPatches.isEmpty()
                         || (flags & kDamageFlags) != 0 || m_Link.InnerArchiveUnopened());
     // A set read up to a part that lost bytes or to a gap is damaged, also
     // where it ends between two entries or streams.
     m_Damage.MarkDamaged(!SetPartsLost().isEmpty());
-    // Entries that follow one another with nothing that lists them (ar,
-    // lzh, arj): the handler ends the archive at the first header it cannot
-    // read, and what follows it are entries lost, not an appendix.
+    return 0;
+}
+
+int CUnarc7Z::CheckEntriesInTurn(COpenRun& run)
+{
+    // The handler ends the archive at the first header it cannot read, and
+    // what follows it are entries lost, not an appendix.
     const QString format = m_Link.GetFormatName();
-    if (m_Link.Count() == 1
-        && (format == QLatin1String("Ar") || format == QLatin1String("Lzh") || format == QLatin1String("Arj"))) {
-        m_Damage.SetHeadersDamagedAt(m_Link.DataAfterEnd());
-        m_Damage.MarkDamaged(m_Damage.HeadersDamagedAt() >= 0);
-        if (format == QLatin1String("Lzh")) {
-            const int checked = CheckLzhHeaders(path);
-            if (checked != 0)
-                return checked;
-        }
-        if (format == QLatin1String("Ar")) {
-            const int checked = CheckArMembers(path);
-            if (checked != 0)
-                return checked;
-        }
-        if (format == QLatin1String("Arj"))
-            ReadArjUnixFields();
+    m_Damage.SetHeadersDamagedAt(m_Link.DataAfterEnd());
+    m_Damage.MarkDamaged(m_Damage.HeadersDamagedAt() >= 0);
+    if (format == QLatin1String("Lzh")) {
+        const int checked = CheckLzhHeaders(run.path);
+        if (checked != 0)
+            return checked;
     }
-    // An entry whose pax records the plug-in could not take is damage of
-    // the archive as much as a damaged header is: the walk decides what is
-    // kept, so that listing, test and extraction see the same. The plug-in
-    // ends a tar at its first zero block; where more follows, the walk
-    // tells a header overwritten with zeros from bytes after the end. It
-    // also lays out the chunks of old GNU sparse files as the plug-in reads
-    // them.
-    const bool tar = m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("tar");
-    if (!tarMended && tar && (m_Damage.Damaged() || TarItemsAskWalk() || m_Link.DataAfterEnd() >= 0)) {
-        const int reopened = ReopenTarPastDamagedHeaders(path);
-        if (reopened != 0)
-            return reopened;
+    if (format == QLatin1String("Ar")) {
+        const CArScan& scan = ArScanOf(run);
+        const int checked = CheckArMembers(run.path, scan, run.arSize, run.arMendedAtOpen);
+        if (checked != 0)
+            return checked;
     }
-    const int isoRead = ReadIsoAsPlanned(path, iso, isoReadMended, callback);
-    if (isoRead != 0)
-        return isoRead;
-    // The plug-in stops reading an image's tree where it is nested deeper
-    // than it follows, with no error flag and no entry to name: what lies
-    // below is lost, and the image is damaged as far as a reader goes.
-    if (m_Link.Count() == 1 && IsImageFormat(m_Link.GetFormatName())) {
-        z7::CPropVariant error;
-        m_Damage.MarkDamaged(m_Link.GetArchiveProperty(z7::kpidError, error) == z7::S_OK
-                             && !error.ToQString().isEmpty());
+    if (format == QLatin1String("Arj"))
+        ReadArjUnixFields();
+    return 0;
+}
+
+int CUnarc7Z::MendZipDirectoryAfterOpen(const QString& path)
+{
+    // The plug-in opens a directory that lost a header's signature, or
+    // whose headers share a local header, its own way, which need not be
+    // as written: it reads it mended.
+    bool mend = false;
+    if (m_ZipDirectoryPatches.isEmpty() && ZipStreamMendable() && m_ZipInfo.IsLoaded()) {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        mend = device.open(QIODevice::ReadOnly)
+               && (!ZipDirectoryMends(device, m_ZipInfo.Directory()).isEmpty()
+                   || !ZipSetEndRecordMend(device, m_ZipInfo.Directory(), ZipSetPartSizesBeside(path)).isEmpty());
     }
-    if (m_IsZip) {
-        m_ZipOffsets.clear();
-        LoadZipSideInfo();
-        NoteZipAbsentItems();
-        // The plug-in opens a directory that lost a header's signature, or
-        // whose headers share a local header, its own way, which need not
-        // be as written: it reads it mended.
-        bool mend = false;
-        if (m_ZipDirectoryPatches.isEmpty() && ZipStreamMendable() && m_ZipInfo.IsLoaded()) {
-            z7::CInStreamDevice device(m_Link.GetStream());
-            mend = device.open(QIODevice::ReadOnly)
-                   && (!ZipDirectoryMends(device, m_ZipInfo.Directory()).isEmpty()
-                       || !ZipSetEndRecordMend(device, m_ZipInfo.Directory(), ZipSetPartSizesBeside(path)).isEmpty());
+    m_Link.Slot()->RethrowIfAny();
+    if (!mend)
+        return 0;
+    z7::HRESULT mended = z7::E_FAIL;
+    OpenZipWithMendedDirectory(path, mended);
+    if (mended != z7::S_OK) {
+        CloseArcImpl();
+        return Rc::kFailed;
+    }
+    m_ZipOffsets.clear();
+    LoadZipSideInfo();
+    m_Damage.MarkDamaged();
+    return 0;
+}
+
+int CUnarc7Z::ReadZipWithoutItsOtherParts(const QString& path)
+{
+    // The last part of a set whose other parts are not at hand (the
+    // handler asked for them), where its directory or entries are not all
+    // where its end record and directory put them. Where they all are, the
+    // file is an archive of its own whose disk numbers are damaged.
+    bool inThisFile = false;
+    if (m_ZipInfo.IsLoaded()) {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        inThisFile = device.open(QIODevice::ReadOnly) && m_ZipInfo.Directory().LocalHeadersWhereRecordsSay(device);
+    }
+    m_Link.Slot()->RethrowIfAny();
+    if (inThisFile)
+        return 0;
+    // Where its end record's disk numbers are damaged, the handler asked
+    // for parts that the set never had.
+    CloseArcImpl();
+    z7::HRESULT mended = z7::E_FAIL;
+    OpenZipWithMendedDirectory(path, mended);
+    if (mended != z7::S_OK || !m_Link.VolumesMissing(0).isEmpty()) {
+        // The entries on the parts at hand are still read.
+        CloseArcImpl();
+        mended = z7::E_FAIL;
+        OpenZipSetWithoutParts(path, mended);
+        if (mended != z7::S_OK) {
+            CloseArcImpl();
+            OpenZipLastPartAlone(path, mended);
         }
-        m_Link.Slot()->RethrowIfAny();
-        if (mend) {
-            z7::HRESULT mended = z7::E_FAIL;
-            OpenZipWithMendedDirectory(path, mended);
-            if (mended != z7::S_OK) {
-                CloseArcImpl();
-                return Rc::kFailed;
-            }
-            m_ZipOffsets.clear();
-            LoadZipSideInfo();
-            m_Damage.MarkDamaged();
-        }
-        // The last part of a set whose other parts are not at hand (the
-        // handler asked for them), where its directory or entries are not
-        // all where its end record and directory put them. Where they all
-        // are, the file is an archive of its own whose disk numbers are
-        // damaged.
-        if (m_Link.Count() == 1 && !m_Link.VolumesMissing(0).isEmpty()) {
-            bool inThisFile = false;
-            if (m_ZipInfo.IsLoaded()) {
-                z7::CInStreamDevice device(m_Link.GetStream());
-                inThisFile = device.open(QIODevice::ReadOnly)
-                             && m_ZipInfo.Directory().LocalHeadersWhereRecordsSay(device);
-            }
-            m_Link.Slot()->RethrowIfAny();
-            if (!inThisFile) {
-                // Where its end record's disk numbers are damaged, the
-                // handler asked for parts that the set never had.
-                CloseArcImpl();
-                z7::HRESULT mended = z7::E_FAIL;
-                OpenZipWithMendedDirectory(path, mended);
-                if (mended != z7::S_OK || !m_Link.VolumesMissing(0).isEmpty()) {
-                    // The entries on the parts at hand are still read.
-                    CloseArcImpl();
-                    mended = z7::E_FAIL;
-                    OpenZipSetWithoutParts(path, mended);
-                    if (mended != z7::S_OK) {
-                        CloseArcImpl();
-                        OpenZipLastPartAlone(path, mended);
-                    }
-                    if (mended != z7::S_OK) {
-                        CloseArcImpl();
-                        return Rc::kMissingParts;
-                    }
-                }
-                m_Opened = true;
-                m_IsZip = true;
-                m_ZipOffsets.clear();
-                LoadZipSideInfo();
-                NoteZipAbsentItems();
-                m_Damage.MarkDamaged();
-            }
-        }
-        // An archive without a directory (cut before it; the plug-in finds
-        // it damaged), or whose directory lost headers (one overwritten):
-        // the entries are read as a walk of their local headers finds them,
-        // with a directory of them after the bytes kept, where the walk
-        // finds no fewer than the plug-in lists. The plug-in's own walk
-        // takes an entry whose descriptor the damaged directory follows
-        // for one with data after its end.
-        if (m_ZipDirectoryPatches.isEmpty() && ZipStreamMendable() && !m_ZipInfo.IsWhole()
-            && (m_Damage.Damaged() || m_Damage.UnexpectedEnd())) {
-            const int recovered = OpenZipWithRecoveredDirectory(path, m_ZipInfo.IsLoaded());
-            if (recovered != 0)
-                return recovered;
-        }
-        // A directory that lost headers, or whose end record no longer
-        // says where and how large it is, is damaged.
-        const bool directoryDamaged = m_ZipInfo.IsLoaded() && !m_ZipInfo.IsWhole();
-        // The ZIP reader reads no split set: the records that their local
-        // headers and data correct are mended here.
-        if (!ZipViewIsWhole() && m_ZipInfo.IsWhole() && m_Link.Count() > 1 && ZipStreamMendable()) {
-            const int mended = OpenZipWithMendedRecords(path);
-            if (mended != 0)
-                return mended;
-        }
-        if (!ZipViewIsWhole() && m_Link.VolumesJoined(0) > 0 && m_ZipDirectoryPatches.isEmpty() && !m_ZipMended) {
-            const int mended = OpenZipWithMendedPartHeaders(path);
-            if (mended != 0)
-                return mended;
-        }
-        if (!ZipViewIsWhole()) {
-            // The central directory is the list of entries. When the
-            // plug-in could not follow a sound one (it then lists what it
-            // finds entry by entry, and stops at the first damaged one),
-            // the archive is left to the ZIP reader, which lists every
-            // entry of the directory and reports each one that cannot be
-            // read. A directory that cannot be trusted is no list to follow:
-            // the entries the plug-in found by their local headers stand,
-            // as they do for a set that the plug-in joined itself: the ZIP
-            // reader reads no set.
-            const bool joined = m_Link.VolumesJoined(0) > 0;
-            if (!joined && (m_ZipInfo.IsWhole() || (!m_ZipInfo.IsLoaded() && ZipReaderOpens(path)))) {
-                CloseArcImpl();
-                return Rc::kFailed;
-            }
-            m_Damage.MarkDamaged();
-        }
-        m_Damage.MarkDamaged(directoryDamaged);
-        FindZipOverlaps();
-        m_Damage.MarkDamaged(!m_ZipOverlaps.isEmpty() || !m_ZipOverlapOwnerNames.isEmpty());
-        std::uint32_t count = 0;
-        if (partsMissing && (m_Link.GetNumberOfItems(count) != z7::S_OK || count == 0)) {
+        if (mended != z7::S_OK) {
             CloseArcImpl();
             return Rc::kMissingParts;
         }
     }
-    FindEntryDamage();
+    m_Opened = true;
+    m_IsZip = true;
+    m_ZipOffsets.clear();
+    LoadZipSideInfo();
+    NoteZipAbsentItems();
+    m_Damage.MarkDamaged();
     return 0;
 }
 
-void CUnarc7Z::FindEntryDamage()
+int CUnarc7Z::LeaveUnfollowedZipToItsReader(const QString& path)
 {
-    // The report holds no entry yet but those whose own header failed its
-    // check (CheckLzhHeaders), a format none of the rules below is for.
+    // The central directory is the list of entries. When the plug-in could
+    // not follow a sound one (it then lists what it finds entry by entry,
+    // and stops at the first damaged one), the archive is left to the ZIP
+    // reader, which lists every entry of the directory and reports each one
+    // that cannot be read. A directory that cannot be trusted is no list to
+    // follow: the entries the plug-in found by their local headers stand, as
+    // they do for a set that the plug-in joined itself: the ZIP reader reads
+    // no set.
+    const bool joined = m_Link.VolumesJoined(0) > 0;
+    if (!joined && (m_ZipInfo.IsWhole() || (!m_ZipInfo.IsLoaded() && ZipReaderOpens(path)))) {
+        CloseArcImpl();
+        return Rc::kFailed;
+    }
+    m_Damage.MarkDamaged();
+    return 0;
+}
+
+int CUnarc7Z::MendZipRecordsByLocalHeaders(COpenRun& run)
+{
     std::uint32_t count = 0;
     if (m_Link.GetNumberOfItems(count) != z7::S_OK)
-        return;
-    QVector<std::uint32_t> all(static_cast<int>(count));
-    for (std::uint32_t i = 0; i < count; ++i)
-        all[int(i)] = i;
-    if (m_IsZip) {
-        // Reading every local header may mend the link's view of records
-        // that their local headers and data correct.
-        const QHash<std::uint32_t, QString> named = ZipLocalNameMismatches(all);
+        return 0;
+    CZipHeaderFindings found = ScanZipLocalHeaders(AllItems(count));
+    if (!found.mends.isEmpty()) {
+        // A central record whose CRC or sizes its local header contradicts
+        // while that header fits its data: the plug-in refuses the entry as
+        // one with damaged headers. Read as its local header says, the data
+        // is checked against it and written where it checks out; the
+        // archive stays damaged.
+        qint64 size = -1;
+        {
+            z7::CInStreamDevice device(m_Link.GetStream());
+            if (device.open(QIODevice::ReadOnly))
+                size = device.size();
+        }
+        m_Link.Slot()->RethrowIfAny();
+        const QVector<z7::CStreamPiece> pieces = z7::PatchedPieces(m_ZipDirectoryPatches + found.mends, size);
+        COpenCallbackZq callback(this);
+        if (!pieces.isEmpty() && m_Link.Open2(m_Codecs, m_ArcPath, &callback, pieces) != z7::S_OK)
+            Throwex(Rc::kDamaged);
+        m_ZipMended = true;
+        m_ZipMendedItems = found.mended;
+        m_Damage.MarkDamaged();
         // Records mended by their local headers may have the plug-in follow
         // a directory it gave up before: the entries it lists now are
-        // looked at again (the archive is mended no further).
+        // looked at once more, as they are (the archive is mended no
+        // further).
         std::uint32_t relisted = 0;
-        if (m_ZipMended && m_Link.GetNumberOfItems(relisted) == z7::S_OK && relisted != count) {
+        if (m_Link.GetNumberOfItems(relisted) == z7::S_OK && relisted != count) {
             // The items mended, by their records.
             QSet<int> mendedEntries;
             for (std::uint32_t index : qAsConst(m_ZipMendedItems))
@@ -757,10 +925,39 @@ void CUnarc7Z::FindEntryDamage()
                     m_ZipMendedItems.insert(std::uint32_t(i));
             NoteZipAbsentItems();
             FindZipOverlaps();
-            FindEntryDamage();
-            return;
+            count = relisted;
+            found = ScanZipLocalHeaders(AllItems(count));
         }
-        for (auto it = named.constBegin(); it != named.constEnd(); ++it)
+    }
+    // The archive is damaged in the records of the items read as mended:
+    // each is named, so that a run that ends as damaged says where, and the
+    // test finds the same as the extraction.
+    if (found.headersRead) {
+        for (std::uint32_t index = 0; index < count; ++index)
+            if (m_ZipMendedItems.contains(index) && !found.reasons.contains(index))
+                found.reasons.insert(index, CDamageReport::DamagedHeadersText());
+    }
+    run.zipReasons = found.reasons;
+    return 0;
+}
+
+QVector<std::uint32_t> CUnarc7Z::AllItems(std::uint32_t count)
+{
+    QVector<std::uint32_t> all(static_cast<int>(count));
+    for (std::uint32_t i = 0; i < count; ++i)
+        all[int(i)] = i;
+    return all;
+}
+
+void CUnarc7Z::FindEntryDamage(const COpenRun& run)
+{
+    // The report holds no entry yet but those whose own header failed its
+    // check (CheckLzhHeaders), a format none of the rules below is for.
+    std::uint32_t count = 0;
+    if (m_Link.GetNumberOfItems(count) != z7::S_OK)
+        return;
+    if (m_IsZip) {
+        for (auto it = run.zipReasons.constBegin(); it != run.zipReasons.constEnd(); ++it)
             m_Damage.SetEntry(it.key(), it.value(), true);
         // An archive that lost bytes at its front (the plug-in finds where
         // it started, before the file): the entries whose local headers lay
@@ -800,6 +997,31 @@ void CUnarc7Z::FindEntryDamage()
     ReportIsoFolders(m_IsoFolders, m_Link, m_Damage);
 }
 
+bool CUnarc7Z::OpenOverAs(const QString& path, const QString& format, const QVector<z7::CStreamPiece>& pieces,
+                          const QHash<QString, QVector<z7::CStreamPiece>>& volumePieces)
+{
+    COpenCallbackZq callback(this);
+    if (m_Link.Open2(m_Codecs, path, &callback, pieces, volumePieces) != z7::S_OK)
+        return false;
+    if (m_Link.GetFormatName() != format) {
+        m_Link.Close();
+        return false;
+    }
+    return true;
+}
+
+int CUnarc7Z::ReopenOrClose(const QString& path, const QString& format, const QVector<z7::CStreamPiece>& pieces,
+                            const QHash<QString, QVector<z7::CStreamPiece>>& volumePieces, COpenCallbackZq* callback)
+{
+    COpenCallbackZq own(this);
+    if (m_Link.Open2(m_Codecs, path, callback ? callback : &own, pieces, volumePieces) != z7::S_OK
+        || (!format.isEmpty() && m_Link.GetFormatName() != format)) {
+        CloseArcImpl();
+        return Rc::kFailed;
+    }
+    return 0;
+}
+
 int CUnarc7Z::ReadIsoAsPlanned(const QString& path, const CIsoPlan& iso, bool readMended, COpenCallbackZq& callback)
 {
     const auto isoTreeOpen = [this] {
@@ -816,10 +1038,8 @@ int CUnarc7Z::ReadIsoAsPlanned(const QString& path, const CIsoPlan& iso, bool re
         // folder.
         m_Damage.MarkDamaged(iso.isoTree.damaged);
         m_IsoFolders = iso.isoTree.folders;
-        if (!iso.isoTree.pieces.isEmpty() && m_Link.Open2(m_Codecs, path, &callback, iso.isoTree.pieces) != z7::S_OK) {
-            CloseArcImpl();
+        if (!iso.isoTree.pieces.isEmpty() && ReopenOrClose(path, QString(), iso.isoTree.pieces, {}, &callback) != 0)
             return Rc::kFailed;
-        }
     }
     if (!isoTreeOpen())
         return 0;
@@ -908,12 +1128,8 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
     }
     // The same file again, as the plug-in would read it without the damaged
     // headers; it stays a damaged archive.
-    COpenCallbackZq callback(this);
-    if (m_Link.Open2(m_Codecs, path, &callback, scan.pieces) != z7::S_OK
-        || m_Link.GetFormatName() != QLatin1String("tar")) {
-        CloseArcImpl();
+    if (ReopenOrClose(path, QStringLiteral("tar"), scan.pieces) != 0)
         return Rc::kFailed;
-    }
     m_Damage.SetSpots(TarSpots(scan.damage));
     // Its end as read without the damaged headers (the first reading may
     // have stopped at one).
@@ -938,11 +1154,8 @@ int CUnarc7Z::CheckLzhHeaders(const QString& path)
     if (!check.sizeMends.isEmpty()) {
         // The plug-in goes from header to header by the packed sizes: with
         // the damaged ones mended it finds the entries after them.
-        COpenCallbackZq callback(this);
-        if (m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(check.sizeMends, size)) != z7::S_OK) {
-            CloseArcImpl();
+        if (ReopenOrClose(path, QString(), z7::PatchedPieces(check.sizeMends, size)) != 0)
             return Rc::kFailed;
-        }
         m_Damage.SetHeadersDamagedAt(m_Link.DataAfterEnd());
         m_Damage.SetUnexpectedEnd((m_Link.ErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0);
         m_Damage.MarkDamaged();
@@ -988,31 +1201,29 @@ CArScan CUnarc7Z::ScanArFile(const QString& path, qint64& size) const
     return scan;
 }
 
-bool CUnarc7Z::OpenArWithMendedHeaders(const QString& path, z7::HRESULT& hr)
+const CArScan& CUnarc7Z::ArScanOf(COpenRun& run) const
 {
-    qint64 size = -1;
-    const CArScan scan = ScanArFile(path, size);
-    if (!scan.isAr || (scan.mends.isEmpty() && scan.leftOut.isEmpty()))
-        return false;
-    COpenCallbackZq callback(this);
-    const z7::HRESULT reopened = m_Link.Open2(m_Codecs, path, &callback, ArPieces(scan, size));
-    if (reopened != z7::S_OK)
-        return false;
-    if (m_Link.GetFormatName() != QLatin1String("Ar")) {
-        m_Link.Close();
-        return false;
+    if (!run.arScanned) {
+        run.ar = ScanArFile(run.path, run.arSize);
+        run.arScanned = true;
     }
-    hr = reopened;
+    return run.ar;
+}
+
+bool CUnarc7Z::OpenArWithMendedHeaders(const QString& path, const CArScan& scan, qint64 size, z7::HRESULT& hr)
+{
+    if (!scan.isAr || (scan.mends.isEmpty() && scan.leftOut.isEmpty())
+        || !OpenOverAs(path, QStringLiteral("Ar"), ArPieces(scan, size)))
+        return false;
+    hr = z7::S_OK;
     return true;
 }
 
-int CUnarc7Z::CheckArMembers(const QString& path)
+int CUnarc7Z::CheckArMembers(const QString& path, const CArScan& scan, qint64 size, bool mendedAtOpen)
 {
-    qint64 size = -1;
-    const CArScan scan = ScanArFile(path, size);
     m_ArLastMemberCut = scan.lastMemberCut;
     const bool changed = !scan.mends.isEmpty() || !scan.leftOut.isEmpty();
-    if (changed && m_ArMendedAtOpen) {
+    if (changed && mendedAtOpen) {
         m_Damage.MarkDamaged();
     } else if (changed) {
         // The plug-in goes from header to header by the sizes: with the
@@ -1153,18 +1364,10 @@ void CUnarc7Z::OpenZipWithMendedDirectory(const QString& path, z7::HRESULT& hr)
         const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
         mendsOf(*file);
     }
-    if (patches.isEmpty())
+    if (patches.isEmpty() || !OpenOverAs(path, QStringLiteral("zip"), z7::PatchedPieces(patches, size)))
         return;
-    COpenCallbackZq callback(this);
-    const z7::HRESULT reopened = m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(patches, size));
-    if (reopened != z7::S_OK)
-        return;
-    if (m_Link.GetFormatName() != QLatin1String("zip")) {
-        m_Link.Close();
-        return;
-    }
     m_ZipDirectoryPatches = patches;
-    hr = reopened;
+    hr = z7::S_OK;
 }
 
 int CUnarc7Z::OpenZipWithMendedPartHeaders(const QString& path)
@@ -1257,13 +1460,9 @@ void CUnarc7Z::OpenZipLastPartAlone(const QString& path, z7::HRESULT& hr)
             size = file->size();
         }
     }
-    if (patches.isEmpty())
+    if (patches.isEmpty() || !OpenOverAs(path, QStringLiteral("zip"), z7::PatchedPieces(patches, size)))
         return;
-    COpenCallbackZq callback(this);
-    if (m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(patches, size)) != z7::S_OK)
-        return;
-    if (m_Link.GetFormatName() != QLatin1String("zip") || m_Link.VolumesJoined(0) > 0
-        || !m_Link.VolumesMissing(0).isEmpty()) {
+    if (m_Link.VolumesJoined(0) > 0 || !m_Link.VolumesMissing(0).isEmpty()) {
         m_Link.Close();
         return;
     }
@@ -1357,10 +1556,9 @@ void CUnarc7Z::OpenZipSetWithoutParts(const QString& path, z7::HRESULT& hr)
         if (it.key() != last)
             parts.insert(part.fileName(), z7::PatchedPieces(it.value(), part.size()));
     }
-    COpenCallbackZq callback(this);
-    if (m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(patchesOf.value(last), size), parts) != z7::S_OK)
+    if (!OpenOverAs(path, QStringLiteral("zip"), z7::PatchedPieces(patchesOf.value(last), size), parts))
         return;
-    if (m_Link.GetFormatName() != QLatin1String("zip") || !m_Link.VolumesMissing(0).isEmpty()) {
+    if (!m_Link.VolumesMissing(0).isEmpty()) {
         m_Link.Close();
         return;
     }
@@ -1454,12 +1652,8 @@ int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path, bool directoryD
 int CUnarc7Z::ReopenZipMended(const QString& path, const QVector<z7::CStreamPiece>& pieces,
                               const QHash<QString, QVector<z7::CStreamPiece>>& volumePieces)
 {
-    COpenCallbackZq callback(this);
-    if (m_Link.Open2(m_Codecs, path, &callback, pieces, volumePieces) != z7::S_OK
-        || m_Link.GetFormatName() != QLatin1String("zip")) {
-        CloseArcImpl();
+    if (ReopenOrClose(path, QStringLiteral("zip"), pieces, volumePieces) != 0)
         return Rc::kFailed;
-    }
     // Read as mended, and mended no further.
     m_ZipMended = true;
     m_Damage.MarkDamaged();
@@ -1608,18 +1802,10 @@ bool CUnarc7Z::OpenTarWithoutDamagedHeaders(const QString& path, z7::HRESULT& hr
         if (file->open(QIODevice::ReadOnly))
             scan = ScanTar(*file, namedTar);
     }
-    if (!scan.isTar || scan.pieces.isEmpty())
+    if (!scan.isTar || scan.pieces.isEmpty() || !OpenOverAs(path, QStringLiteral("tar"), scan.pieces))
         return false;
-    COpenCallbackZq callback(this);
-    const z7::HRESULT reopened = m_Link.Open2(m_Codecs, path, &callback, scan.pieces);
-    if (reopened != z7::S_OK)
-        return false;
-    if (m_Link.GetFormatName() != QLatin1String("tar")) {
-        m_Link.Close();
-        return false;
-    }
     m_Damage.SetSpots(TarSpots(scan.damage));
-    hr = reopened;
+    hr = z7::S_OK;
     return true;
 }
 
@@ -2517,9 +2703,10 @@ QString CUnarc7Z::ZipPartPath(int disk) const
     return QFileInfo(path).isFile() ? path : QString();
 }
 
-QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std::uint32_t>& indices)
+CUnarc7Z::CZipHeaderFindings CUnarc7Z::ScanZipLocalHeaders(const QVector<std::uint32_t>& indices)
 {
-    QHash<std::uint32_t, QString> reasons;
+    CZipHeaderFindings found;
+    QHash<std::uint32_t, QString>& reasons = found.reasons;
     // Entries of a recovered directory whose data no stored CRC confirms.
     for (std::uint32_t index : indices)
         if (m_ZipUnconfirmedItems.contains(index))
@@ -2527,17 +2714,16 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
     // A directory that cannot be trusted gave way to the local names when
     // the entries were listed.
     if (!HoldZipSideInfo() || !m_ZipInfo.IsWhole())
-        return reasons;
-    QList<QPair<qint64, QByteArray>> mends;
-    QSet<std::uint32_t> mended;
+        return found;
+    found.headersRead = true;
     QSet<std::uint32_t> unread;
     // An archive read as mended is mended no further. Of a set that the
     // plug-in joined itself, the entries of the stream (its last part) are
     // mended as those of a one-file archive: their offsets count in it.
     const bool joinedSet = m_Link.Count() == 1 && m_Link.VolumesJoined(0) > 0;
     const bool mayMend = !m_ZipMended && (ZipStreamMendable() || joinedSet);
-    const QHash<int, QByteArray> local =
-        ZipLocalNamesThatDiffer(indices, mayMend ? &mends : nullptr, mayMend ? &mended : nullptr, &unread);
+    const QHash<int, QByteArray> local = ZipLocalNamesThatDiffer(indices, mayMend ? &found.mends : nullptr,
+                                                                 mayMend ? &found.mended : nullptr, &unread);
     for (auto it = local.constBegin(); it != local.constEnd(); ++it)
         reasons.insert(std::uint32_t(it.key()), ZipLocalNameReason(it.value()));
     // An entry without a local header that reads, or whose local header
@@ -2554,35 +2740,7 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
         if (owner != m_ZipOverlapOwnerNames.constEnd())
             reasons.insert(index, ZipLocalNameReason(owner.value()));
     }
-    if (!mends.isEmpty()) {
-        // A central record whose CRC or sizes its local header contradicts
-        // while that header fits its data: the plug-in refuses the entry as
-        // one with damaged headers. Read as its local header says, the data
-        // is checked against it and written where it checks out; the
-        // archive stays damaged.
-        qint64 size = -1;
-        {
-            z7::CInStreamDevice device(m_Link.GetStream());
-            if (device.open(QIODevice::ReadOnly))
-                size = device.size();
-        }
-        m_Link.Slot()->RethrowIfAny();
-        const QVector<z7::CStreamPiece> pieces = z7::PatchedPieces(m_ZipDirectoryPatches + mends, size);
-        COpenCallbackZq callback(this);
-        if (!pieces.isEmpty() && m_Link.Open2(m_Codecs, m_ArcPath, &callback, pieces) != z7::S_OK)
-            Throwex(Rc::kDamaged);
-        m_ZipMended = true;
-        m_ZipMendedItems = mended;
-        m_Damage.MarkDamaged();
-    }
-    // The archive is damaged in the records of these items: each is named,
-    // so that a run that ends as damaged says where, and the test finds the
-    // same as the extraction.
-    for (std::uint32_t index : indices) {
-        if (m_ZipMendedItems.contains(index) && !reasons.contains(index))
-            reasons.insert(index, CDamageReport::DamagedHeadersText());
-    }
-    return reasons;
+    return found;
 }
 
 void CUnarc7Z::FindZipOverlaps()

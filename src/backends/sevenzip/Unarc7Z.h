@@ -50,6 +50,7 @@
 #include <QVector>
 
 #include <functional>
+#include <vector>
 
 class CSharedTexts;
 class QTextCodec;
@@ -120,6 +121,81 @@ public:
     qint64 MostExpansion() const override;
 
 private:
+    // One open of a file (OpenArcImpl): the path, the first open's
+    // callback, the iso image's plan and what each step found for the
+    // steps after it. Defined beside OpenArcImpl.
+    struct COpenRun;
+    // One step of the open: taken where `applies` holds, in the order of
+    // its list, at most once; `run` gives 0 to go on, or the result the
+    // open ends with (having closed what it opened). A step may open the
+    // file again (each says how) and throws what the file layer threw.
+    struct COpenStep
+    {
+        bool (*applies)(const CUnarc7Z&, const COpenRun&);
+        int (*run)(CUnarc7Z&, COpenRun&);
+    };
+    // The fallbacks tried, in turn, while the plug-in takes the file for no
+    // archive: an iso image over its plan's pieces, an ar archive with its
+    // member headers mended, a tar without its damaged headers, a ZIP
+    // archive with its directory mended, a set without its missing parts,
+    // a set's last part alone. Each that opens the file sets `hr` S_OK.
+    static const std::vector<COpenStep>& OpenFallbacks();
+    // The steps once the plug-in opened the file: the plug-in's own report,
+    // then each format's plan (the headers of ar, lzh and arj; a tar's
+    // walk; an iso image's; ZIP's side information and mends), each
+    // applying where the archive is of its format and the steps before
+    // left what it mends.
+    static const std::vector<COpenStep>& PlanSteps();
+    // The plug-in's first open of the file: over the image's pieces where
+    // its plan reads it mended from the start; a numbered set with a short
+    // part again, up to that part, where it is no ZIP or 7z archive.
+    void OpenFirst(COpenRun& run);
+    // The result of an open that no fallback made: a damaged image, a
+    // password wrong or declined, a lone part of a set, or no archive.
+    int OpenFailure(const COpenRun& run) const;
+    // Takes the password that opened the archive; the archive is open.
+    void NoteOpened(COpenRun& run);
+    // The plug-in's error flags into the report (an unexpected end, a
+    // start missing, damage); a numbered part whose later parts are not at
+    // hand and that no handler joined: closed, Rc::kMissingParts.
+    int NoteOpenErrors(COpenRun& run);
+    // Entries that follow one another with nothing that lists them (ar,
+    // lzh, arj): where the plug-in stopped, and each format's own check.
+    int CheckEntriesInTurn(COpenRun& run);
+    // A ZIP directory that the plug-in opened its own way, where it lost a
+    // header's signature or its headers share a local header: opened again
+    // mended (OpenZipWithMendedDirectory). 0, or Rc::kFailed (closed).
+    int MendZipDirectoryAfterOpen(const QString& path);
+    // The last part of a set whose other parts the handler asked for and
+    // that does not hold its entries itself: opened again with its end
+    // record mended, else without the missing parts, else alone. 0, or
+    // Rc::kMissingParts (closed).
+    int ReadZipWithoutItsOtherParts(const QString& path);
+    // A ZIP archive whose sound directory the plug-in could not follow:
+    // closed, Rc::kFailed, for the ZIP reader; else damaged, 0.
+    int LeaveUnfollowedZipToItsReader(const QString& path);
+    // What the ZIP items' local headers show (ScanZipLocalHeaders) into
+    // `run.zipReasons`, and where they mend central records that the
+    // plug-in refuses, the archive opened once more over those mends (read
+    // as mended, damaged). Where the plug-in then lists another number of
+    // items, the side information and the headers are read once more for
+    // them, with nothing mended. Returns 0; throws Rc::kDamaged where that
+    // open fails, and what the file layer threw.
+    int MendZipRecordsByLocalHeaders(COpenRun& run);
+    // The plug-in opens the file at `path` over `pieces` (and the parts of
+    // its set over `volumePieces`, by file name) with a callback of its own:
+    // true where it reads it as `format`; false where it does not open it,
+    // or opens it as another format (the link then closed).
+    bool OpenOverAs(const QString& path, const QString& format, const QVector<z7::CStreamPiece>& pieces,
+                    const QHash<QString, QVector<z7::CStreamPiece>>& volumePieces = {});
+    // The opened archive read again over `pieces` (`volumePieces`), through
+    // `callback` (null: one of its own): 0 where the plug-in opens it, as
+    // `format` where one is given; else Rc::kFailed with the archive closed.
+    int ReopenOrClose(const QString& path, const QString& format, const QVector<z7::CStreamPiece>& pieces,
+                      const QHash<QString, QVector<z7::CStreamPiece>>& volumePieces = {},
+                      COpenCallbackZq* callback = nullptr);
+    // 0 .. count-1.
+    static QVector<std::uint32_t> AllItems(std::uint32_t count);
     // `prevFolder`: the folder of the item listed before, whose text the
     // new record shares where it has the same.
     CItemDescrPtr Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFolder = QString());
@@ -150,8 +226,9 @@ private:
     // mended or a recovered directory's unconfirmed entry, data that is
     // another entry's; an lzh header that fails its check; the member of a
     // cut ar archive whose data the cut took; an image's self-linked
-    // folder. The archive is then damaged.
-    void FindEntryDamage();
+    // folder. The archive is then damaged. The ZIP entries' local headers
+    // were read by MendZipRecordsByLocalHeaders (`run.zipReasons`).
+    void FindEntryDamage(const COpenRun& run);
     static int MapResult(z7::HRESULT hr);
     // The time (ms since the epoch) for extracted items without one of their
     // own; 0 where they keep the time they are written at.
@@ -181,17 +258,21 @@ private:
     // archive at `path` is opened again with the packed sizes it mends;
     // 0, or the result code where that fails.
     int CheckLzhHeaders(const QString& path);
-    // Our walk of an ar archive's member headers (ArMemberCheck.h): the
-    // archive at `path` is opened again with the headers it mends, and each
-    // member whose header was damaged is named; 0, or the result code where
-    // that fails.
-    int CheckArMembers(const QString& path);
+    // Our walk of an ar archive's member headers (ArMemberCheck.h), `scan`
+    // of the file at `path` of `size` bytes: the archive is opened again
+    // with the headers it mends (unless `mendedAtOpen`), and each member
+    // whose header was damaged is named; 0, or the result code where that
+    // fails.
+    int CheckArMembers(const QString& path, const CArScan& scan, qint64 size, bool mendedAtOpen);
     // The walk of the ar archive at `path`, and its size.
     CArScan ScanArFile(const QString& path, qint64& size) const;
-    // Opens the ar archive at `path` with its damaged member headers mended
-    // where the plug-in opened it as no archive; true and `hr` S_OK where
-    // that opened it.
-    bool OpenArWithMendedHeaders(const QString& path, z7::HRESULT& hr);
+    // The walk of the ar archive the open reads, made once per open
+    // (`run.ar`, `run.arSize`) for both the fallback and the check.
+    const CArScan& ArScanOf(COpenRun& run) const;
+    // Opens the ar archive at `path` (`scan` of its `size` bytes) with its
+    // damaged member headers mended where the plug-in opened it as no
+    // archive; true and `hr` S_OK where that opened it.
+    bool OpenArWithMendedHeaders(const QString& path, const CArScan& scan, qint64 size, z7::HRESULT& hr);
     // Reads the Unix fields of an arj archive's headers (times, modes, the
     // path of the item each hard link names) into the link's item
     // overrides where they are as many as the plug-in's items; an entry
@@ -305,15 +386,25 @@ private:
     // Whether the ZIP reader opens the archive at `path` (it follows a
     // central directory whose entries lie elsewhere than it says).
     bool ZipReaderOpens(const QString& path) const;
-    // The ZIP entries among `indices` whose local header names them
-    // otherwise than the central directory does, or is missing or
-    // contradicts its record beyond mending, with the reason each is named
-    // as damaged (and a recovered directory's unconfirmed entries, the
-    // records read as mended). Called by the open. Where a central record's CRC or sizes contradict a
-    // local header that fits its data, the link is opened again to read
-    // them as the local header says (the archive is then damaged); -3 is
-    // thrown when that open fails.
-    QHash<std::uint32_t, QString> ZipLocalNameMismatches(const QVector<std::uint32_t>& indices);
+    // What the local headers of the ZIP items among `indices` show.
+    struct CZipHeaderFindings
+    {
+        // The reason each item is named as damaged: its local header names
+        // it otherwise than the central directory does, is missing or
+        // contradicts its record beyond mending, or (sharing a local header)
+        // names another; a recovered directory's unconfirmed entry.
+        QHash<std::uint32_t, QString> reasons;
+        // The headers were read (a whole directory, its side information
+        // held); else only the unconfirmed entries are named.
+        bool headersRead = false;
+        // Where the archive may still be mended: the bytes that read a
+        // central record's CRC and sizes as a local header that fits its
+        // data says, and the items so read.
+        QList<QPair<qint64, QByteArray>> mends;
+        QSet<std::uint32_t> mended;
+    };
+    // Reads the headers; opens nothing. May throw what the file layer threw.
+    CZipHeaderFindings ScanZipLocalHeaders(const QVector<std::uint32_t>& indices);
     // The local names of the items among `indices` (with a directory
     // entry; the side information held) that differ from their central
     // names, by item. The local headers are read in the order they lie in,
@@ -383,8 +474,6 @@ private:
     // An ar archive's last member, whose header is whole, runs past the end
     // of the file.
     bool m_ArLastMemberCut = false;
-    // The ar archive was opened with its damaged headers mended already.
-    bool m_ArMendedAtOpen = false;
     // The damage the open found of item `index` (false: none), the entry
     // whose data it is named by its listed path.
     bool EntryDamage(std::uint32_t index, CDamageReport::CEntry& damage) const;
@@ -421,7 +510,7 @@ private:
     // share, those that it names otherwise: the name it gives.
     QHash<std::uint32_t, QByteArray> m_ZipOverlapOwnerNames;
     // The link reads the central records as their local headers say
-    // (ZipLocalNameMismatches).
+    // (MendZipRecordsByLocalHeaders).
     bool m_ZipMended = false;
     // The items whose central record the link reads so: each is named as
     // damaged where it is tested or extracted, also when its data checks.

@@ -459,17 +459,8 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     // memory.
     if (m_ListingOnly && iso.image.pieces.isEmpty() && !isoDamaged && OpenZipForWalk(path))
         return 0;
-    m_Link.SetEndAtShortPart(false);
     z7::HRESULT hr = iso.readMendedFirst ? m_Link.Open2(m_Codecs, path, &callback, iso.image.pieces)
                                          : m_Link.Open2(m_Codecs, path, &callback);
-    // A numbered set with a part shorter than its first: the parts after it
-    // no longer follow the bytes before them. A ZIP or 7z archive places its
-    // entries by its directory and checks them, and is read whole; any
-    // other is read up to the short part's end, as an archive cut there.
-    if (hr == z7::S_OK && EndsAtShortPart() && !m_Link.VolumesShort(0).isEmpty()) {
-        m_Link.SetEndAtShortPart(true);
-        hr = m_Link.Open2(m_Codecs, path, &callback);
-    }
     bool isoReadMended = iso.readMendedFirst && hr == z7::S_OK;
     // An iso image whose Joliet tree or a root record is damaged may not
     // open at all: it is read as mended (its sound primary tree in place of
@@ -552,8 +543,8 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     // it only laid out what the plug-in reads otherwise.
     m_Damage.SetDamaged((tarMended && !m_Damage.Spots().isEmpty()) || !m_ZipDirectoryPatches.isEmpty()
                         || (flags & kDamageFlags) != 0 || m_Link.InnerArchiveUnopened());
-    // A set read up to a part that lost bytes or to a gap is damaged, also
-    // where it ends between two entries or streams.
+    // A set with a part that lost bytes or gained some, or read up to a
+    // gap, is damaged, also where nothing else is found wrong.
     m_Damage.MarkDamaged(!SetPartsLost().isEmpty());
     // Entries that follow one another with nothing that lists them (ar,
     // lzh, arj): the handler ends the archive at the first header it cannot
@@ -583,7 +574,9 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     // tells a header overwritten with zeros from bytes after the end. It
     // also lays out the chunks of old GNU sparse files as the plug-in reads
     // them.
-    const bool tar = m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("tar");
+    // A tar that a numbered set's parts join to is walked the same way.
+    const bool tar = (m_Link.Count() == 1 || (m_Link.Count() == 2 && JoinedSet()))
+                     && m_Link.GetFormatName() == QLatin1String("tar");
     if (!tarMended && tar && (m_Damage.Damaged() || TarItemsAskWalk() || m_Link.DataAfterEnd() >= 0)) {
         const int reopened = ReopenTarPastDamagedHeaders(path);
         if (reopened != 0)
@@ -904,6 +897,7 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
         // is.
         m_Damage.SetSpots(TarSpots(scan.damage));
         m_Damage.MarkDamaged(TarPaxRecordsUnread() || !m_Damage.Spots().isEmpty());
+        NameTarEntriesOnOddParts(scan.entries);
         return 0;
     }
     // The same file again, as the plug-in would read it without the damaged
@@ -919,8 +913,32 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
     // have stopped at one).
     const std::uint64_t flags = m_Link.ErrorFlags();
     m_Damage.SetUnexpectedEnd((flags & z7::kErrorFlagsUnexpectedEnd) != 0);
-    m_Damage.SetDamaged(!m_Damage.Spots().isEmpty() || (flags & kDamageFlags) != 0 || TarPaxRecordsUnread());
+    m_Damage.SetDamaged(!m_Damage.Spots().isEmpty() || (flags & kDamageFlags) != 0 || TarPaxRecordsUnread()
+                        || !SetPartsLost().isEmpty());
+    NameTarEntriesOnOddParts(scan.entries);
     return 0;
+}
+
+void CUnarc7Z::NameTarEntriesOnOddParts(const QVector<CTarEntrySpan>& entries)
+{
+    const QVector<z7::CPartSpan> odd = JoinedSet() ? m_Link.VolumesOddLength(0) : QVector<z7::CPartSpan>();
+    std::uint32_t count = 0;
+    if (odd.isEmpty() || m_Link.GetNumberOfItems(count) != z7::S_OK)
+        return;
+    // Where the walk's entries are not the plug-in's, none can be told
+    // apart: every entry is named.
+    const bool matched = int(count) == entries.size();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (m_Damage.FindEntry(i))
+            continue;
+        for (const z7::CPartSpan& part : odd) {
+            const CTarEntrySpan* entry = matched ? &entries.at(int(i)) : nullptr;
+            if (!entry || (entry->begin < part.end && entry->end > part.begin)) {
+                m_Damage.SetEntry(i, CDamageReport::PartNotReadText(part.name), true);
+                break;
+            }
+        }
+    }
 }
 
 int CUnarc7Z::CheckLzhHeaders(const QString& path)
@@ -1521,7 +1539,7 @@ bool CUnarc7Z::JoinedSet() const
     return m_Link.Count() > 1 && m_Link.GetFormatName(0) == QLatin1String("Split");
 }
 
-bool CUnarc7Z::EndsAtShortPart() const
+bool CUnarc7Z::PartLengthsChecked() const
 {
     const QString inner = m_Link.GetFormatName(1);
     return JoinedSet() && inner != QLatin1String("zip") && inner != QLatin1String("7z");
@@ -1533,8 +1551,8 @@ QStringList CUnarc7Z::SetPartsLost() const
     if (m_IsZip || !JoinedSet())
         return lost;
     const QString folder = QFileInfo(m_ArcPath).absolutePath();
-    for (const QString& part : EndsAtShortPart() ? m_Link.VolumesShort(0) : QStringList())
-        lost << CDamageReport::PartNotReadText(part);
+    for (const z7::CPartSpan& part : PartLengthsChecked() ? m_Link.VolumesOddLength(0) : QVector<z7::CPartSpan>())
+        lost << CDamageReport::PartNotReadText(part.name);
     // A missing last part cannot be told from a cut one: only a part
     // missing before one at hand is named.
     for (const QString& part : m_Link.VolumesMissing(0))

@@ -368,6 +368,18 @@ bool IsExcepted(const Fixture& f, const QString& kind, const QString& invariant)
     return FindException(f, kind, invariant) != nullptr;
 }
 
+QList<int> UnnamedExcused(const Fixture& table, const Fixture& f, const Position& p)
+{
+    QList<int> reached;
+    if (!p.places.isEmpty() || !FindException(table, p.kind, "I3"))
+        return reached;
+    reached = p.touched;
+    for (const Span& s : f.spans)
+        if (p.shift != 0 && s.part == p.part && s.entry >= 0 && s.begin >= p.offset)
+            reached << s.entry;
+    return reached;
+}
+
 // What the program made of one copy.
 struct CaseRun
 {
@@ -594,11 +606,7 @@ QList<Violation> DamageSweepFamily::Check(const Fixture& f, const Position* p, c
     // Where the format keeps no check of what the damage changed, the
     // entries it reached need not be named (an I3 exception): those whose
     // bytes it changed, and of bytes put in or taken out, those it moved.
-    const bool unnamedExcused = p->places.isEmpty() && FindException(f, p->kind, "I3");
-    QList<int> reached = p->touched;
-    for (const Span& s : f.spans)
-        if (p->shift != 0 && s.part == p->part && s.entry >= 0 && s.begin >= p->offset)
-            reached << s.entry;
+    const QList<int> reached = UnnamedExcused(f, f, *p);
     if (r.openRc == 0 && !unseen) {
         QList<int> unnamed;
         bool excused = false;
@@ -611,7 +619,7 @@ QList<Violation> DamageSweepFamily::Check(const Fixture& f, const Position* p, c
                 const QString n = Normal(item.GetFullPath());
                 named = named || n == path || n.endsWith("/" + path);
             }
-            if (!named && unnamedExcused && reached.contains(i))
+            if (!named && reached.contains(i))
                 excused = true;
             else if (!named)
                 unnamed << i;

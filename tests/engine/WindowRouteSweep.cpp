@@ -295,17 +295,25 @@ QList<RouteViolation> CheckWindowRun(const RouteFixture& rf, const Position* p, 
     // I3: a failure names its file, and every listed entry not written whole.
     if (failed && told.isEmpty())
         v << RouteViolation{"I3", QString("status %1 and nothing told").arg(r.exitCode)};
+    // Where the format keeps no check of what the damage changed, the
+    // entries it reached need not be named, as in the engine's sweep.
     if (!unseen && !r.listed.isEmpty()) {
+        const QList<int> reached = UnnamedExcused(origin, f, *p);
         QList<int> unnamed;
+        bool excused = false;
         for (int i : lost) {
             const QString path = Normal(f.sources.at(i).path);
-            if (!r.listed.contains(path) || unseenEntries.contains(i))
+            if (!r.listed.contains(path) || unseenEntries.contains(i) || told.toLower().contains(path))
                 continue;
-            if (!told.toLower().contains(path))
+            if (reached.contains(i))
+                excused = true;
+            else
                 unnamed << i;
         }
         if (!unnamed.isEmpty())
             v << RouteViolation{"I3", "listed, not written whole, not named: " + RouteNames(f, unnamed)};
+        else if (excused)
+            ++exceptions[QString("%1 %2 I3").arg(f.name, p->kind)];
     }
     // An archive that does not open is named in the box that says why.
     if (r.started != 0 && !told.contains(f.parts.first()))

@@ -188,11 +188,15 @@ TEST_P(WindowRouteSweep, EveryDamagedCopyKeepsTheInvariants)
     }
 }
 
-// Numbered sets that lost a part or bytes of one, as the sweep found them
-// (cases its positions do not make alike for every set): what the parts
-// before the loss hold is written whole, the run fails, and the part is
-// named with why. The parts of a set but its last are as long as its
-// first: a shorter one lost bytes, and the parts after it no longer follow.
+// Numbered sets that lost a part, or bytes of one, or gained bytes in one,
+// as the sweep found them (cases its positions do not make alike for every
+// set): the run fails, and the part is named with why. A missing part ends
+// the set; a part of another length than the set's parts have is read as
+// it is, its bytes in the joined stream, and the tar read on past it where
+// its headers still lie on their blocks (as tar, which joins the parts,
+// reads them), so that what peers write whole is written whole. An entry
+// with bytes on that part may have changed (tar keeps no check of an
+// entry's data): one that is not written whole is named.
 TEST(WindowRouteSets, ANumberedSetThatLostAPartOrBytesWritesWhatPrecedesAndNamesThePart)
 {
     InitZqResources();
@@ -220,6 +224,18 @@ TEST(WindowRouteSets, ANumberedSetThatLostAPartOrBytesWritesWhatPrecedesAndNames
         tar.bytes << whole.mid(at, 25000);
     }
     ASSERT_EQ(tar.parts.size(), 3);
+    // The same tar in four parts of 18,000 bytes: f1.bin on the first two,
+    // f2.bin on the second and third (its data ends at 41,504), f3.bin's
+    // header at 41,984 on the third, its data on the last two.
+    Fixture tar4 = tar;
+    tar4.name = "rows-4";
+    tar4.parts.clear();
+    tar4.bytes.clear();
+    for (int at = 0, n = 1; at < whole.size(); at += 18000, ++n) {
+        tar4.parts << QString("t.tar.%1").arg(n, 3, 10, QChar('0'));
+        tar4.bytes << whole.mid(at, 18000);
+    }
+    ASSERT_EQ(tar4.parts.size(), 4);
     const QByteArray first = ZipTestKit::RunTool("bzip2", {"-c", "f1.bin"}, dir).output;
     const QByteArray second = ZipTestKit::RunTool("bzip2", {"-c", "f2.bin"}, dir).output;
     const QByteArray third = ZipTestKit::RunTool("bzip2", {"-c", "f3.bin"}, dir).output;
@@ -237,30 +253,48 @@ TEST(WindowRouteSets, ANumberedSetThatLostAPartOrBytesWritesWhatPrecedesAndNames
     }
     ASSERT_EQ(bz2.parts.size(), 3);
 
+    // Bytes taken out up to a part's end.
+    constexpr int kToEnd = 1 << 30;
     const struct
     {
         const char* what;
         const Fixture* set;
-        int part;       // the part that lost bytes or is missing
-        int keep;       // its bytes kept; -1: the part is missing
+        int part;          // the part that lost or gained bytes, or is missing
+        int at;            // where in it
+        int removed;       // bytes taken out there; -1: the part is missing
+        int inserted;      // bytes put in there
         QStringList whole; // what is written whole
         const char* told;  // what the run says of the part
     } rows[] = {
-        {"a middle part missing", &tar, 1, -1, {"f1.bin"}, "cannot open an archive part \"t.tar.002\""},
-        {"a middle part short", &tar, 1, 10000, {"f1.bin"}, "cannot read an archive part \"t.tar.002\""},
-        {"a middle part empty", &tar, 1, 0, {"f1.bin"}, "cannot read an archive part \"t.tar.002\""},
-        {"the first part cut inside the second file", &tar, 0, 23000, {"f1.bin"},
+        {"a middle part missing", &tar, 1, 0, -1, 0, {"f1.bin"}, "cannot open an archive part \"t.tar.002\""},
+        {"a middle part short", &tar, 1, 10000, kToEnd, 0, {"f1.bin"}, "cannot read an archive part \"t.tar.002\""},
+        {"a middle part empty", &tar, 1, 0, kToEnd, 0, {"f1.bin"}, "cannot read an archive part \"t.tar.002\""},
+        {"the first part cut inside the second file", &tar, 0, 23000, kToEnd, 0, {"f1.bin"},
          "cannot read an archive part \"t.tar.001\""},
-        {"the first part cut between two bzip2 streams", &bz2, 0, int(first.size()), {},
+        {"the first part cut between two bzip2 streams", &bz2, 0, int(first.size()), kToEnd, 0, {},
          "cannot read an archive part \"s.bin.bz2.001\""},
+        // f3.bin's header moved off its block: f2.bin, whose data ends on
+        // the longer part before the byte, is whole.
+        {"a middle part longer by a byte put into a header", &tar4, 2, 41984 - 36000, 0, 1, {"f1.bin", "f2.bin"},
+         "cannot read an archive part \"t.tar.003\""},
+        // A block out of f1.bin's data: f1.bin changed, f2.bin's header
+        // lost with it, f3.bin's header still on a block and read.
+        {"a middle part shorter by a block taken out of data", &tar4, 1, 1000, 512, 0, {"f3.bin"},
+         "cannot read an archive part \"t.tar.002\""},
+        // f2.bin, which runs on into the part, changed.
+        {"a middle part shorter by a byte taken out at its start", &tar4, 2, 0, 1, 0, {"f1.bin"},
+         "cannot read an archive part \"t.tar.003\""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         QList<QByteArray> parts = row.set->bytes;
-        if (row.keep < 0)
+        if (row.removed < 0) {
             parts[row.part] = QByteArray();
-        else
-            parts[row.part] = parts.at(row.part).left(row.keep);
+        } else {
+            QByteArray changed = parts.at(row.part);
+            changed.remove(row.at, row.removed);
+            parts[row.part] = changed.insert(row.at, QByteArray(row.inserted, 'Z'));
+        }
         const WindowRun r = RunWindowRoute(*row.set, parts, dir + "/case");
         EXPECT_TRUE(r.ended);
         EXPECT_NE(r.exitCode, 0);

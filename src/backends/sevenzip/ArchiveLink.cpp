@@ -208,7 +208,6 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::OpenChain(const CCodecs& codecs, const QSt
         CPtr<COpenCallback> callback(new COpenCallback(ui, info.absolutePath(), m_slot));
         callback->SetSubArchiveName(info.fileName());
         callback->SetVolumePieces(volumePieces);
-        callback->SetEndAtShortPart(m_endAtShortPart);
         m_numberedFile = IsNumberedPart(info.fileName());
 
         // The pieces mend the archive that is listed: for a split set the
@@ -361,7 +360,7 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::TryFormat(int format, IInStream* stream, C
         level.format = format;
         level.volumesJoined = callback->VolumesGiven();
         level.volumesMissing = callback->VolumesMissing();
-        level.volumesShort = callback->VolumesShort();
+        level.volumesOddLength = callback->VolumesOddLength();
         return S_OK;
     }
     archive->Close();

@@ -155,13 +155,12 @@ public:
     {
         return level >= 0 && level < m_levels.size() ? m_levels[level].volumesMissing : QStringList();
     }
-    // The parts of a numbered set shorter than its first part
-    // (COpenCallback::VolumesShort); with SetEndAtShortPart(true) before an
-    // open, the set ends at the first of them.
-    void SetEndAtShortPart(bool end) { m_endAtShortPart = end; }
-    QStringList VolumesShort(int level) const
+    // The parts of a numbered set joined by archive `level` whose length
+    // is not the set's (COpenCallback::VolumesOddLength), where they lie in
+    // the stream the set joins to; none for a level that is not open.
+    QVector<CPartSpan> VolumesOddLength(int level) const
     {
-        return level >= 0 && level < m_levels.size() ? m_levels[level].volumesShort : QStringList();
+        return level >= 0 && level < m_levels.size() ? m_levels[level].volumesOddLength : QVector<CPartSpan>();
     }
     // The file opened has the name of a numbered part of a split set
     // ("name.001", "name.zip.002").
@@ -212,7 +211,7 @@ private:
         QString name;
         int volumesJoined = 0;
         QStringList volumesMissing;
-        QStringList volumesShort;
+        QVector<CPartSpan> volumesOddLength;
     };
     // The level's archive size as its handler tells it and the size of its
     // stream; false when either is unknown.
@@ -245,7 +244,6 @@ private:
     CCodecs m_codecs;
     QList<CLevel> m_levels;
     bool m_numberedFile = false;
-    bool m_endAtShortPart = false;
     bool m_innerUnopened = false;
     std::function<int(std::uint32_t, QString&)> m_pathSource;
     QHash<std::uint32_t, CItemOverride> m_overrides;

@@ -61,28 +61,15 @@ HRESULT COpenCallback::GetStream(const wchar_t* name, IInStream** stream)
             || volume == QLatin1String(".."))
             return S_FALSE;
         const QString path = QDir(m_folder).filePath(volume);
-        // The parts of a numbered set but its last are all as long as the
-        // first, and none is longer: a shorter one (the first, where a later
-        // one is longer) lost bytes, and the parts after it no longer follow
-        // the bytes before them. They are noted where a part follows them
-        // (the last part may be shorter), and that part is not given where
-        // the set is to end there.
+        // A numbered part is given as it is, whatever its length: its bytes
+        // belong to the stream the set joins to. The lengths are kept to
+        // tell a part of another length than the set's (VolumesOddLength).
         const QString previous = NumberedPartNeighbour(volume, -1);
         if (!previous.isEmpty() && m_volumePieces.isEmpty() && QFileInfo(path).isFile()) {
-            const QFileInfo before(QDir(m_folder).filePath(previous));
-            const QFileInfo first(QDir(m_folder).filePath(m_name));
-            const QFileInfo self(path);
-            QString shortPart;
-            if (first.isFile() && self.isFile() && self.size() > first.size())
-                shortPart = m_name;
-            else if (before.isFile() && first.isFile() && before.size() < first.size())
-                shortPart = previous;
-            if (!shortPart.isEmpty()) {
-                if (!m_volumesShort.contains(shortPart))
-                    m_volumesShort << shortPart;
-                if (m_endAtShortPart)
-                    return S_FALSE;
-            }
+            if (m_partLengths.isEmpty())
+                m_partLengths.append({m_name, QFileInfo(QDir(m_folder).filePath(m_name)).size()});
+            if (m_partLengths.last().first == previous)
+                m_partLengths.append({volume, QFileInfo(path).size()});
         }
         CPtr<CInFileStream> file(new CInFileStream(m_slot));
         const auto pieces = m_volumePieces.constFind(volume);
@@ -110,6 +97,46 @@ HRESULT COpenCallback::GetStream(const wchar_t* name, IInStream** stream)
         file->AddRef();
         return S_OK;
     });
+}
+
+QVector<CPartSpan> COpenCallback::VolumesOddLength() const
+{
+    QVector<CPartSpan> odd;
+    const int count = m_partLengths.size();
+    if (count < 2)
+        return odd;
+    // The set's length: the one most of the parts before the last have; on
+    // a tie, the longest of those (a shorter part lost bytes), and every
+    // part before the last is suspect.
+    QHash<qint64, int> parts;
+    for (int i = 0; i + 1 < count; ++i)
+        ++parts[m_partLengths.at(i).second];
+    qint64 length = -1;
+    int most = 0;
+    bool tie = false;
+    for (auto it = parts.constBegin(); it != parts.constEnd(); ++it) {
+        if (it.value() > most) {
+            length = it.key();
+            most = it.value();
+            tie = false;
+        } else if (it.value() == most) {
+            length = qMax(length, it.key());
+            tie = true;
+        }
+    }
+    const qint64 lastLength = m_partLengths.last().second;
+    // Of two parts, a last one longer than the first may as well hold bytes
+    // put in as the first may have lost some: both are.
+    const bool twoUnlike = count == 2 && lastLength > length;
+    qint64 at = 0;
+    for (int i = 0; i < count; ++i) {
+        const qint64 size = m_partLengths.at(i).second;
+        const bool last = i + 1 == count;
+        if (last ? size > length : (tie || twoUnlike || size != length))
+            odd.append({m_partLengths.at(i).first, at, at + size});
+        at += size;
+    }
+    return odd;
 }
 
 HRESULT COpenCallback::CryptoGetTextPassword(BSTR* password)

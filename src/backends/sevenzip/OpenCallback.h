@@ -15,6 +15,7 @@
 #include "backends/sevenzip/SplicedInStream.h"
 
 #include <QHash>
+#include <QPair>
 #include <QString>
 #include <QVector>
 #include <QStringList>
@@ -22,6 +23,15 @@
 #include <memory>
 
 namespace z7 {
+
+// A numbered part of a set, and where its bytes lie in the stream the
+// set's parts join to: [begin, end).
+struct CPartSpan
+{
+    QString name;
+    qint64 begin = 0;
+    qint64 end = 0;
+};
 
 class IOpenCallbackUI
 {
@@ -55,16 +65,19 @@ public:
     // one handler's Open joined of a set, and what it missed.
     int VolumesGiven() const { return m_volumesGiven; }
     const QStringList& VolumesMissing() const { return m_volumesMissing; }
-    // The parts of a numbered set shorter than its first part (the first
-    // where a later one is longer); with `end` set, no part after one of
-    // them is given, and the set ends there.
-    const QStringList& VolumesShort() const { return m_volumesShort; }
-    void SetEndAtShortPart(bool end) { m_endAtShortPart = end; }
+    // The parts of the numbered set handed out whose length is not the
+    // set's: bytes were put in or taken out somewhere in them. The set's
+    // length is the one most parts before the last have (on a tie every
+    // part before the last is one of these); a part before the last of
+    // another length is one, and so is a last part longer than that (of a
+    // set of two, with the first). Each part is given whole all the same:
+    // its bytes still belong to the stream, in their order.
+    QVector<CPartSpan> VolumesOddLength() const;
     void ForgetVolumes()
     {
         m_volumesGiven = 0;
         m_volumesMissing.clear();
-        m_volumesShort.clear();
+        m_partLengths.clear();
     }
 
     HRESULT QueryInterface(const GUID& iid, void** out) override;
@@ -85,8 +98,9 @@ private:
     QString m_name;
     int m_volumesGiven = 0;
     QStringList m_volumesMissing;
-    QStringList m_volumesShort;
-    bool m_endAtShortPart = false;
+    // The numbered parts handed out, the set's first part first, each with
+    // its length, as long as they follow one another.
+    QVector<QPair<QString, qint64>> m_partLengths;
     QHash<QString, QVector<CStreamPiece>> m_volumePieces;
     std::shared_ptr<CExceptionSlot> m_slot;
 };

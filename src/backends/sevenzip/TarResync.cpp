@@ -725,8 +725,12 @@ CTarScan ScanTar(QIODevice& device, bool namedTar)
             bytesReplaced = true;
         }
         qint64 next = sound ? EntryEnd(device, at, block) : -2;
-        if (next == -1)
-            break; // cut inside the entry: the plug-in names it
+        if (next == -1) {
+            // Cut inside the entry: the plug-in lists it, and names it.
+            if (!IsExtendedType(type) && type != 'g')
+                scan.entries.append({extendedStart >= 0 ? extendedStart : at, total});
+            break;
+        }
         CExtended found;
         if (sound && IsExtendedType(type) && next >= 0)
             found = ReadExtended(device, type, at + kBlock, NumberField(block.constData() + kSizeOffset, kSizeSize));
@@ -761,6 +765,7 @@ CTarScan ScanTar(QIODevice& device, bool namedTar)
                 extended.standsIn = extended.standsIn || found.standsIn;
             } else if (type != 'g') {
                 soundEntry = true;
+                scan.entries.append({extendedStart >= 0 ? extendedStart : at, next});
                 extendedStart = -1;
                 extended = CExtended();
                 const QVector<z7::CStreamPiece> sparse =

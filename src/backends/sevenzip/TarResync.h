@@ -56,6 +56,14 @@ struct CTarDamage
     bool written = false; // its entry is still read, under its plain header
 };
 
+// Where an entry lies in the device walked: from its first extended
+// header (or its header) to the end of its data's blocks, [begin, end).
+struct CTarEntrySpan
+{
+    qint64 begin = 0;
+    qint64 end = 0;
+};
+
 struct CTarScan
 {
     // The pieces of the tar without the ranges left out, with the unused
@@ -70,6 +78,11 @@ struct CTarScan
     // The first block is a header, sound or damaged, and a sound one of an
     // entry follows somewhere: the file is a tar.
     bool isTar = false;
+    // The entries of the tar as the walk keeps it (as the plug-in lists
+    // them over `pieces`, or over the device where they are empty), in
+    // their order, where they lie in the device; the last one ends at the
+    // device's end where it is cut.
+    QVector<CTarEntrySpan> entries;
 };
 
 // Bytes at the front that are no tar header (not even a damaged one: bytes

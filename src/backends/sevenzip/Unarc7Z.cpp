@@ -517,17 +517,8 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
 
 void CUnarc7Z::OpenFirst(COpenRun& run)
 {
-    m_Link.SetEndAtShortPart(false);
     run.hr = run.iso.readMendedFirst ? m_Link.Open2(m_Codecs, run.path, &run.callback, run.iso.image.pieces)
                                      : m_Link.Open2(m_Codecs, run.path, &run.callback);
-    // A numbered set with a part shorter than its first: the parts after it
-    // no longer follow the bytes before them. A ZIP or 7z archive places its
-    // entries by its directory and checks them, and is read whole; any
-    // other is read up to the short part's end, as an archive cut there.
-    if (run.hr == z7::S_OK && EndsAtShortPart() && !m_Link.VolumesShort(0).isEmpty()) {
-        m_Link.SetEndAtShortPart(true);
-        run.hr = m_Link.Open2(m_Codecs, run.path, &run.callback);
-    }
     run.isoReadMended = run.iso.readMendedFirst && run.hr == z7::S_OK;
 }
 
@@ -642,9 +633,11 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::PlanSteps()
          },
          [](CUnarc7Z& r, COpenRun& run) { return r.CheckEntriesInTurn(run); }},
         // A tar that the plug-in read only up to a damaged header, or whose
-        // walk is to lay out what it reads.
+        // walk is to lay out what it reads; a tar that a numbered set's parts
+        // join to is walked the same way.
         {[](const CUnarc7Z& r, const COpenRun& run) {
-             return !run.tarMended && r.m_Link.Count() == 1 && r.m_Link.GetFormatName() == QLatin1String("tar")
+             return !run.tarMended && (r.m_Link.Count() == 1 || (r.m_Link.Count() == 2 && r.JoinedSet()))
+                    && r.m_Link.GetFormatName() == QLatin1String("tar")
                     && (r.m_Damage.Damaged() || r.TarItemsAskWalk() || r.m_Link.DataAfterEnd() >= 0);
          },
          [](CUnarc7Z& r, COpenRun& run) { return r.ReopenTarPastDamagedHeaders(run.path); }},
@@ -763,8 +756,8 @@ int CUnarc7Z::NoteOpenErrors(COpenRun& run)
     // it only laid out what the plug-in reads otherwise.
     m_Damage.SetDamaged((run.tarMended && !m_Damage.Spots().isEmpty()) || !m_ZipDirectoryPatches.isEmpty()
                         || (flags & kDamageFlags) != 0 || m_Link.InnerArchiveUnopened());
-    // A set read up to a part that lost bytes or to a gap is damaged, also
-    // where it ends between two entries or streams.
+    // A set with a part that lost bytes or gained some, or read up to a
+    // gap, is damaged, also where nothing else is found wrong.
     m_Damage.MarkDamaged(!SetPartsLost().isEmpty());
     return 0;
 }
@@ -1124,6 +1117,7 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
         // is.
         m_Damage.SetSpots(TarSpots(scan.damage));
         m_Damage.MarkDamaged(TarPaxRecordsUnread() || !m_Damage.Spots().isEmpty());
+        NameTarEntriesOnOddParts(scan.entries);
         return 0;
     }
     // The same file again, as the plug-in would read it without the damaged
@@ -1135,8 +1129,32 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
     // have stopped at one).
     const std::uint64_t flags = m_Link.ErrorFlags();
     m_Damage.SetUnexpectedEnd((flags & z7::kErrorFlagsUnexpectedEnd) != 0);
-    m_Damage.SetDamaged(!m_Damage.Spots().isEmpty() || (flags & kDamageFlags) != 0 || TarPaxRecordsUnread());
+    m_Damage.SetDamaged(!m_Damage.Spots().isEmpty() || (flags & kDamageFlags) != 0 || TarPaxRecordsUnread()
+                        || !SetPartsLost().isEmpty());
+    NameTarEntriesOnOddParts(scan.entries);
     return 0;
+}
+
+void CUnarc7Z::NameTarEntriesOnOddParts(const QVector<CTarEntrySpan>& entries)
+{
+    const QVector<z7::CPartSpan> odd = JoinedSet() ? m_Link.VolumesOddLength(0) : QVector<z7::CPartSpan>();
+    std::uint32_t count = 0;
+    if (odd.isEmpty() || m_Link.GetNumberOfItems(count) != z7::S_OK)
+        return;
+    // Where the walk's entries are not the plug-in's, none can be told
+    // apart: every entry is named.
+    const bool matched = int(count) == entries.size();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (m_Damage.FindEntry(i))
+            continue;
+        for (const z7::CPartSpan& part : odd) {
+            const CTarEntrySpan* entry = matched ? &entries.at(int(i)) : nullptr;
+            if (!entry || (entry->begin < part.end && entry->end > part.begin)) {
+                m_Damage.SetEntry(i, CDamageReport::PartNotReadText(part.name), true);
+                break;
+            }
+        }
+    }
 }
 
 int CUnarc7Z::CheckLzhHeaders(const QString& path)
@@ -1732,7 +1750,7 @@ bool CUnarc7Z::JoinedSet() const
     return m_Link.Count() > 1 && m_Link.GetFormatName(0) == QLatin1String("Split");
 }
 
-bool CUnarc7Z::EndsAtShortPart() const
+bool CUnarc7Z::PartLengthsChecked() const
 {
     const QString inner = m_Link.GetFormatName(1);
     return JoinedSet() && inner != QLatin1String("zip") && inner != QLatin1String("7z");
@@ -1744,8 +1762,8 @@ QStringList CUnarc7Z::SetPartsLost() const
     if (m_IsZip || !JoinedSet())
         return lost;
     const QString folder = QFileInfo(m_ArcPath).absolutePath();
-    for (const QString& part : EndsAtShortPart() ? m_Link.VolumesShort(0) : QStringList())
-        lost << CDamageReport::PartNotReadText(part);
+    for (const z7::CPartSpan& part : PartLengthsChecked() ? m_Link.VolumesOddLength(0) : QVector<z7::CPartSpan>())
+        lost << CDamageReport::PartNotReadText(part.name);
     // A missing last part cannot be told from a cut one: only a part
     // missing before one at hand is named.
     for (const QString& part : m_Link.VolumesMissing(0))

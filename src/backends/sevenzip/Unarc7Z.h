@@ -363,14 +363,21 @@ private:
     // The archive is read from the stream the split handler joined a
     // numbered set's parts to.
     bool JoinedSet() const;
-    // A joined numbered set (not a ZIP archive) read up to a part shorter
-    // than its first or up to a missing part before one at hand: those
-    // parts, each with why ("cannot read/open an archive part"); empty
-    // otherwise.
+    // A joined numbered set (not a ZIP archive) with a part of another
+    // length than the set's (bytes put in or taken out there), or read up
+    // to a missing part before one at hand: those parts, each with why
+    // ("cannot read/open an archive part"); empty otherwise.
     QStringList SetPartsLost() const;
-    // A joined set of an archive without a directory (not ZIP or 7z): one
-    // with a part shorter than its first is read up to that part.
-    bool EndsAtShortPart() const;
+    // A joined set of an archive without a directory (not ZIP or 7z): a
+    // part of another length than the set's is damage of the set. A ZIP or
+    // 7z archive places its entries by its directory and checks them.
+    bool PartLengthsChecked() const;
+    // A tar that a numbered set joins to, walked (`entries`, where they lie
+    // in the joined stream, in the order the plug-in lists them): the
+    // entries with bytes on a part of another length than the set's are
+    // named, and still written. Bytes were put in or taken out somewhere
+    // in that part, and tar keeps no check of an entry's data.
+    void NameTarEntriesOnOddParts(const QVector<CTarEntrySpan>& entries);
     // How many bytes before the file's first one the plug-in reckons the
     // archive starts (bytes lost at its front, found by its whole end
     // record); 0 when it starts in the file.

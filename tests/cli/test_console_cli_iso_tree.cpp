@@ -7,9 +7,9 @@
 // (status 5, never "Complete!"), and a self-linked folder is named. Over
 // plain, Rock Ridge and Joliet images of a tree two folders deep. Images
 // with a UDF tree: read by that tree where the ISO 9660 one is damaged, and
-// a UDF folder that leads back up the tree left out and named. A tree
-// nested deeper than it is read ends as damaged. A name turned into another
-// of its folder costs no file.
+// a UDF folder that leads back up the tree left out and named, bytes put
+// into one seen by its closing anchor. A tree nested deeper than it is read
+// ends as damaged. A name turned into another of its folder costs no file.
 #include "cli/CliKit.h"
 
 #include <algorithm>
@@ -471,6 +471,55 @@ TEST_F(ConsoleCliIsoTree, AHybridImageWhoseUdfNameIsDamagedIsReadByItsIsoTreeAnd
         EXPECT_EQ(TestFiles::Read(Path("out/A.BIN")), TestFiles::Read(Path("iso/a.bin")));
         EXPECT_EQ(TestFiles::Read(Path("out/SUB/DEEPER/DB.BIN")), TestFiles::Read(Path("iso/sub/deeper/db.bin")));
         EXPECT_EQ(Zq(m_dir, {"l", "m.iso"}).status, 5);
+    }
+}
+
+// Bytes put into a file's data of a hybrid image move every later file's
+// data and the UDF volume's closing anchor, which no tree's check sees: the
+// anchor is no longer where the volume's size puts it, and the image ends
+// off a sector's boundary. The files are written from the ISO 9660 tree and
+// the image is damaged. Images whose volume is followed by padding, or that
+// hold one anchor, are sound.
+TEST_F(ConsoleCliIsoTree, BytesPutIntoAHybridImageMoveItsClosingAnchorAndAreDamage)
+{
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-udf", "-no-pad", "-o", "hybrid.iso", "iso"}));
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-udf", "-o", "padded.iso", "iso"}));
+    const QByteArray iso = TestFiles::Read(Path("hybrid.iso"));
+    const QByteArray padded = TestFiles::Read(Path("padded.iso"));
+    const auto dataOfA = [](const QByteArray& image) {
+        const Record a = Named(Records(image, Le32(image, kRootRecord + 2), Le32(image, kRootRecord + 10)), "A.BIN;1");
+        return int(a.extent) * kSector + 100;
+    };
+    const auto putIn = [](QByteArray image, int at, int count) { return image.insert(at, QByteArray(count, 'x')); };
+    QByteArray oneAnchor = iso;
+    oneAnchor.replace(iso.size() - kSector, kSector, QByteArray(kSector, '\0'));
+
+    const struct
+    {
+        const char* label;
+        QByteArray bytes;
+        bool damaged;
+    } rows[] = {
+        {"1 byte put in", putIn(iso, dataOfA(iso), 1), true},
+        {"5 bytes put in", putIn(iso, dataOfA(iso), 5), true},
+        {"512 bytes put in", putIn(iso, dataOfA(iso), 512), true},
+        {"1 byte put into a padded image", putIn(padded, dataOfA(padded), 1), true},
+        {"sound", iso, false},
+        {"sound, padded by its writer", padded, false},
+        {"sound, zero sectors after the volume", iso + QByteArray(4 * kSector, '\0'), false},
+        {"sound, one anchor", oneAnchor, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        TestFiles::Write(Path("m.iso"), row.bytes);
+        QDir(Path("out")).removeRecursively();
+        const Result x = Zq(m_dir, {"x", "-f", "m.iso", "out"});
+        EXPECT_EQ(x.status, row.damaged ? 5 : 0) << qPrintable(x.out);
+        EXPECT_EQ(x.out.contains("damaged headers at byte"), row.damaged) << qPrintable(x.out);
+        EXPECT_EQ(x.out.contains("Complete!"), !row.damaged) << qPrintable(x.out);
+        // Every file is written, from whichever tree reads.
+        EXPECT_EQ(FilesBelow(Path("out")).size(), 6) << qPrintable(x.out);
+        EXPECT_EQ(Zq(m_dir, {"l", "m.iso"}).status, row.damaged ? 5 : 0);
     }
 }
 

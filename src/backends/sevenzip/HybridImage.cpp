@@ -472,6 +472,42 @@ qint64 DamagedUdfDescriptor(QIODevice& device)
     return CUdfWalk(device).Run();
 }
 
+qint64 MisplacedUdfAnchor(QIODevice& device)
+{
+    const qint64 size = device.size();
+    auto soundAnchor = [&device](qint64 sector) {
+        if (sector < 0 || !device.seek(sector * kSectorSize))
+            return false;
+        const QByteArray d = device.read(kSectorSize);
+        return CheckTag(d.constData(), d.size(), kTagAnchor) == Tag::Sound;
+    };
+    if (!soundAnchor(kAnchorSector))
+        return -1;
+    // The volume's size: the primary ISO 9660 descriptor's, the first of
+    // the recognition sequence's descriptors of that type.
+    qint64 sectors = size / kSectorSize;
+    const int kPrimaryType = 1;
+    const int kVolumeSizeOffset = 80;
+    for (int i = 0; i < kMaxDescriptors; ++i) {
+        if (!device.seek((kFirstDescriptor + i) * kSectorSize))
+            return -1;
+        const QByteArray d = device.read(kVolumeSizeOffset + 4);
+        const QByteArray id = d.mid(kIdentifierOffset, kIdentifierSize);
+        if (d.size() == kVolumeSizeOffset + 4 && id == "CD001" && quint8(d.at(0)) == kPrimaryType) {
+            sectors = ByteFields::Le32(d.constData() + kVolumeSizeOffset);
+            break;
+        }
+        if (!IsSequenceIdentifier(id))
+            break;
+    }
+    if (sectors <= kAnchorSector + 1)
+        return -1;
+    const bool endsOnVolume = size % kSectorSize == 0 && size >= sectors * kSectorSize;
+    if (endsOnVolume || soundAnchor(sectors - 1) || soundAnchor(sectors - 1 - kAnchorSector))
+        return -1;
+    return (sectors - 1) * kSectorSize;
+}
+
 CUdfLoops FindUdfLoops(QIODevice& device)
 {
     CUdfLoops loops;

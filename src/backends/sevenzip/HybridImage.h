@@ -44,6 +44,22 @@ bool SameFilesInBothTrees(const z7::CArchiveLink& iso, const z7::CArchiveLink& u
 constexpr int kMaxUdfDescriptors = 1 << 20;
 qint64 DamagedUdfDescriptor(QIODevice& device);
 
+// Where the UDF volume's closing anchor is missing from the place the
+// volume's size puts it, in an image that the volume no longer fills to its
+// end: the byte offset of that place; -1 otherwise. A UDF volume is whole
+// sectors and names itself by an anchor at sector 256 and one at its last
+// sector or 256 before it (N the volume's size in sectors: the ISO 9660
+// volume's size where the image holds that tree, else the image's whole
+// sectors). Bytes put into the image move that anchor off its sector and
+// the image's end off a sector's boundary; bytes taken out leave the image
+// shorter than its volume. So the image is damaged where the anchor at 256
+// passes its check, neither closing place holds a sound anchor, and the
+// image ends off a sector's boundary or before the volume does. An image
+// whose writer put one anchor only, or that whole sectors follow (padding
+// after the volume), is left alone. Reads the three anchors' places and
+// the recognition sequence's descriptors.
+qint64 MisplacedUdfAnchor(QIODevice& device);
+
 // Folders of the UDF tree whose identifier leads back to a folder on its
 // own way down or to one read already (a self-linked directory), which the
 // plug-in refuses the whole image for: their paths ("/" between names), and

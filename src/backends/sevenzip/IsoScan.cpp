@@ -88,8 +88,12 @@ CIsoListingPlan PlanIsoListing(QIODevice& image, const z7::CArchiveLink& link)
     plan.rockRidge = ReadRockRidgeTree(image);
     plan.udfTree = HoldsUdfTree(image);
     // The image is read by its ISO 9660 tree, but a UDF descriptor that
-    // fails its own check is damage of the image all the same.
+    // fails its own check is damage of the image all the same, as is a
+    // closing anchor that bytes put in or taken out moved off its place:
+    // the files after them are moved too, which no tree's check sees.
     plan.udfDamagedAt = plan.udfTree ? DamagedUdfDescriptor(image) : -1;
+    if (plan.udfTree && plan.udfDamagedAt < 0)
+        plan.udfDamagedAt = MisplacedUdfAnchor(image);
     const bool needed = RockRidgeNeeded(plan.rockRidge);
     if (!needed && !NamesClash(plan.rockRidge))
         return plan;

@@ -106,7 +106,9 @@ struct CIsoListingPlan
     // take (it is not the tree's walk): the image is damaged.
     bool listingUnmatched = false;
     // The image holds a UDF tree; where one of its descriptors fails its
-    // own check (-1: none does).
+    // own check, or where its closing anchor is missing from the place the
+    // volume's size puts it in an image that the volume no longer fills
+    // (MisplacedUdfAnchor) (-1: neither).
     bool udfTree = false;
     qint64 udfDamagedAt = -1;
 };

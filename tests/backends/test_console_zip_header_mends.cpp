@@ -176,6 +176,21 @@ const MendCase kCases[] = {
     // entry would read as one of an unknown method.
     {"AES field id in a record", Form::Aes,
      [](QByteArray& b) { Flip(b, b.indexOf(QByteArray("\x01\x99\x07\x00", 4), Central(b, 1))); }},
+    // A record zeroed up to its name length (signature, versions, flags,
+    // method, time, CRC, sizes): a record of no data checks with no data,
+    // which is no witness, while its local header's data checks with the
+    // local fields, read with the password where the entry is encrypted.
+    {"central record zeroed up to its name length", Form::Deflated,
+     [](QByteArray& b) { b.replace(Central(b, 1), 28, QByteArray(28, '\0')); }},
+    {"central record of an encrypted entry zeroed up to its name length", Form::Encrypted,
+     [](QByteArray& b) { b.replace(Central(b, 1), 28, QByteArray(28, '\0')); }},
+    // A record's AES block zeroed (the last block of its extra field): the
+    // local header holds its own, under which the data opens and checks.
+    {"AES block zeroed in a record", Form::Aes, [](QByteArray& b) {
+         const int block = b.indexOf(QByteArray("\x01\x99\x07\x00", 4), Central(b, 1));
+         ASSERT_GT(block, 0);
+         b.replace(block, 11, QByteArray(11, '\0'));
+     }},
     {"local header flags", Form::Stored, [](QByteArray& b) { Flip(b, Local(b, 1) + 7); }},
     {"local header method", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 1) + 8); }},
     {"local header CRC", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 2) + 15); }},

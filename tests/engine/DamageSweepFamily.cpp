@@ -105,6 +105,12 @@ const ExceptionRow kExceptions[] = {
     {"zip-stored", "crafted: a central record's mode of a folder", "I2",
      "unzip writes the file (exit 0), 7z makes a folder of it (exit 0): the record's mode alone says which; the "
      "plug-in gives no data of a folder, so the entry is named as damaged and left out"},
+    // A file's mode whose type bits, damaged, call it a link: the local
+    // header keeps no mode to tell otherwise.
+    {"zip*", "central record mode", "I1",
+     "unzip and 7z write the file as a link whose target is the file's text, exit 0 (unzip reads no WinZip-AES "
+     "entry; 7z does the same with one): a mode keeps no check, and the local header keeps none"},
+    {"zip*", "central record mode", "I3", "as above"},
     // Damage at several places at once.
     {"zip*", "data descriptor + cut *", "I2", "7z writes the entry and exits 2: with the central directory cut, its "
                                               "data descriptor alone checks the data, and nothing tells the "
@@ -368,10 +374,10 @@ bool IsExcepted(const Fixture& f, const QString& kind, const QString& invariant)
     return FindException(f, kind, invariant) != nullptr;
 }
 
-QList<int> UnnamedExcused(const Fixture& table, const Fixture& f, const Position& p)
+QList<int> UnnamedExcused(const Fixture& table, const Fixture& f, const Position& p, const QString& kind)
 {
     QList<int> reached;
-    if (!p.places.isEmpty() || !FindException(table, p.kind, "I3"))
+    if (!p.places.isEmpty() || !FindException(table, kind, "I3"))
         return reached;
     reached = p.touched;
     for (const Span& s : f.spans)
@@ -566,8 +572,12 @@ QList<Violation> DamageSweepFamily::Check(const Fixture& f, const Position* p, c
     bool lostUnseen = !p->places.isEmpty() && !lost.isEmpty();
     for (int i : lost)
         lostUnseen = lostUnseen && unseenEntries.contains(i);
+    // One place: named by the field it lies in, where the table names one.
+    const QString ownKind = p->places.isEmpty() && !p->cut && p->shift == 0
+                                ? FieldKind(f, p->part, p->offset, p->offset + std::max(1, p->zero), p->kind)
+                                : p->kind;
     if (!r.Failed() && (!lost.isEmpty() || unreadable)) {
-        const QString kind = p->kind;
+        const QString kind = ownKind;
         // Several places: excepted where the unseen places reach every
         // entry lost, or where each place is of an excepted kind.
         const ExceptionRow* exception = nullptr;
@@ -606,7 +616,7 @@ QList<Violation> DamageSweepFamily::Check(const Fixture& f, const Position* p, c
     // Where the format keeps no check of what the damage changed, the
     // entries it reached need not be named (an I3 exception): those whose
     // bytes it changed, and of bytes put in or taken out, those it moved.
-    const QList<int> reached = UnnamedExcused(f, f, *p);
+    const QList<int> reached = UnnamedExcused(f, f, *p, ownKind);
     if (r.openRc == 0 && !unseen) {
         QList<int> unnamed;
         bool excused = false;
@@ -627,7 +637,7 @@ QList<Violation> DamageSweepFamily::Check(const Fixture& f, const Position* p, c
         if (!unnamed.isEmpty())
             v << Violation{"I3", "listed, not written whole, not named: " + Names(f, unnamed)};
         else if (excused)
-            ++m_exceptions[QString("%1 %2 %3").arg(f.family, p->kind, "I3")];
+            ++m_exceptions[QString("%1 %2 %3").arg(f.family, ownKind, "I3")];
     }
     // Entry by entry: what opening names damaged the extraction names too,
     // and opening names every entry the extraction names for a damaged

@@ -24,11 +24,12 @@ struct Violation;
 // (the sweep's table of exceptions).
 bool IsExcepted(const Fixture& f, const QString& kind, const QString& invariant);
 // The entries a run may leave not whole and unnamed at `p` (one place),
-// where the table's I3 rows for `table` except its kind (the format keeps
-// no check of what the damage changed): those whose bytes it changed and,
-// of bytes put in or taken out, those it moved in `f`, the fixture
-// damaged; none where no row holds.
-QList<int> UnnamedExcused(const Fixture& table, const Fixture& f, const Position& p);
+// where the table's I3 rows for `table` except `kind` (the place's kind
+// or the field it lies in: the format keeps no check of what the damage
+// changed): those whose bytes it changed and, of bytes put in or taken
+// out, those it moved in `f`, the fixture damaged; none where no row
+// holds.
+QList<int> UnnamedExcused(const Fixture& table, const Fixture& f, const Position& p, const QString& kind);
 
 class DamageSweepFamily : public ::testing::TestWithParam<const char*>
 {

@@ -229,6 +229,11 @@ void MapZip(Fixture& f, const QList<qint64>& diskStarts = {})
         }
         const QString kind = entry < 0 ? "folder record" : "central record";
         Add(f, at, at + 46 + nameLength + extraLength + commentLength, kind, entry);
+        // A file's Unix mode (the high half of the external attributes of
+        // a record made on Unix): no check of the format sees it, and its
+        // type bits make the file another kind of entry.
+        if (entry >= 0 && uchar(z.at(int(at) + 5)) == 3)
+            f.fields << Span{0, at + 40, at + 42, "central record mode", entry};
         at += 46 + nameLength + extraLength + commentLength;
 
         const qint64 data = local + 30 + Le16(z, local + 26) + Le16(z, local + 28);
@@ -1779,7 +1784,8 @@ QList<CraftedCase> Multiple(const Fixture& f, quint32 seed, int count)
             b[int(p.offset)] = char(b.at(int(p.offset)) ^ value);
             kinds << p.kind;
             places << QString("%1:%2^%3").arg(p.part).arg(p.offset).arg(int(uchar(value)));
-            c.position.places << DamagePlace{p.kind, false, p.touched};
+            c.position.places << DamagePlace{FieldKind(f, p.part, p.offset, p.offset + std::max(1, p.zero), p.kind),
+                                             false, p.touched};
             for (int e : p.touched)
                 if (!c.position.touched.contains(e))
                     c.position.touched << e;
@@ -1885,6 +1891,14 @@ QList<Position> ZeroedBlocks(const Fixture& f, int perKindCap)
     return Thinned(out, perKindCap);
 }
 
+QString FieldKind(const Fixture& f, int part, qint64 from, qint64 to, const QString& kind)
+{
+    for (const Span& s : f.fields)
+        if (s.part == part && s.begin <= from && to <= s.end)
+            return kind.startsWith("bit of ") ? "bit of " + s.kind : s.kind;
+    return kind;
+}
+
 QList<CraftedCase> Walk(const Fixture& f, quint32 seed, int count)
 {
     QList<CraftedCase> cases;
@@ -1935,7 +1949,8 @@ QList<CraftedCase> Walk(const Fixture& f, quint32 seed, int count)
                 b[int(p.offset)] = char(b.at(int(p.offset)) ^ p.flip);
                 places << QString("%1:%2^%3").arg(p.part).arg(p.offset).arg(p.flip);
             }
-            c.position.places << DamagePlace{p.kind, false, p.touched};
+            c.position.places << DamagePlace{FieldKind(f, p.part, p.offset, p.offset + std::max(1, p.zero), p.kind),
+                                             false, p.touched};
             for (int e : p.touched)
                 if (!c.position.touched.contains(e))
                     c.position.touched << e;

@@ -64,6 +64,9 @@ struct Fixture
     QString password;
     Peer peer = Peer::None;
     QList<Span> spans;
+    // Fields inside spans that the exception table names apart (FieldKind);
+    // they make no positions of their own.
+    QList<Span> fields;
     bool solid = false; // entries share one block: data damage may cost all of them
 };
 
@@ -185,6 +188,11 @@ void RemoveTree(const QString& dir);
 // The sources found whole in `tree` (files by path, below the extraction
 // folder), by index.
 QList<int> Intact(const Fixture& f, const QMap<QString, QByteArray>& tree);
+
+// The kind of damage to the bytes [from, to) of `part` that a span of kind
+// `kind` holds: the kind of the field of `f.fields` that holds them all
+// ("bit of " kept where `kind` has it), else `kind`.
+QString FieldKind(const Fixture& f, int part, qint64 from, qint64 to, const QString& kind);
 
 // What a peer made of a damaged copy.
 struct PeerResult

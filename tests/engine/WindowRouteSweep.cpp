@@ -298,7 +298,7 @@ QList<RouteViolation> CheckWindowRun(const RouteFixture& rf, const Position* p, 
     // Where the format keeps no check of what the damage changed, the
     // entries it reached need not be named, as in the engine's sweep.
     if (!unseen && !r.listed.isEmpty()) {
-        const QList<int> reached = UnnamedExcused(origin, f, *p);
+        const QList<int> reached = UnnamedExcused(origin, f, *p, p->kind);
         QList<int> unnamed;
         bool excused = false;
         for (int i : lost) {

@@ -134,16 +134,17 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
             mends = ZipDirectoryMends(*file, m_Dir);
             directoryMended = !mends.isEmpty();
             m_Dir.ApplyPatches(mends);
-            if (rc == 0 || directoryMended) {
-                FindOverlaps(*file);
-                mends << FindCrcAndSizesMends(*file, mended);
-                // A damaged name read as its local header gives it no
-                // longer differs from that header's.
-                m_Dir.ApplyPatches(mends);
-                for (int entry : qAsConst(mended))
-                    if (m_Overlaps.localNames.value(entry) == ZipRecordName(m_Dir.Record(entry)))
-                        m_Overlaps.localNames.remove(entry);
-            }
+            // The records too, also where libzip refused the directory as
+            // it stands: a record it refuses (an extra field whose blocks
+            // no longer chain) may be one its local header mends.
+            FindOverlaps(*file);
+            mends << FindCrcAndSizesMends(*file, mended);
+            // A damaged name read as its local header gives it no longer
+            // differs from that header's.
+            m_Dir.ApplyPatches(mends);
+            for (int entry : qAsConst(mended))
+                if (m_Overlaps.localNames.value(entry) == ZipRecordName(m_Dir.Record(entry)))
+                    m_Overlaps.localNames.remove(entry);
         }
         file->close();
     }
@@ -166,7 +167,8 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
         m_Opened = true;
         return 0;
     }
-    if (rc != 0 && !directoryMended)
+    const bool refused = rc != 0;
+    if (refused && mends.isEmpty())
         return rc;
     if (!mends.isEmpty()) {
         // libzip reads those records as their local headers say, so the
@@ -183,7 +185,7 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
     // checks.
     for (int entry : qAsConst(mended))
         m_Damage.SetEntry(entry, CDamageReport::DamagedHeadersText(), true);
-    m_Damage.SetDamaged(directoryMended);
+    m_Damage.SetDamaged(directoryMended || refused);
     m_Opened = true;
     return 0;
 }

@@ -871,12 +871,18 @@ QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, cons
                             qint64 nextHeader, qint64 at, const quint64* fromLocal, const quint64* fromDescriptor,
                             bool hasDescriptor, const QByteArray& localExtra, const QByteArray& password)
 {
-    // An entry without data (a folder) loses nothing to a header that
-    // disagrees: its record stands as it is.
-    if (central.value[kPacked] == 0 && central.value[kUnpacked] == 0)
-        return QList<CZipPatch>();
     // The data ends before the next header; without one nothing confirms.
     const qint64 limit = nextHeader > at ? nextHeader : -1;
+    // An entry without data (a folder) loses nothing to a header that
+    // disagrees: its record stands as it is. But no data checks with any
+    // CRC of none, so a record of no data is no witness: where the local
+    // header gives data that checks with its fields, that record's fields
+    // were damaged (zeroed, say) and the local header's are read.
+    if (central.value[kPacked] == 0 && central.value[kUnpacked] == 0) {
+        if (fromLocal[kPacked] > 0 && DataConfirms(reader, dataStart, limit, fromLocal, password))
+            return Overwrite(central, own, true, fromLocal);
+        return QList<CZipPatch>();
+    }
 
     const bool centralConfirmed = DataConfirms(reader, dataStart, limit, central.value, password);
     const bool localConfirmed = DataConfirms(reader, dataStart, limit, fromLocal, password);
@@ -973,6 +979,44 @@ QList<CZipPatch> NameMend(CZipWindowReader& reader, qint64 at, const QByteArray&
             return {qMakePair(recordAt + ZipCentral::kSize, ownName)};
     }
     return QList<CZipPatch>();
+}
+
+// Both copies of a WinZip-AES entry carry its AES block (strength, method
+// inside), which a writer puts after the other blocks of the extra field.
+// Where the record's blocks run sound (each chaining, none of id 0) up to a
+// rest of exactly that block's length that holds none, while the local
+// header (`local`, at `at`) holds one under which the entry's data, opened
+// with `password`, ends where the record's packed size says, unpacks to
+// the size it gives and passes its authentication code, that rest was the
+// record's block, damaged: the local header's is read there. Empty
+// otherwise.
+QList<CZipPatch> AesFieldMend(CZipWindowReader& reader, qint64 at, const QByteArray& local, const char* record,
+                              const char* end, qint64 recordAt, const QByteArray& localExtra,
+                              const QByteArray& password)
+{
+    const int kBlockSize = 4 + kAesFieldLength;
+    const int nameLength = Le16(record + ZipCentral::kNameLengthOffset);
+    const int extraLength = Le16(record + ZipCentral::kExtraLengthOffset);
+    const char* extra = record + ZipCentral::kSize + nameLength;
+    int length = 0;
+    if (password.isEmpty() || Le16(record + ZipCentral::kMethodOffset) != kMethodAes
+        || Le16(local.constData() + ZipLocal::kMethodOffset) != kMethodAes || extra + extraLength > end
+        || extraLength < kBlockSize || ZipExtra::Find(extra, extraLength, ZipExtra::kAesId, length))
+        return QList<CZipPatch>();
+    const int sound = ZipExtra::Walk(extra, extraLength, [](int id, const char*, int, int) { return id != 0; });
+    const char* own = localExtra.isNull()
+                          ? nullptr
+                          : ZipExtra::Find(localExtra.constData(), localExtra.size(), ZipExtra::kAesId, length);
+    if (sound != extraLength - kBlockSize || !own || length != kAesFieldLength)
+        return QList<CZipPatch>();
+    quint64 unpacked = 0;
+    const quint64 packed = Le32(record + ZipCentral::kPackedOffset);
+    if (packed == kInZip64
+        || !AesUnpackedSize(reader, ZipLocal::DataStart(at, local.constData()), packed, localExtra.constData(),
+                            localExtra.size(), password, unpacked)
+        || unpacked != Le32(record + ZipCentral::kUnpackedOffset))
+        return QList<CZipPatch>();
+    return {qMakePair(recordAt + ZipCentral::kSize + nameLength + sound, QByteArray(own - 4, kBlockSize))};
 }
 
 // The keys that `password` (UTF-8 bytes) gives the entry whose local
@@ -1805,6 +1849,9 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
     // The same of the name, which both copies carry too.
     const quint64* witnesses[] = {central.value, fromLocal, hasDescriptor ? fromDescriptor : nullptr};
     patches << NameMend(reader, at, local, record, end, recordAt, nextHeader, witnesses, password);
+    // And of the AES block, where the fields agree.
+    if (agree)
+        patches << AesFieldMend(reader, at, local, record, end, recordAt, localExtra, password);
     return patches;
 }
 

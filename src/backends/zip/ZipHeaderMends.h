@@ -143,9 +143,16 @@ quint64 ZipLocalZip64PackedSize(CZipWindowReader& reader, qint64 at);
 // own, the mix of the two that the data confirms is read. A copy whose
 // sizes defer to a Zip64 block it does not hold gives no sizes: the other
 // copy is read where the data confirms it.
+// A record that gives no data (both sizes zero) is confirmed by no data at
+// all: where the local header gives data that checks with its fields, the
+// record is read as the local header says.
 // Where the record's name holds a NUL byte while the local header gives
 // one of the same length that holds none, and the data checks with the
 // record's CRC, the record's name is read as the local header's.
+// Where a WinZip-AES record's extra field ends, after blocks that chain,
+// in a rest of the AES block's length that holds none, and the local
+// header's AES block opens the data with `password` to the sizes both
+// copies give and its authentication code, that block is read there.
 // `disagree` (where given) tells whether the two copies, both read, say
 // otherwise in some field, or the local one's sizes cannot be read: a reader that checks one against the other
 // refuses the entry where no patch mends it.

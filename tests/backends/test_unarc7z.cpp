@@ -201,6 +201,18 @@ protected:
         return RunOnWorker(reader->m_Emiter, [&]() { return reader->ExtractAll(m_Dest); });
     }
 
+    // The whole archive extracted with every question answered Skip: the
+    // extraction's result, and each entry it named as "path: reason".
+    int ExtractSkipping(const QSharedPointer<CUnarc7Z>& reader, QStringList& named)
+    {
+        ResetFakeSkipAnswers();
+        PushFakeSkipAnswer(CFMD_SKIP);
+        const int rc = ExtractAll(reader);
+        for (const CAskFileInfo& item : FakeSkipQuestionItems())
+            named << item.GetFullPath() + ": " + item.reason;
+        return rc;
+    }
+
     int ExtractItems(const QSharedPointer<CUnarc7Z>& reader, const QList<int>& ids)
     {
         return RunOnWorker(reader->m_Emiter, [&]() { return reader->ExtractItems(m_Dest, ids); });
@@ -1824,12 +1836,8 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
         EXPECT_EQ(row.damaged, reader->FoundDamage());
         EXPECT_EQ(row.reason, reader->DamageReason());
         QDir(m_Dest).removeRecursively();
-        ResetFakeSkipAnswers();
-        PushFakeSkipAnswer(CFMD_SKIP);
-        EXPECT_EQ(0, ExtractAll(reader));
         QStringList named;
-        for (const CAskFileInfo& item : FakeSkipQuestionItems())
-            named << item.GetFullPath() + ": " + item.reason;
+        EXPECT_EQ(0, ExtractSkipping(reader, named));
         EXPECT_EQ(row.named.join('\n').toStdString(), named.join('\n').toStdString());
         if (row.name == "collided.lzh") {
             EXPECT_EQ(b, Read(D("b.bin")));
@@ -1895,12 +1903,8 @@ TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
             ASSERT_TRUE(reader);
             EXPECT_TRUE(reader->FoundDamage());
             QDir(m_Dest).removeRecursively();
-            ResetFakeSkipAnswers();
-            PushFakeSkipAnswer(CFMD_SKIP);
-            EXPECT_EQ(0, ExtractAll(reader));
             QStringList named;
-            for (const CAskFileInfo& item : FakeSkipQuestionItems())
-                named << item.GetFullPath() + ": " + item.reason;
+            EXPECT_EQ(0, ExtractSkipping(reader, named));
             EXPECT_EQ(row.named.join('\n').toStdString(), named.join('\n').toStdString());
             EXPECT_EQ(!package, Read(D("debian-binary")) == QByteArray("2.0\n"));
             EXPECT_EQ(row.written.contains("control.tar"), Read(D("control.tar")) == control);
@@ -1985,12 +1989,8 @@ TEST_F(Unarc7ZTest, AnArMembersOwnEndTellsADamagedSizeFromBytesPutIn)
         EXPECT_EQ(row.damaged, reader->FoundDamage());
         EXPECT_EQ(members.size(), OwnListed(*reader).size());
         QDir(m_Dest).removeRecursively();
-        ResetFakeSkipAnswers();
-        PushFakeSkipAnswer(CFMD_SKIP);
-        EXPECT_EQ(0, ExtractAll(reader));
         QStringList named;
-        for (const CAskFileInfo& item : FakeSkipQuestionItems())
-            named << item.GetFullPath() + ": " + item.reason;
+        EXPECT_EQ(0, ExtractSkipping(reader, named));
         EXPECT_EQ(row.named.join('\n').toStdString(), named.join('\n').toStdString());
         for (const QString& member : members) {
             EXPECT_FALSE(QFileInfo(D(member)).isSymLink()) << qPrintable(member);
@@ -2160,12 +2160,8 @@ TEST_F(Unarc7ZTest, AnArjEntrySplitAcrossVolumesIsNamed)
     QSharedPointer<CUnarc7Z> reader = Open("v.arj");
     ASSERT_TRUE(reader);
     EXPECT_TRUE(reader->FoundDamage());
-    ResetFakeSkipAnswers();
-    PushFakeSkipAnswer(CFMD_SKIP);
-    ExtractAll(reader);
     QStringList named;
-    for (const CAskFileInfo& item : FakeSkipQuestionItems())
-        named << item.GetFullPath() + ": " + item.reason;
+    ExtractSkipping(reader, named);
     EXPECT_EQ("v/big.bin: archive part not open", named.join('\n').toStdString());
     EXPECT_EQ("small\n", Read(D("v/small.txt")));
 }
@@ -2216,14 +2212,10 @@ TEST_F(Unarc7ZTest, ADamagedZipSplitSetKeepsEveryEntryItsPartsHold)
             continue;
         EXPECT_EQ(row.damaged, reader->FoundDamage());
         QDir(m_Dest).removeRecursively();
-        ResetFakeSkipAnswers();
-        PushFakeSkipAnswer(CFMD_SKIP);
-        EXPECT_EQ(0, ExtractAll(reader));
+        QStringList named;
+        EXPECT_EQ(0, ExtractSkipping(reader, named));
         for (const QString& name : names)
             EXPECT_EQ(Read(Src(name)), Read(D(name))) << qPrintable(name);
-        QStringList named;
-        for (const CAskFileInfo& item : FakeSkipQuestionItems())
-            named << item.GetFullPath() + ": " + item.reason;
         EXPECT_EQ(row.named.join('\n').toStdString(), named.join('\n').toStdString());
     }
 }

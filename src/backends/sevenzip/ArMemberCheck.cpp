@@ -1,7 +1,5 @@
 #include "backends/sevenzip/ArMemberCheck.h"
 
-#include <algorithm>
-
 #include "backends/sevenzip/MemberDataEnd.h"
 #include "foundation/ByteFields.h"
 
@@ -242,37 +240,4 @@ CArScan ScanAr(QIODevice& device)
 std::uint32_t ArMemberMode(std::uint64_t stored)
 {
     return kFileType | std::uint32_t(stored & kPermissions);
-}
-
-QVector<z7::CStreamPiece> ArPieces(const CArScan& scan, qint64 size)
-{
-    // Each mend stands in for its header; each range left out is skipped.
-    struct CChange
-    {
-        qint64 at;
-        qint64 length;
-        QByteArray bytes; // empty: left out
-    };
-    QVector<CChange> changes;
-    for (const QPair<qint64, QByteArray>& mend : scan.mends)
-        changes.append({mend.first, mend.second.size(), mend.second});
-    for (const QPair<qint64, qint64>& range : scan.leftOut)
-        changes.append({range.first, range.second, QByteArray()});
-    if (changes.isEmpty() || size <= 0)
-        return QVector<z7::CStreamPiece>();
-    std::sort(changes.begin(), changes.end(), [](const CChange& a, const CChange& b) { return a.at < b.at; });
-    QVector<z7::CStreamPiece> pieces;
-    qint64 at = 0;
-    for (const CChange& change : qAsConst(changes)) {
-        if (change.at < at || change.at + change.length > size)
-            continue;
-        if (change.at > at)
-            pieces.append({std::uint64_t(at), std::uint64_t(change.at - at), QByteArray()});
-        if (!change.bytes.isEmpty())
-            pieces.append({std::uint64_t(change.at), std::uint64_t(change.length), change.bytes});
-        at = change.at + change.length;
-    }
-    if (at < size)
-        pieces.append({std::uint64_t(at), std::uint64_t(size - at), QByteArray()});
-    return pieces;
 }

@@ -22,8 +22,8 @@
 // the member's data tells which of the two is damaged where it ends by its
 // own framing (MemberDataEnd.h): where it ends within the size (and what
 // follows the size is not zeros a tar may be padded with), the size holds,
-// and the bytes after the member are left out of what the plug-in reads;
-// the member is named either way. Where no header follows, the walk ends:
+// and the bytes after the member (`leftOut`) are left out of what the
+// plug-in reads; the member is named either way. Where no header follows, the walk ends:
 // a size that runs past the end of the file cuts the last member, which is
 // read as far as the file goes.
 //
@@ -34,8 +34,6 @@
 // reads the bytes after a damaged header once; a member whose size leads
 // short of the next header has its data read (a compressed one decoded)
 // once more.
-#include "backends/sevenzip/SplicedInStream.h"
-
 #include <QByteArray>
 #include <QIODevice>
 #include <QList>
@@ -74,8 +72,3 @@ CArScan ScanAr(QIODevice& device);
 // the permissions; the file type the field also holds is not read (a
 // damaged one would make a link of the member's data).
 std::uint32_t ArMemberMode(std::uint64_t stored);
-
-// The pieces of the archive of `size` bytes as the plug-in is to read it:
-// with the scan's mended headers in place and its ranges left out; empty
-// where there is nothing to change.
-QVector<z7::CStreamPiece> ArPieces(const CArScan& scan, qint64 size);

@@ -91,20 +91,34 @@ HRESULT CSplicedInStream::GetSize(std::uint64_t* size)
     return S_OK;
 }
 
-QVector<CStreamPiece> PatchedPieces(QList<QPair<qint64, QByteArray>> patches, qint64 size)
+QVector<CStreamPiece> PatchedPieces(const QList<QPair<qint64, QByteArray>>& patches, qint64 size,
+                                    const QList<QPair<qint64, qint64>>& leftOut)
 {
-    if (patches.isEmpty() || size <= 0)
+    // A patch stands in for as many bytes as it holds; a range left out
+    // stands in for its bytes with none.
+    struct CChange
+    {
+        qint64 at;
+        qint64 length;
+        QByteArray bytes; // empty: left out
+    };
+    QVector<CChange> changes;
+    for (const QPair<qint64, QByteArray>& patch : patches)
+        changes.append({patch.first, patch.second.size(), patch.second});
+    for (const QPair<qint64, qint64>& range : leftOut)
+        changes.append({range.first, range.second, QByteArray()});
+    if (changes.isEmpty() || size <= 0)
         return QVector<CStreamPiece>();
-    std::sort(patches.begin(), patches.end(),
-              [](const QPair<qint64, QByteArray>& a, const QPair<qint64, QByteArray>& b) { return a.first < b.first; });
+    std::stable_sort(changes.begin(), changes.end(), [](const CChange& a, const CChange& b) { return a.at < b.at; });
     QVector<CStreamPiece> pieces;
     qint64 at = 0;
-    for (const QPair<qint64, QByteArray>& patch : qAsConst(patches)) {
-        if (patch.first < at || patch.first + patch.second.size() > size)
+    for (const CChange& change : qAsConst(changes)) {
+        if (change.at < at || change.at + change.length > size)
             continue;
-        pieces.append({std::uint64_t(at), std::uint64_t(patch.first - at), QByteArray()});
-        pieces.append({std::uint64_t(patch.first), std::uint64_t(patch.second.size()), patch.second});
-        at = patch.first + patch.second.size();
+        pieces.append({std::uint64_t(at), std::uint64_t(change.at - at), QByteArray()});
+        if (!change.bytes.isEmpty())
+            pieces.append({std::uint64_t(change.at), std::uint64_t(change.length), change.bytes});
+        at = change.at + change.length;
     }
     pieces.append({std::uint64_t(at), std::uint64_t(size - at), QByteArray()});
     return pieces;

@@ -28,10 +28,12 @@ struct CStreamPiece
 };
 
 // The pieces of a stream of `size` bytes as the plug-in is to read it: the
-// stream with the bytes of each patch (where, what) in their place; empty
-// when there is nothing to patch. Patches that overlap an earlier one or
-// reach past the end are left out.
-QVector<CStreamPiece> PatchedPieces(QList<QPair<qint64, QByteArray>> patches, qint64 size);
+// stream with the bytes of each patch (where, what) in their place and each
+// range of `leftOut` (where, how many) skipped; empty when there is nothing
+// to change. Changes that overlap an earlier one or reach past the end are
+// not made.
+QVector<CStreamPiece> PatchedPieces(const QList<QPair<qint64, QByteArray>>& patches, qint64 size,
+                                    const QList<QPair<qint64, qint64>>& leftOut = {});
 
 class CSplicedInStream final : public CUnknownImpl<IInStream, IStreamGetSize>
 {

@@ -1231,7 +1231,7 @@ const CArScan& CUnarc7Z::ArScanOf(COpenRun& run) const
 bool CUnarc7Z::OpenArWithMendedHeaders(const QString& path, const CArScan& scan, qint64 size, z7::HRESULT& hr)
 {
     if (!scan.isAr || (scan.mends.isEmpty() && scan.leftOut.isEmpty())
-        || !OpenOverAs(path, QStringLiteral("Ar"), ArPieces(scan, size)))
+        || !OpenOverAs(path, QStringLiteral("Ar"), z7::PatchedPieces(scan.mends, size, scan.leftOut)))
         return false;
     hr = z7::S_OK;
     return true;
@@ -1248,7 +1248,7 @@ int CUnarc7Z::CheckArMembers(const QString& path, const CArScan& scan, qint64 si
         // damaged headers mended, and the bytes that belong to no member
         // left out, it finds the members after them.
         COpenCallbackZq callback(this);
-        if (m_Link.Open2(m_Codecs, path, &callback, ArPieces(scan, size)) != z7::S_OK) {
+        if (m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(scan.mends, size, scan.leftOut)) != z7::S_OK) {
             CloseArcImpl();
             return Rc::kFailed;
         }

@@ -379,6 +379,14 @@ bool ZqARC::RefusedAsBusy(const QSharedPointer<IUnarc>& reader)
     return true;
 }
 
+bool ZqARC::RefusedBehindChange(const IUnarc* reader)
+{
+    if (!CProgressDlgManager::EngineBeingChanged(reader))
+        return false;
+    statusBar()->showMessage(BusyArchiveText(), kBusyMessageMs);
+    return true;
+}
+
 void ZqARC::WatchEngineWait(CProgressDlgManager* manager)
 {
     // Connected before the launch, which tells at once when it waits.

@@ -548,6 +548,10 @@ private:
     // so (BusyArchiveText) and true is returned. A preview of it is stopped
     // first, as it is for every command.
     bool RefusedAsBusy(const QSharedPointer<IUnarc>& reader);
+    // Work on the archive that a running or waiting change of it reads from
+    // would run on the archive the change replaces: it is refused, the
+    // status line saying so (BusyArchiveText), and true is returned.
+    bool RefusedBehindChange(const IUnarc* reader);
     // A preview's extraction that runs gives way to the user's navigation or
     // next row: it is stopped, and its end handled before this returns.
     void StopRunningPreview();

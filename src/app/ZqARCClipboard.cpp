@@ -119,6 +119,9 @@ void ZqARC::LaunchWorkers(const WorkersList& workers, bool forceHide, bool autoC
 {
     if (workers.isEmpty())
         return;
+    for (const QSharedPointer<CBaseWorker>& worker : workers)
+        if (worker && RefusedBehindChange(worker->Engine()))
+            return;
     // The progress window stands on its own: the manager goes only after it
     // has finished, which may be after this window has closed.
     auto* manager = new CProgressDlgManager(workers, nullptr);

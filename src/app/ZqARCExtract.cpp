@@ -348,7 +348,7 @@ QList<QUrl> ZqARC::ExtractSelectedByDrag(const QString& folder, bool showProgres
 
     const QSharedPointer<IUnarc> reader = m_walkerMan.GetCurrentWalker()->GetUnarc();
     const QList<int> ids = m_walkerMan.DescrListIdx2AfsIdx(indices);
-    if (!reader || ids.isEmpty())
+    if (!reader || ids.isEmpty() || RefusedBehindChange(reader.data()))
         return QList<QUrl>();
 
     FlagScope extracting(m_dragExtracting);

@@ -207,6 +207,8 @@ int ZqARC::StartFSProjection(int index, EOnExtractAction action, const QString& 
     const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
     if (m_busy || !walker || index < 0 || index >= walker->GetDescrList().size())
         return 0;
+    if (walker->IsArc() && RefusedBehindChange(walker->GetUnarc().data()))
+        return 0;
     m_busy = true;
     SetWaitCursor(true);
     m_followUpAction = action;

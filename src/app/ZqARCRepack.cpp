@@ -159,6 +159,9 @@ int ZqARC::AskAndSaveEditedFile()
 {
     const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
     const QSharedPointer<IUnarc> reader = OpenReader();
+    // Asked again once the change of the archive that runs has ended.
+    if (reader && CProgressDlgManager::EngineBeingChanged(reader.data()))
+        return 0;
     const bool acceptsAdditions = reader && walker->FileAddSupport();
     const CEditedFileRecord::Decision decision =
         m_editedRecord.Decide(reader ? reader->m_ArcPath : QString(), acceptsAdditions, m_walkerMan.MultiLevelArchive());
@@ -247,7 +250,7 @@ bool ZqARC::AskEditedFileAtClose()
 void ZqARC::PasteIntoArchiveView(const CFileOperation& operation)
 {
     const QSharedPointer<IUnarc> reader = OpenReader();
-    if (!reader || operation.m_items.isEmpty() || !TakesFiles(m_walkerMan))
+    if (!reader || operation.m_items.isEmpty() || !TakesFiles(m_walkerMan) || RefusedBehindChange(reader.data()))
         return;
     const QString inArcFolder = InArcFolder(reader);
     WorkersList workers;
@@ -300,7 +303,7 @@ void ZqARC::PasteIntoArchiveView(const CFileOperation& operation)
 void ZqARC::AddFilesToOpenArchive(const QStringList& files, bool selectAdded)
 {
     const QSharedPointer<IUnarc> reader = OpenReader();
-    if (!reader || files.isEmpty() || !TakesFiles(m_walkerMan))
+    if (!reader || files.isEmpty() || !TakesFiles(m_walkerMan) || RefusedBehindChange(reader.data()))
         return;
     QString target;
     const QSharedPointer<IArc> writer = AskAndGetRepackArc(reader, target);

@@ -177,6 +177,21 @@ bool CProgressDlgManager::EngineInUse(const IUnarc* engine)
     return false;
 }
 
+bool CProgressDlgManager::EngineBeingChanged(const IUnarc* engine)
+{
+    if (!engine)
+        return false;
+    for (const CProgressDlgManager* manager : qAsConst(LiveManagers())) {
+        if (!manager->DrivesEngine() && !manager->m_waitingForEngine)
+            continue;
+        for (const QSharedPointer<CBaseWorker>& worker : manager->m_workers) {
+            if (worker && worker->Engine() == engine && worker->IsWritingWorker())
+                return true;
+        }
+    }
+    return false;
+}
+
 void CProgressDlgManager::StartWaitingManagers()
 {
     // A manager deleted with the application has nobody left to start.

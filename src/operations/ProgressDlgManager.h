@@ -75,6 +75,11 @@ public:
     static void StopWorkGivingWay(const IUnarc* engine);
     // Whether a launched manager's work drives `engine` now or waits for it.
     static bool EngineInUse(const IUnarc* engine);
+    // Whether a launched manager's work that writes the archive of `engine`
+    // drives it now or waits for it. Work must not queue behind it: the
+    // written archive replaces the one `engine` read, which is left stale
+    // (and released) under any work that would run on it afterwards.
+    static bool EngineBeingChanged(const IUnarc* engine);
     void TryDelete();
     QSharedPointer<CBaseWorker> CurrentWorker() const;
     // Whether a worker that failed with `code` gets another run with its

@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QThread>
@@ -23,6 +24,7 @@
 #include "app/ZqDragMimeData.h"
 #include "foundation/FileSystemTools.h"
 #include "support/IsolatedSettingsAtStart.h"
+#include "support/RebuildKit.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
 
@@ -424,3 +426,58 @@ TEST_F(MainWindowMenusAndDrops, TheKeyboardPollerRunsWithTheWindowAndEndsBeforeI
     EXPECT_TRUE(ended);
 }
 } // namespace
+
+// A drop onto an archive while the addition of an earlier drop is still
+// being written would read the archive that addition replaces (its reader
+// released under it): it is refused and the status line says why; dropped
+// again once the first has ended, it arrives beside everything else.
+TEST_F(MainWindowMenusAndDrops, ADropWhileTheArchiveIsBeingChangedIsRefusedNotLost)
+{
+    // Large enough that the first addition is still writing when the second
+    // drop comes; the two drops are sent with no event served between them,
+    // so the first addition's end cannot be handled in between either.
+    QByteArray big(8 << 20, '\0');
+    quint32 seed = 12345;
+    for (char& c : big) {
+        seed = seed * 1103515245u + 12345u;
+        c = char(seed >> 24);
+    }
+    TestFiles::Write(fx + "/src/big.bin", big);
+    const QString archive = fx + "/target.zq";
+    ASSERT_EQ(0, RebuildKit::MakeZq(archive, {fx + "/src/big.bin"}));
+    ZqARC window(archive);
+    window.show();
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(window.IsArcView());
+    QWidget* target = List(window)->viewport();
+    const auto dropFile = [&](const QString& name) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(fx + "/a/" + name)});
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(QPoint(10, 10), offered, &data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(QPoint(10, 10), offered, &data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        QDropEvent drop(QPoint(10, 10), offered, &data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        return drop.isAccepted();
+    };
+    const auto settled = [&] { return !window.IsBusy() && NoProgressWindow(); };
+
+    EXPECT_TRUE(dropFile("one.txt"));
+    window.statusBar()->clearMessage();
+    EXPECT_TRUE(dropFile("two.txt"));
+    EXPECT_EQ(ZqARC::BusyArchiveText().toStdString(), window.statusBar()->currentMessage().toStdString());
+    EXPECT_TRUE(WaitFor(settled, 120000)) << ProgressWindowsLeft().toStdString();
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_FALSE(RowNames(window).contains("two.txt"));
+
+    EXPECT_TRUE(dropFile("two.txt"));
+    EXPECT_TRUE(WaitFor([&] { return settled() && RowNames(window).contains("two.txt"); }, 120000))
+        << ProgressWindowsLeft().toStdString();
+    const QMap<QString, QByteArray> held = RebuildKit::Contents("zq", archive);
+    EXPECT_EQ(QStringList({"big.bin", "one.txt", "two.txt"}).join(", ").toStdString(), QStringList(held.keys()).join(", ").toStdString());
+    EXPECT_EQ(big, held.value("big.bin"));
+    EXPECT_EQ(QByteArray("two"), held.value("two.txt"));
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}

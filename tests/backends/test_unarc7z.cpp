@@ -1935,9 +1935,13 @@ TEST_F(Unarc7ZTest, AnArMembersOwnEndTellsADamagedSizeFromBytesPutIn)
     }
     ASSERT_EQ(1, QFileInfo(Src("m/b.gz")).size() & 1);
     Put("m/d.bin", Pseudorandom(1501, 22));
-    Make("sh", {"-c", "cd m && ar rc ../m.a a.tar b.gz d.bin c.xz"});
+    // bzip2's blocks (three of them here) and its end lie on bits, not
+    // bytes; a zstd frame's blocks say their sizes; an lzma stream here ends
+    // at its end marker.
+    Make("sh", {"-c", "seq 40000 | bzip2 -1 > m/e.bz2 && zstd -q -c m/a.tar > m/f.zst && lzma -c m/a.tar > m/g.lzma"});
+    Make("sh", {"-c", "cd m && ar rc ../m.a a.tar b.gz d.bin c.xz e.bz2 f.zst g.lzma"});
     const QByteArray ar = Read(Src("m.a"));
-    const QStringList members{"a.tar", "b.gz", "d.bin", "c.xz"};
+    const QStringList members{"a.tar", "b.gz", "d.bin", "c.xz", "e.bz2", "f.zst", "g.lzma"};
     QHash<QString, int> headerAt;
     QHash<QString, qint64> sizeOf;
     for (int at = 8; at + 60 <= ar.size();) {
@@ -1970,7 +1974,10 @@ TEST_F(Unarc7ZTest, AnArMembersOwnEndTellsADamagedSizeFromBytesPutIn)
     } rows[] = {
         {"tar.a", inserted(headerAt.value("b.gz")), {"a.tar: " + after}, {}, true},
         {"gzip.a", inserted(headerAt.value("d.bin")), {"b.gz: " + after}, {}, true},
-        {"xz.a", ar + junk, {"c.xz: " + after}, {}, true},
+        {"xz.a", inserted(headerAt.value("e.bz2")), {"c.xz: " + after}, {}, true},
+        {"bzip2.a", inserted(headerAt.value("f.zst")), {"e.bz2: " + after}, {}, true},
+        {"zstd.a", inserted(headerAt.value("g.lzma")), {"f.zst: " + after}, {}, true},
+        {"lzma.a", ar + junk, {"g.lzma: " + after}, {}, true},
         // Data that tells nothing of its end: it runs on to the next header.
         {"plain.a", inserted(headerAt.value("c.xz")), {"d.bin: " + headers}, {"d.bin"}, true},
         // A size damaged short of the member's own end.
@@ -1978,6 +1985,9 @@ TEST_F(Unarc7ZTest, AnArMembersOwnEndTellsADamagedSizeFromBytesPutIn)
         // One that cuts only the zeros a tar is padded with after its end.
         {"tarpadding.a", sized("a.tar", sizeOf.value("a.tar") - 2048), {"a.tar: " + headers}, {}, true},
         {"gzipsize.a", sized("b.gz", sizeOf.value("b.gz") - 101), {"b.gz: " + headers}, {}, true},
+        {"bzip2size.a", sized("e.bz2", sizeOf.value("e.bz2") - 101), {"e.bz2: " + headers}, {}, true},
+        {"zstdsize.a", sized("f.zst", sizeOf.value("f.zst") - 101), {"f.zst: " + headers}, {}, true},
+        {"lzmasize.a", sized("g.lzma", sizeOf.value("g.lzma") - 101), {"g.lzma: " + headers}, {}, true},
         {"link.a", moded("a.tar", "120644"), {}, {}, false},
         {"folder.a", moded("b.gz", "40644"), {}, {}, false},
     };

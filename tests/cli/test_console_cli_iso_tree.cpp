@@ -477,8 +477,9 @@ TEST_F(ConsoleCliIsoTree, AHybridImageWhoseUdfNameIsDamagedIsReadByItsIsoTreeAnd
 // Bytes put into a file's data of a hybrid image move every later file's
 // data and the UDF volume's closing anchor, which no tree's check sees: the
 // anchor is no longer where the volume's size puts it, and the image ends
-// off a sector's boundary. The files are written from the ISO 9660 tree and
-// the image is damaged. Images whose volume is followed by padding, or that
+// off a sector's boundary, or (whole sectors put in) the anchor stands on a
+// sector other than the one it names. The files are written from the ISO
+// 9660 tree and the image is damaged. Images whose volume is followed by padding, or that
 // hold one anchor, are sound.
 TEST_F(ConsoleCliIsoTree, BytesPutIntoAHybridImageMoveItsClosingAnchorAndAreDamage)
 {
@@ -504,10 +505,17 @@ TEST_F(ConsoleCliIsoTree, BytesPutIntoAHybridImageMoveItsClosingAnchorAndAreDama
         {"5 bytes put in", putIn(iso, dataOfA(iso), 5), true},
         {"512 bytes put in", putIn(iso, dataOfA(iso), 512), true},
         {"1 byte put into a padded image", putIn(padded, dataOfA(padded), 1), true},
+        // A whole sector: the image still ends on a sector's boundary, past
+        // the volume, and the closing anchor stands a sector after the one
+        // it names.
+        {"2048 bytes put in", putIn(iso, dataOfA(iso), kSector), true},
+        {"2048 bytes put into a padded image", putIn(padded, dataOfA(padded), kSector), true},
+        {"4096 bytes put in", putIn(iso, dataOfA(iso), 2 * kSector), true},
         {"sound", iso, false},
         {"sound, padded by its writer", padded, false},
         {"sound, zero sectors after the volume", iso + QByteArray(4 * kSector, '\0'), false},
         {"sound, one anchor", oneAnchor, false},
+        {"sound, one anchor, zero sectors after the volume", oneAnchor + QByteArray(kSector, '\0'), false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);

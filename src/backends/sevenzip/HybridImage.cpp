@@ -166,6 +166,8 @@ bool SameFilesInBothTrees(const z7::CArchiveLink& iso, const z7::CArchiveLink& u
 namespace {
 // UDF descriptor tags.
 const int kTagSize = 16;
+// Where a tag keeps the sector its descriptor was written to.
+const int kTagLocationOffset = 12;
 const quint16 kTagAnchor = 2;
 const quint16 kTagPartition = 5;
 const quint16 kTagLogicalVolume = 6;
@@ -475,13 +477,18 @@ qint64 DamagedUdfDescriptor(QIODevice& device)
 qint64 MisplacedUdfAnchor(QIODevice& device)
 {
     const qint64 size = device.size();
-    auto soundAnchor = [&device](qint64 sector) {
+    // An anchor's tag names the sector it was written to: one that stands
+    // on another sector was moved there with the bytes around it.
+    enum class Anchor { None, Placed, Moved };
+    auto anchorAt = [&device](qint64 sector) {
         if (sector < 0 || !device.seek(sector * kSectorSize))
-            return false;
+            return Anchor::None;
         const QByteArray d = device.read(kSectorSize);
-        return CheckTag(d.constData(), d.size(), kTagAnchor) == Tag::Sound;
+        if (CheckTag(d.constData(), d.size(), kTagAnchor) != Tag::Sound)
+            return Anchor::None;
+        return ByteFields::Le32(d.constData() + kTagLocationOffset) == quint32(sector) ? Anchor::Placed : Anchor::Moved;
     };
-    if (!soundAnchor(kAnchorSector))
+    if (anchorAt(kAnchorSector) != Anchor::Placed)
         return -1;
     // The volume's size: the primary ISO 9660 descriptor's, the first of
     // the recognition sequence's descriptors of that type.
@@ -502,8 +509,20 @@ qint64 MisplacedUdfAnchor(QIODevice& device)
     }
     if (sectors <= kAnchorSector + 1)
         return -1;
+    const Anchor last = anchorAt(sectors - 1);
+    const Anchor beforeLast = anchorAt(sectors - 1 - kAnchorSector);
+    if (last == Anchor::Placed || beforeLast == Anchor::Placed)
+        return -1;
+    // Whole sectors put in leave the image ending on a sector's boundary,
+    // past the volume, as padding after it would; but the closing anchor
+    // they moved then stands where the volume's end puts it, or at the
+    // image's end, naming another sector.
+    const qint64 imageSectors = size / kSectorSize;
+    const bool moved = last == Anchor::Moved || beforeLast == Anchor::Moved ||
+                       anchorAt(imageSectors - 1) == Anchor::Moved ||
+                       anchorAt(imageSectors - 1 - kAnchorSector) == Anchor::Moved;
     const bool endsOnVolume = size % kSectorSize == 0 && size >= sectors * kSectorSize;
-    if (endsOnVolume || soundAnchor(sectors - 1) || soundAnchor(sectors - 1 - kAnchorSector))
+    if (endsOnVolume && !moved)
         return -1;
     return (sectors - 1) * kSectorSize;
 }

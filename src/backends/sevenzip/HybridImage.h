@@ -52,12 +52,15 @@ qint64 DamagedUdfDescriptor(QIODevice& device);
 // volume's size where the image holds that tree, else the image's whole
 // sectors). Bytes put into the image move that anchor off its sector and
 // the image's end off a sector's boundary; bytes taken out leave the image
-// shorter than its volume. So the image is damaged where the anchor at 256
-// passes its check, neither closing place holds a sound anchor, and the
-// image ends off a sector's boundary or before the volume does. An image
-// whose writer put one anchor only, or that whole sectors follow (padding
-// after the volume), is left alone. Reads the three anchors' places and
-// the recognition sequence's descriptors.
+// shorter than its volume; whole sectors put in leave the moved anchor on a
+// sector other than the one its tag names. So the image is damaged where
+// the anchor at 256 passes its check, neither closing place holds a sound
+// anchor on the sector it names, and the image ends off a sector's boundary
+// or before the volume does, or an anchor that names another sector stands
+// at a closing place of the volume or of the image. An image whose writer
+// put one anchor only, or that whole sectors follow (padding after the
+// volume), is left alone. Reads the anchors' places of the volume and of
+// the image, and the recognition sequence's descriptors.
 qint64 MisplacedUdfAnchor(QIODevice& device);
 
 // Folders of the UDF tree whose identifier leads back to a folder on its

@@ -616,15 +616,17 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::PlanSteps()
 {
     static const auto always = [](const CUnarc7Z&, const COpenRun&) { return true; };
     static const auto zip = [](const CUnarc7Z& r, const COpenRun&) { return r.m_IsZip; };
+    // Each step that reads the file again says so ("reopens"): through
+    // ReopenOrClose, or OpenOverAs for a try that another open follows.
     static const std::vector<COpenStep> steps{
         // A ZIP archive of a split set that the handler began at a later
-        // local header.
-        {zip, [](CUnarc7Z& r, COpenRun& run) {
-             return r.ReopenSetZipAtItsStart(run.path, run.callback) != 0 ? int(Rc::kFailed) : 0;
-         }},
+        // local header. Reopens: a try with that header hidden, else once
+        // as the handler began it.
+        {zip, [](CUnarc7Z& r, COpenRun& run) { return r.ReopenSetZipAtItsStart(run.path, run.callback); }},
         // The plug-in's own report of the archive it opened.
         {always, [](CUnarc7Z& r, COpenRun& run) { return r.NoteOpenErrors(run); }},
         // Entries that follow one another with nothing that lists them.
+        // Reopens: once over the lzh sizes or ar headers mended, where any.
         {[](const CUnarc7Z& r, const COpenRun&) {
              const QString format = r.m_Link.GetFormatName();
              return r.m_Link.Count() == 1
@@ -634,14 +636,17 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::PlanSteps()
          [](CUnarc7Z& r, COpenRun& run) { return r.CheckEntriesInTurn(run); }},
         // A tar that the plug-in read only up to a damaged header, or whose
         // walk is to lay out what it reads; a tar that a numbered set's parts
-        // join to is walked the same way.
+        // join to is walked the same way. Reopens: once without the damaged
+        // headers, where the walk found any.
         {[](const CUnarc7Z& r, const COpenRun& run) {
              return !run.tarMended && (r.m_Link.Count() == 1 || (r.m_Link.Count() == 2 && r.JoinedSet()))
                     && r.m_Link.GetFormatName() == QLatin1String("tar")
                     && (r.m_Damage.Damaged() || r.TarItemsAskWalk() || r.m_Link.DataAfterEnd() >= 0);
          },
          [](CUnarc7Z& r, COpenRun& run) { return r.ReopenTarPastDamagedHeaders(run.path); }},
-        // The rest of an iso image's plan.
+        // The rest of an iso image's plan. Reopens: once over the pieces
+        // that mend the ISO 9660 tree, where any; once by the UDF tree,
+        // where that is better.
         {[](const CUnarc7Z& r, const COpenRun& run) {
              return run.isoReadMended || (r.m_Link.Count() == 1 && r.m_Link.GetFormatName() == QLatin1String("Iso"));
          },
@@ -670,7 +675,10 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::PlanSteps()
              r.NoteZipAbsentItems();
              return 0;
          }},
+        // Reopens: once over the directory mended, where it needs it.
         {zip, [](CUnarc7Z& r, COpenRun& run) { return r.MendZipDirectoryAfterOpen(run.path); }},
+        // Reopens: tries in turn with the end record mended, without the
+        // missing parts, the last part alone; at most three.
         {[](const CUnarc7Z& r, const COpenRun&) {
              return r.m_IsZip && r.m_Link.Count() == 1 && !r.m_Link.VolumesMissing(0).isEmpty();
          },
@@ -681,7 +689,8 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::PlanSteps()
         // with a directory of them after the bytes kept, where the walk
         // finds no fewer than the plug-in lists. The plug-in's own walk
         // takes an entry whose descriptor the damaged directory follows
-        // for one with data after its end.
+        // for one with data after its end. Reopens: once over the recovered
+        // directory.
         {[](const CUnarc7Z& r, const COpenRun&) {
              return r.m_IsZip && r.m_ZipDirectoryPatches.isEmpty() && r.ZipStreamMendable() && !r.m_ZipInfo.IsWhole()
                     && (r.m_Damage.Damaged() || r.m_Damage.UnexpectedEnd());
@@ -694,12 +703,15 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::PlanSteps()
              return 0;
          }},
         // The ZIP reader reads no split set: the records that their local
-        // headers and data correct are mended here.
+        // headers and data correct are mended here. Reopens: once over
+        // those records, where any.
         {[](const CUnarc7Z& r, const COpenRun&) {
              return r.m_IsZip && !r.ZipViewIsWhole() && r.m_ZipInfo.IsWhole() && r.m_Link.Count() > 1
                     && r.ZipStreamMendable();
          },
          [](CUnarc7Z& r, COpenRun& run) { return r.OpenZipWithMendedRecords(run.path); }},
+        // A set that the plug-in joined itself, none of it read as mended
+        // yet. Reopens: once over its parts' local headers mended, where any.
         {[](const CUnarc7Z& r, const COpenRun&) {
              return r.m_IsZip && !r.ZipViewIsWhole() && r.m_Link.VolumesJoined(0) > 0
                     && r.m_ZipDirectoryPatches.isEmpty() && !r.m_ZipMended;
@@ -723,6 +735,8 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::PlanSteps()
              r.CloseArcImpl();
              return int(Rc::kMissingParts);
          }},
+        // What the local headers show. Reopens: once over the records they
+        // mend, where any.
         {zip, [](CUnarc7Z& r, COpenRun& run) { return r.MendZipRecordsByLocalHeaders(run); }},
     };
     return steps;
@@ -893,8 +907,7 @@ int CUnarc7Z::MendZipRecordsByLocalHeaders(COpenRun& run)
         }
         m_Link.Slot()->RethrowIfAny();
         const QVector<z7::CStreamPiece> pieces = z7::PatchedPieces(m_ZipDirectoryPatches + found.mends, size);
-        COpenCallbackZq callback(this);
-        if (!pieces.isEmpty() && m_Link.Open2(m_Codecs, m_ArcPath, &callback, pieces) != z7::S_OK)
+        if (!pieces.isEmpty() && ReopenOrClose(run.path, QString(), pieces) != 0)
             Throwex(Rc::kDamaged);
         m_ZipMended = true;
         m_ZipMendedItems = found.mended;
@@ -991,10 +1004,10 @@ void CUnarc7Z::FindEntryDamage(const COpenRun& run)
 }
 
 bool CUnarc7Z::OpenOverAs(const QString& path, const QString& format, const QVector<z7::CStreamPiece>& pieces,
-                          const QHash<QString, QVector<z7::CStreamPiece>>& volumePieces)
+                          const QHash<QString, QVector<z7::CStreamPiece>>& volumePieces, COpenCallbackZq* callback)
 {
-    COpenCallbackZq callback(this);
-    if (m_Link.Open2(m_Codecs, path, &callback, pieces, volumePieces) != z7::S_OK)
+    COpenCallbackZq own(this);
+    if (m_Link.Open2(m_Codecs, path, callback ? callback : &own, pieces, volumePieces) != z7::S_OK)
         return false;
     if (m_Link.GetFormatName() != format) {
         m_Link.Close();
@@ -1247,11 +1260,8 @@ int CUnarc7Z::CheckArMembers(const QString& path, const CArScan& scan, qint64 si
         // The plug-in goes from header to header by the sizes: with the
         // damaged headers mended, and the bytes that belong to no member
         // left out, it finds the members after them.
-        COpenCallbackZq callback(this);
-        if (m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(scan.mends, size, scan.leftOut)) != z7::S_OK) {
-            CloseArcImpl();
+        if (ReopenOrClose(path, QString(), z7::PatchedPieces(scan.mends, size, scan.leftOut)) != 0)
             return Rc::kFailed;
-        }
         m_Damage.SetHeadersDamagedAt(m_Link.DataAfterEnd());
         m_Damage.SetUnexpectedEnd((m_Link.ErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0);
         m_Damage.MarkDamaged();
@@ -1703,7 +1713,7 @@ int CUnarc7Z::OpenZipWithMendedRecords(const QString& path)
     return 0;
 }
 
-int CUnarc7Z::ReopenSetZipAtItsStart(const QString& path, z7::IOpenCallbackUI& callback)
+int CUnarc7Z::ReopenSetZipAtItsStart(const QString& path, COpenCallbackZq& callback)
 {
     // A ZIP archive that a split set joins to begins at the set's first
     // byte. Where the handler took a later local header for its start and
@@ -1730,19 +1740,15 @@ int CUnarc7Z::ReopenSetZipAtItsStart(const QString& path, z7::IOpenCallbackUI& c
     const QList<QPair<qint64, QByteArray>> patches{{qint64(start), QByteArray(4, '\0')}};
     z7::CPropVariant found;
     std::uint64_t offset = 0;
-    if (m_Link.Open2(m_Codecs, path, &callback, z7::PatchedPieces(patches, size)) == z7::S_OK
-        && m_Link.Count() == 2 && m_Link.GetFormatName() == QLatin1String("zip")
-        && (m_Link.ErrorFlags() & z7::kErrorFlagsUnavailableStart) != 0
+    if (OpenOverAs(path, QStringLiteral("zip"), z7::PatchedPieces(patches, size), {}, &callback)
+        && m_Link.Count() == 2 && (m_Link.ErrorFlags() & z7::kErrorFlagsUnavailableStart) != 0
         && m_Link.GetArchiveProperty(z7::kpidOffset, found) == z7::S_OK && found.ToUInt64(offset)
         && qint64(offset) < 0) {
         m_ZipDirectoryPatches = patches;
         return 0;
     }
-    if (m_Link.Open2(m_Codecs, path, &callback) != z7::S_OK || m_Link.GetFormatName() != QLatin1String("zip")) {
-        CloseArcImpl();
-        return Rc::kFailed;
-    }
-    return 0;
+    // The later start stands: the set read again as the handler began it.
+    return ReopenOrClose(path, QStringLiteral("zip"), {}, {}, &callback);
 }
 
 bool CUnarc7Z::JoinedSet() const

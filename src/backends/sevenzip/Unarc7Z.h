@@ -180,17 +180,24 @@ private:
     // as mended, damaged). Where the plug-in then lists another number of
     // items, the side information and the headers are read once more for
     // them, with nothing mended. Returns 0; throws Rc::kDamaged where that
-    // open fails, and what the file layer threw.
+    // open fails (the archive closed), and what the file layer threw.
     int MendZipRecordsByLocalHeaders(COpenRun& run);
     // The plug-in opens the file at `path` over `pieces` (and the parts of
-    // its set over `volumePieces`, by file name) with a callback of its own:
-    // true where it reads it as `format`; false where it does not open it,
-    // or opens it as another format (the link then closed).
+    // its set over `volumePieces`, by file name) through `callback` (null:
+    // one of its own): true where it reads it as `format`; false where it
+    // does not open it, or opens it as another format (the link then
+    // closed). The reader is not closed either way (its state stands): a
+    // try that another open may follow.
     bool OpenOverAs(const QString& path, const QString& format, const QVector<z7::CStreamPiece>& pieces,
-                    const QHash<QString, QVector<z7::CStreamPiece>>& volumePieces = {});
+                    const QHash<QString, QVector<z7::CStreamPiece>>& volumePieces = {},
+                    COpenCallbackZq* callback = nullptr);
     // The opened archive read again over `pieces` (`volumePieces`), through
     // `callback` (null: one of its own): 0 where the plug-in opens it, as
     // `format` where one is given; else Rc::kFailed with the archive closed.
+    // The plan steps read the opened archive again through this (or, for a
+    // try whose failure leaves the open as it was, OpenOverAs), so that
+    // PlanSteps says how often and in what order the file is opened; an
+    // image's UDF tree alone is opened by that format (OpenAs).
     int ReopenOrClose(const QString& path, const QString& format, const QVector<z7::CStreamPiece>& pieces,
                       const QHash<QString, QVector<z7::CStreamPiece>>& volumePieces = {},
                       COpenCallbackZq* callback = nullptr);
@@ -356,7 +363,7 @@ private:
     // hidden, and kept so where the directory then puts its start before
     // the stream (m_ZipDirectoryPatches). Returns 0, or Rc::kFailed
     // (closed) when the archive no longer opens at all.
-    int ReopenSetZipAtItsStart(const QString& path, z7::IOpenCallbackUI& callback);
+    int ReopenSetZipAtItsStart(const QString& path, COpenCallbackZq& callback);
     // The ZIP archive is read from a stream the link can mend (Open2's
     // pieces): a file of its own, or the stream a split set's parts join to.
     bool ZipStreamMendable() const;

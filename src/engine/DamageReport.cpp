@@ -20,6 +20,14 @@ void CDamageReport::SetEntry(qint64 key, const QString& reason, bool written)
     m_entries.insert(key, {reason, written});
 }
 
+void CDamageReport::SetDataOf(qint64 key, qint64 other)
+{
+    CEntry entry;
+    entry.written = false;
+    entry.dataOf = other;
+    m_entries.insert(key, entry);
+}
+
 const CDamageReport::CEntry* CDamageReport::FindEntry(qint64 key) const
 {
     const auto found = m_entries.constFind(key);
@@ -59,13 +67,18 @@ QList<CAskFileInfo> CDamageReport::UnlistedEntries() const
     return entries;
 }
 
-CAskFileInfo CDamageReport::ListedEntry(const CAskFileInfo& record, const CEntry& found)
+CAskFileInfo CDamageReport::ListedEntry(const CAskFileInfo& record, const CEntry& found, const QString& dataOfPath)
 {
     CAskFileInfo entry(record);
     entry.failure = Rc::kDamaged;
     entry.written = found.written;
-    entry.reason = found.reason;
+    entry.reason = EntryReason(found, dataOfPath);
     return entry;
+}
+
+QString CDamageReport::EntryReason(const CEntry& found, const QString& dataOfPath)
+{
+    return found.dataOf >= 0 ? DataOfText(dataOfPath) : found.reason;
 }
 
 QString CDamageReport::DamagedHeadersText()
@@ -98,6 +111,16 @@ QString CDamageReport::PartNotReadText(const QString& part)
 {
     return QCoreApplication::translate("ItemFailure", "cannot read an archive part") + QStringLiteral(" \"") + part
            + QLatin1Char('"');
+}
+
+QString CDamageReport::DataOfText(const QString& writtenPath)
+{
+    return QCoreApplication::translate("ItemFailure", "its data overlaps that of \"%1\"").arg(writtenPath);
+}
+
+QString CDamageReport::LocalNameText(const QString& localName)
+{
+    return QCoreApplication::translate("ItemFailure", "its local header names it \"%1\"").arg(localName);
 }
 
 QString CDamageReport::AtByteText(const QString& reason, qint64 offset)

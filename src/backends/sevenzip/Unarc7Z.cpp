@@ -967,7 +967,7 @@ void CUnarc7Z::FindEntryDamage(const COpenRun& run)
         // An entry whose data is another's is not written a second time
         // (named by that other entry's listed path: EntryDamage).
         for (auto it = m_ZipOverlaps.constBegin(); it != m_ZipOverlaps.constEnd(); ++it)
-            m_Damage.SetEntry(it.key(), QString(), false);
+            m_Damage.SetDataOf(it.key(), it.value());
         // Entries of a part that cannot be read are never read from another.
         for (auto it = m_ZipAbsentItems.constBegin(); it != m_ZipAbsentItems.constEnd(); ++it)
             m_Damage.SetEntry(it.key(), it.value(), false);
@@ -2556,8 +2556,10 @@ bool CUnarc7Z::EntryDamage(std::uint32_t index, CDamageReport::CEntry& damage) c
     if (!found)
         return false;
     damage = *found;
-    if (m_ZipOverlaps.contains(index))
-        damage.reason = ZipOverlapReasons({index}).value(index);
+    QString path;
+    if (found->dataOf >= 0 && found->dataOf < m_ListedItems && found->dataOf < ListedRecords())
+        path = ListedRecord(int(found->dataOf)).m_Path.FullPath();
+    damage.reason = CDamageReport::EntryReason(*found, path);
     return true;
 }
 
@@ -2803,21 +2805,6 @@ void CUnarc7Z::FindZipOverlaps()
         m_ZipOverlaps.insert(std::uint32_t(it.key()), std::uint32_t(it.value()));
     for (auto it = found.localNames.constBegin(); it != found.localNames.constEnd(); ++it)
         m_ZipOverlapOwnerNames.insert(std::uint32_t(it.key()), it.value());
-}
-
-QHash<std::uint32_t, QString> CUnarc7Z::ZipOverlapReasons(const QVector<std::uint32_t>& indices) const
-{
-    QHash<std::uint32_t, QString> reasons;
-    for (std::uint32_t index : indices) {
-        const auto owner = m_ZipOverlaps.constFind(index);
-        if (owner == m_ZipOverlaps.constEnd())
-            continue;
-        QString path;
-        if (owner.value() < std::uint32_t(m_ListedItems) && int(owner.value()) < ListedRecords())
-            path = ListedRecord(int(owner.value())).m_Path.FullPath();
-        reasons.insert(index, ZipOverlapReason(path));
-    }
-    return reasons;
 }
 
 bool CUnarc7Z::IsSingleStream() const

@@ -982,9 +982,10 @@ void CUnarc7Z::FindEntryDamage(const COpenRun& run)
         }
     }
     // An ar archive that ends before its end lost data of its last member
-    // whose header is whole: the last one listed.
+    // whose header is whole: the last one listed (the walk of its headers
+    // was made where the archive is read as ar: CheckEntriesInTurn).
     if (m_Damage.UnexpectedEnd() && count > 0 && m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Ar")
-        && m_ArLastMemberCut)
+        && run.arScanned && run.ar.lastMemberCut)
         m_Damage.SetEntry(count - 1, CDamageReport::UnexpectedEndText(), true);
     // An image's folders whose records are damaged (IsoScan.h).
     ReportIsoFolders(m_IsoFolders, m_Link, m_Damage);
@@ -1239,7 +1240,6 @@ bool CUnarc7Z::OpenArWithMendedHeaders(const QString& path, const CArScan& scan,
 
 int CUnarc7Z::CheckArMembers(const QString& path, const CArScan& scan, qint64 size, bool mendedAtOpen)
 {
-    m_ArLastMemberCut = scan.lastMemberCut;
     const bool changed = !scan.mends.isEmpty() || !scan.leftOut.isEmpty();
     if (changed && mendedAtOpen) {
         m_Damage.MarkDamaged();
@@ -2041,7 +2041,6 @@ int CUnarc7Z::CloseArcImpl()
     m_IsZip = false;
     m_ZipWalkPath.clear();
     m_Damage.Clear();
-    m_ArLastMemberCut = false;
     m_VerifyItem = 0xFFFFFFFFu;
     m_ZipInfo.Clear();
     m_ZipInfoLetGo = false;

@@ -475,9 +475,6 @@ private:
     // damaged headers of a tar read without them (TarResync.h); and each
     // damaged item (FindEntryDamage, CheckLzhHeaders), `written` where its
     // data is still written, an item whose data is another's by that item.
-    // An ar archive's last member, whose header is whole, runs past the end
-    // of the file.
-    bool m_ArLastMemberCut = false;
     // The damage the open found of item `index` (false: none), the entry
     // whose data it is named by its listed path.
     bool EntryDamage(std::uint32_t index, CDamageReport::CEntry& damage) const;

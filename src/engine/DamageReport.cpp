@@ -67,12 +67,12 @@ QList<CAskFileInfo> CDamageReport::UnlistedEntries() const
     return entries;
 }
 
-CAskFileInfo CDamageReport::ListedEntry(const CAskFileInfo& record, const CEntry& found, const QString& dataOfPath)
+CAskFileInfo CDamageReport::ListedEntry(const CAskFileInfo& record, const CEntry& found)
 {
     CAskFileInfo entry(record);
     entry.failure = Rc::kDamaged;
     entry.written = found.written;
-    entry.reason = EntryReason(found, dataOfPath);
+    entry.reason = found.reason;
     return entry;
 }
 

@@ -88,10 +88,9 @@ public:
     // The entries the listing leaves out (spots with a name), each as an
     // extraction of the whole archive names it.
     QList<CAskFileInfo> UnlistedEntries() const;
-    // An entry of the listing, `record`, named with its damage `found`
-    // (`found.dataOf` by `dataOfPath`, that entry's listed path).
-    static CAskFileInfo ListedEntry(const CAskFileInfo& record, const CEntry& found,
-                                    const QString& dataOfPath = QString());
+    // An entry of the listing, `record`, named with its damage `found`,
+    // whose reason is the one it is named with (EntryReason).
+    static CAskFileInfo ListedEntry(const CAskFileInfo& record, const CEntry& found);
     // The reason entry damage `found` is named with: its own, or for an
     // entry whose data is another's, DataOfText of `dataOfPath`.
     static QString EntryReason(const CEntry& found, const QString& dataOfPath);

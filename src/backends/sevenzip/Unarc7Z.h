@@ -475,8 +475,9 @@ private:
     // damaged headers of a tar read without them (TarResync.h); and each
     // damaged item (FindEntryDamage, CheckLzhHeaders), `written` where its
     // data is still written, an item whose data is another's by that item.
-    // The damage the open found of item `index` (false: none), the entry
-    // whose data it is named by its listed path.
+    // The damage the open found of item `index` (false: none), with the
+    // reason it is named with: an item whose data is another's by that
+    // one's listed path.
     bool EntryDamage(std::uint32_t index, CDamageReport::CEntry& damage) const;
     // The last archive of the link is a tar (whose pax sparse files are
     // listed under their own names).

@@ -96,6 +96,16 @@ QString CDamageReport::UnexpectedEndOfDataText()
     return QCoreApplication::translate("ItemFailure", "unexpected end of data");
 }
 
+QString CDamageReport::CrcErrorText()
+{
+    return QCoreApplication::translate("ItemFailure", "CRC error");
+}
+
+QString CDamageReport::DataErrorText()
+{
+    return QCoreApplication::translate("ItemFailure", "data error");
+}
+
 QString CDamageReport::StartMissingText()
 {
     return QCoreApplication::translate("ItemFailure", "the start of the archive is missing");
@@ -111,6 +121,16 @@ QString CDamageReport::PartNotReadText(const QString& part)
 {
     return QCoreApplication::translate("ItemFailure", "cannot read an archive part") + QStringLiteral(" \"") + part
            + QLatin1Char('"');
+}
+
+QString CDamageReport::UnopenedPartText()
+{
+    return QCoreApplication::translate("ItemFailure", "archive part not open");
+}
+
+QString CDamageReport::SelfLinkedFolderText()
+{
+    return QCoreApplication::translate("ItemFailure", "self-linked directory");
 }
 
 QString CDamageReport::DataOfText(const QString& writtenPath)

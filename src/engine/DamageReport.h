@@ -99,11 +99,17 @@ public:
     static QString DamagedHeadersText();
     static QString UnexpectedEndText();        // "unexpected end of archive"
     static QString UnexpectedEndOfDataText();  // "unexpected end of data"
+    static QString CrcErrorText();
+    static QString DataErrorText();
     static QString StartMissingText();
     // A part of a set named: one that is not there ("cannot open an
     // archive part "name""), one that is there and cannot be read whole.
     static QString PartNotOpenText(const QString& part);
     static QString PartNotReadText(const QString& part);
+    // An entry on a part of its set that the reading did not open.
+    static QString UnopenedPartText();
+    // A folder of an image whose records lead back to itself.
+    static QString SelfLinkedFolderText();
     // An entry whose data lies inside that of the entry at `writtenPath`.
     static QString DataOfText(const QString& writtenPath);
     // An entry whose local header gives it another name, `localName`.

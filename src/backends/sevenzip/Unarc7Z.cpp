@@ -1322,7 +1322,7 @@ void CUnarc7Z::ReadArjUnixFields()
         // The plug-in reads one volume of a set: an entry split across
         // volumes is written as far as this one holds it, and named.
         if (fields.otherVolume) {
-            m_Damage.SetEntry(i, QCoreApplication::translate("ItemFailure", "archive part not open"), true);
+            m_Damage.SetEntry(i, CDamageReport::UnopenedPartText(), true);
         }
     }
     QHash<std::uint32_t, z7::CItemOverride> overrides;

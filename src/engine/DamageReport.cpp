@@ -20,6 +20,14 @@ void CDamageReport::SetEntry(qint64 key, const QString& reason, bool written)
     m_entries.insert(key, {reason, written});
 }
 
+void CDamageReport::SetDataOf(qint64 key, qint64 other)
+{
+    CEntry entry;
+    entry.written = false;
+    entry.dataOf = other;
+    m_entries.insert(key, entry);
+}
+
 const CDamageReport::CEntry* CDamageReport::FindEntry(qint64 key) const
 {
     const auto found = m_entries.constFind(key);
@@ -68,6 +76,11 @@ CAskFileInfo CDamageReport::ListedEntry(const CAskFileInfo& record, const CEntry
     return entry;
 }
 
+QString CDamageReport::EntryReason(const CEntry& found, const QString& dataOfPath)
+{
+    return found.dataOf >= 0 ? DataOfText(dataOfPath) : found.reason;
+}
+
 QString CDamageReport::DamagedHeadersText()
 {
     return QCoreApplication::translate("ItemFailure", "damaged headers");
@@ -81,6 +94,16 @@ QString CDamageReport::UnexpectedEndText()
 QString CDamageReport::UnexpectedEndOfDataText()
 {
     return QCoreApplication::translate("ItemFailure", "unexpected end of data");
+}
+
+QString CDamageReport::CrcErrorText()
+{
+    return QCoreApplication::translate("ItemFailure", "CRC error");
+}
+
+QString CDamageReport::DataErrorText()
+{
+    return QCoreApplication::translate("ItemFailure", "data error");
 }
 
 QString CDamageReport::StartMissingText()
@@ -98,6 +121,26 @@ QString CDamageReport::PartNotReadText(const QString& part)
 {
     return QCoreApplication::translate("ItemFailure", "cannot read an archive part") + QStringLiteral(" \"") + part
            + QLatin1Char('"');
+}
+
+QString CDamageReport::UnopenedPartText()
+{
+    return QCoreApplication::translate("ItemFailure", "archive part not open");
+}
+
+QString CDamageReport::SelfLinkedFolderText()
+{
+    return QCoreApplication::translate("ItemFailure", "self-linked directory");
+}
+
+QString CDamageReport::DataOfText(const QString& writtenPath)
+{
+    return QCoreApplication::translate("ItemFailure", "its data overlaps that of \"%1\"").arg(writtenPath);
+}
+
+QString CDamageReport::LocalNameText(const QString& localName)
+{
+    return QCoreApplication::translate("ItemFailure", "its local header names it \"%1\"").arg(localName);
 }
 
 QString CDamageReport::AtByteText(const QString& reason, qint64 offset)

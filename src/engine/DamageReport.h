@@ -5,7 +5,8 @@
 // byte it was found at, where there is one), a start or an end that is
 // missing, the damage of entries that the listing leaves out (by the names
 // that could be read), and per listed entry the reason it is named by and
-// whether its data is still written ("written but damaged") or left out.
+// whether its data is still written ("written but damaged") or left out,
+// or that its data is another entry's, written once under that one's name.
 // A reader's FoundDamage, DamageReason and DamagedEntries read it; the
 // texts of the common reasons live here.
 //
@@ -27,6 +28,10 @@ public:
     {
         QString reason;
         bool written = true; // its data is still written (else left out)
+        // Its data lies inside that of the entry with this key, which alone
+        // is written; left out, named by that entry's listed path
+        // (DataOfText). -1: none.
+        qint64 dataOf = -1;
     };
     // A damaged place a scan of the bytes found: an entry that the listing
     // leaves out where `name` could be read, else a reason of the archive's
@@ -68,6 +73,9 @@ public:
     // The damage of the entry `key` (the reader's own numbering of what it
     // lists), replacing any noted before.
     void SetEntry(qint64 key, const QString& reason, bool written);
+    // Entry `key`'s data is that of entry `other`: left out, replacing any
+    // damage noted before.
+    void SetDataOf(qint64 key, qint64 other);
     // Entry `key`'s damage; null where none was found.
     const CEntry* FindEntry(qint64 key) const;
     bool HasEntries() const { return !m_entries.isEmpty(); }
@@ -80,18 +88,32 @@ public:
     // The entries the listing leaves out (spots with a name), each as an
     // extraction of the whole archive names it.
     QList<CAskFileInfo> UnlistedEntries() const;
-    // An entry of the listing, `record`, named with its damage `found`.
+    // An entry of the listing, `record`, named with its damage `found`,
+    // whose reason is the one it is named with (EntryReason).
     static CAskFileInfo ListedEntry(const CAskFileInfo& record, const CEntry& found);
+    // The reason entry damage `found` is named with: its own, or for an
+    // entry whose data is another's, DataOfText of `dataOfPath`.
+    static QString EntryReason(const CEntry& found, const QString& dataOfPath);
 
     // The texts of the common reasons.
     static QString DamagedHeadersText();
     static QString UnexpectedEndText();        // "unexpected end of archive"
     static QString UnexpectedEndOfDataText();  // "unexpected end of data"
+    static QString CrcErrorText();
+    static QString DataErrorText();
     static QString StartMissingText();
     // A part of a set named: one that is not there ("cannot open an
     // archive part "name""), one that is there and cannot be read whole.
     static QString PartNotOpenText(const QString& part);
     static QString PartNotReadText(const QString& part);
+    // An entry on a part of its set that the reading did not open.
+    static QString UnopenedPartText();
+    // A folder of an image whose records lead back to itself.
+    static QString SelfLinkedFolderText();
+    // An entry whose data lies inside that of the entry at `writtenPath`.
+    static QString DataOfText(const QString& writtenPath);
+    // An entry whose local header gives it another name, `localName`.
+    static QString LocalNameText(const QString& localName);
     // `reason` found at byte `offset`.
     static QString AtByteText(const QString& reason, qint64 offset);
 

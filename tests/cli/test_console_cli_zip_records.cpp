@@ -194,6 +194,14 @@ TEST_F(ConsoleCliZipRecords, EntriesWhoseDataIsAnothersAreWrittenOnceAndDamagedR
                 << qPrintable(it.key() + "\n" + x.out);
         // Nothing else is named: the entries written are no failures.
         EXPECT_EQ(x.out.count("\": "), row.named.size()) << qPrintable(x.out);
+        // The listing names an entry whose data is another's by that
+        // other entry, as the extraction does.
+        const Result l = Zq(m_dir, {"l", archive});
+        for (auto it = row.named.constBegin(); it != row.named.constEnd(); ++it)
+            if (it.value().contains("overlaps")) {
+                EXPECT_TRUE(l.out.contains("\"" + it.key() + "\": " + kDamaged + " " + it.value()))
+                    << qPrintable(it.key() + "\n" + l.out);
+            }
     }
 }
 } // namespace zip_records

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include "backends/rar/RarScanner.h"
+#include "engine/DamageReport.h"
 #include "foundation/FileFactory.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/RetryFile.h"
@@ -296,8 +297,7 @@ la_ssize_t CRarDataSession::ReadCallback(archive* a, void* data, const void** bu
     {
         if (!node->file || !node->file->isOpen())
         {
-            archive_set_error(a, EIO, "%s",
-                              QCoreApplication::translate("ItemFailure", "archive part not open").toUtf8().constData());
+            archive_set_error(a, EIO, "%s", CDamageReport::UnopenedPartText().toUtf8().constData());
             return -1;
         }
         if (node->buffer.size() != kReadChunk)

@@ -4,6 +4,7 @@
 #include "backends/DeflateBound.h"
 #include "backends/sevenzip/OutFileStream.h"
 #include "backends/sevenzip/ZisofsOutStream.h"
+#include "engine/DamageReport.h"
 #include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
 #include "engine/ExtractedModes.h"
@@ -101,19 +102,19 @@ QString OperationFailureReason(std::int32_t opResult)
     case kOpResUnsupportedMethod:
         return QCoreApplication::translate("ItemFailure", "unsupported compression method");
     case kOpResDataError:
-        return QCoreApplication::translate("ItemFailure", "data error");
+        return CDamageReport::DataErrorText();
     case kOpResCRCError:
-        return QCoreApplication::translate("ItemFailure", "CRC error");
+        return CDamageReport::CrcErrorText();
     case kOpResUnavailable:
         return QCoreApplication::translate("ItemFailure", "its data is not in the archive");
     case kOpResUnexpectedEnd:
-        return QCoreApplication::translate("ItemFailure", "unexpected end of data");
+        return CDamageReport::UnexpectedEndOfDataText();
     case kOpResDataAfterEnd:
         return QCoreApplication::translate("ItemFailure", "data after the end of its data");
     case kOpResIsNotArc:
         return QCoreApplication::translate("ItemFailure", "its data is not what the archive says");
     case kOpResHeadersError:
-        return QCoreApplication::translate("ItemFailure", "damaged headers");
+        return CDamageReport::DamagedHeadersText();
     case kOpResWrongPassword:
         return QCoreApplication::translate("ItemFailure", "wrong password");
     default:

@@ -131,8 +131,7 @@ void ReportIsoFolders(const CIsoFolderDamage& folders, const z7::CArchiveLink& l
             // A folder read as an empty file is left out, never written.
             const bool leftOut = cut.contains(path.toCaseFolded());
             if (leftOut || folders.looped.contains(path, Qt::CaseInsensitive))
-                report.SetEntry(i, QCoreApplication::translate("ItemFailure", "self-linked directory"),
-                                !udf && !leftOut);
+                report.SetEntry(i, CDamageReport::SelfLinkedFolderText(), !udf && !leftOut);
         }
     }
     // A record of no name is listed as a file under its folder's path: its

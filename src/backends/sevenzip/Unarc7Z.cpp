@@ -980,7 +980,7 @@ void CUnarc7Z::FindEntryDamage(const COpenRun& run)
         // An entry whose data is another's is not written a second time
         // (named by that other entry's listed path: EntryDamage).
         for (auto it = m_ZipOverlaps.constBegin(); it != m_ZipOverlaps.constEnd(); ++it)
-            m_Damage.SetEntry(it.key(), QString(), false);
+            m_Damage.SetDataOf(it.key(), it.value());
         // Entries of a part that cannot be read are never read from another.
         for (auto it = m_ZipAbsentItems.constBegin(); it != m_ZipAbsentItems.constEnd(); ++it)
             m_Damage.SetEntry(it.key(), it.value(), false);
@@ -995,9 +995,10 @@ void CUnarc7Z::FindEntryDamage(const COpenRun& run)
         }
     }
     // An ar archive that ends before its end lost data of its last member
-    // whose header is whole: the last one listed.
+    // whose header is whole: the last one listed (the walk of its headers
+    // was made where the archive is read as ar: CheckEntriesInTurn).
     if (m_Damage.UnexpectedEnd() && count > 0 && m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Ar")
-        && m_ArLastMemberCut)
+        && run.arScanned && run.ar.lastMemberCut)
         m_Damage.SetEntry(count - 1, CDamageReport::UnexpectedEndText(), true);
     // An image's folders whose records are damaged (IsoScan.h).
     ReportIsoFolders(m_IsoFolders, m_Link, m_Damage);
@@ -1252,7 +1253,6 @@ bool CUnarc7Z::OpenArWithMendedHeaders(const QString& path, const CArScan& scan,
 
 int CUnarc7Z::CheckArMembers(const QString& path, const CArScan& scan, qint64 size, bool mendedAtOpen)
 {
-    m_ArLastMemberCut = scan.lastMemberCut;
     const bool changed = !scan.mends.isEmpty() || !scan.leftOut.isEmpty();
     if (changed && mendedAtOpen) {
         m_Damage.MarkDamaged();
@@ -1332,7 +1332,7 @@ void CUnarc7Z::ReadArjUnixFields()
         // The plug-in reads one volume of a set: an entry split across
         // volumes is written as far as this one holds it, and named.
         if (fields.otherVolume) {
-            m_Damage.SetEntry(i, QCoreApplication::translate("ItemFailure", "archive part not open"), true);
+            m_Damage.SetEntry(i, CDamageReport::UnopenedPartText(), true);
         }
     }
     QHash<std::uint32_t, z7::CItemOverride> overrides;
@@ -2047,7 +2047,6 @@ int CUnarc7Z::CloseArcImpl()
     m_IsZip = false;
     m_ZipWalkPath.clear();
     m_Damage.Clear();
-    m_ArLastMemberCut = false;
     m_VerifyItem = 0xFFFFFFFFu;
     m_ZipInfo.Clear();
     m_ZipInfoLetGo = false;
@@ -2562,8 +2561,10 @@ bool CUnarc7Z::EntryDamage(std::uint32_t index, CDamageReport::CEntry& damage) c
     if (!found)
         return false;
     damage = *found;
-    if (m_ZipOverlaps.contains(index))
-        damage.reason = ZipOverlapReasons({index}).value(index);
+    QString path;
+    if (found->dataOf >= 0 && found->dataOf < m_ListedItems && found->dataOf < ListedRecords())
+        path = ListedRecord(int(found->dataOf)).m_Path.FullPath();
+    damage.reason = CDamageReport::EntryReason(*found, path);
     return true;
 }
 
@@ -2809,21 +2810,6 @@ void CUnarc7Z::FindZipOverlaps()
         m_ZipOverlaps.insert(std::uint32_t(it.key()), std::uint32_t(it.value()));
     for (auto it = found.localNames.constBegin(); it != found.localNames.constEnd(); ++it)
         m_ZipOverlapOwnerNames.insert(std::uint32_t(it.key()), it.value());
-}
-
-QHash<std::uint32_t, QString> CUnarc7Z::ZipOverlapReasons(const QVector<std::uint32_t>& indices) const
-{
-    QHash<std::uint32_t, QString> reasons;
-    for (std::uint32_t index : indices) {
-        const auto owner = m_ZipOverlaps.constFind(index);
-        if (owner == m_ZipOverlaps.constEnd())
-            continue;
-        QString path;
-        if (owner.value() < std::uint32_t(m_ListedItems) && int(owner.value()) < ListedRecords())
-            path = ListedRecord(int(owner.value())).m_Path.FullPath();
-        reasons.insert(index, ZipOverlapReason(path));
-    }
-    return reasons;
 }
 
 bool CUnarc7Z::IsSingleStream() const

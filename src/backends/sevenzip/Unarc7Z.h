@@ -438,9 +438,6 @@ private:
     // central records at one local header, or one that starts inside the
     // data of the one before): m_ZipOverlaps.
     void FindZipOverlaps();
-    // The items among `indices` whose data is another item's, with the
-    // reason each is left out.
-    QHash<std::uint32_t, QString> ZipOverlapReasons(const QVector<std::uint32_t>& indices) const;
     // Chooses the code page of the ZIP names as described above, and has
     // the link read each listed item's name from its central record in it
     // (m_ZipNames, until the listing ends); returns the name of the codec used (empty for
@@ -484,12 +481,10 @@ private:
     // holds a UDF descriptor that fails its own check (HybridImage.h); the
     // damaged headers of a tar read without them (TarResync.h); and each
     // damaged item (FindEntryDamage, CheckLzhHeaders), `written` where its
-    // data is still written.
-    // An ar archive's last member, whose header is whole, runs past the end
-    // of the file.
-    bool m_ArLastMemberCut = false;
-    // The damage the open found of item `index` (false: none), the entry
-    // whose data it is named by its listed path.
+    // data is still written, an item whose data is another's by that item.
+    // The damage the open found of item `index` (false: none), with the
+    // reason it is named with: an item whose data is another's by that
+    // one's listed path.
     bool EntryDamage(std::uint32_t index, CDamageReport::CEntry& damage) const;
     // The last archive of the link is a tar (whose pax sparse files are
     // listed under their own names).

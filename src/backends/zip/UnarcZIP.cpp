@@ -109,7 +109,7 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
     // (the WinZip-AES fields); without it those entries go through libzip.
     m_Dir.Clear();
     QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
-    m_Overlaps = CZipOverlaps();
+    CZipOverlaps overlaps;
     QList<QPair<qint64, QByteArray>> mends;
     // The directory is read mended (ZipDirectoryMends) or recovered from
     // the local headers (ZipRecoverDirectory): the archive is damaged,
@@ -137,17 +137,18 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
             // The records too, also where libzip refused the directory as
             // it stands: a record it refuses (an extra field whose blocks
             // no longer chain) may be one its local header mends.
-            FindOverlaps(*file);
-            mends << FindCrcAndSizesMends(*file, mended);
+            overlaps = FindOverlaps(*file);
+            mends << FindCrcAndSizesMends(*file, overlaps, mended);
             // A damaged name read as its local header gives it no longer
             // differs from that header's.
             m_Dir.ApplyPatches(mends);
             for (int entry : qAsConst(mended))
-                if (m_Overlaps.localNames.value(entry) == ZipRecordName(m_Dir.Record(entry)))
-                    m_Overlaps.localNames.remove(entry);
+                if (overlaps.localNames.value(entry) == ZipRecordName(m_Dir.Record(entry)))
+                    overlaps.localNames.remove(entry);
         }
         file->close();
     }
+    ReportOverlaps(overlaps);
     if (recovered.count > 0) {
         m_Impl.Io().SetPatches(recovered.patches);
         m_Impl.Io().SetTail(recovered.end, recovered.tail);
@@ -182,9 +183,10 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
         }
     }
     // Each entry so read is named as damaged once read, also where its data
-    // checks.
+    // checks (its local name, its data another's, saying more).
     for (int entry : qAsConst(mended))
-        m_Damage.SetEntry(entry, CDamageReport::DamagedHeadersText(), true);
+        if (!m_Damage.FindEntry(entry))
+            m_Damage.SetEntry(entry, CDamageReport::DamagedHeadersText(), true);
     m_Damage.SetDamaged(directoryMended || refused);
     m_Opened = true;
     return 0;
@@ -198,13 +200,12 @@ int CUnarcZIP::CloseArcImpl()
     m_Damage.Clear();
     m_Dir.Clear();
     m_Positions.clear();
-    m_Overlaps = CZipOverlaps();
     m_Opened = false;
     m_ProbeFailedFor.clear();
     return 0;
 }
 
-void CUnarcZIP::FindOverlaps(QIODevice& file)
+CZipOverlaps CUnarcZIP::FindOverlaps(QIODevice& file) const
 {
     // Central record i is libzip's entry i.
     QVector<CZipEntrySpan> spans(m_Dir.Records().size());
@@ -218,19 +219,27 @@ void CUnarcZIP::FindOverlaps(QIODevice& file)
     }
     // The plug-in's reading names every entry whose local header names it
     // otherwise; where this reader stands in for it, this one does.
-    m_Overlaps = FindZipOverlaps(file, spans, true);
+    return FindZipOverlaps(file, spans, true);
 }
 
-bool CUnarcZIP::FoundDamage() const
+void CUnarcZIP::ReportOverlaps(const CZipOverlaps& overlaps)
 {
-    return !m_Overlaps.IsEmpty() || m_Damage.Damaged();
+    // An entry without a local header says the most, then one whose data is
+    // another's, then the name its local header gives.
+    for (auto it = overlaps.localNames.constBegin(); it != overlaps.localNames.constEnd(); ++it)
+        m_Damage.SetEntry(it.key(), ZipLocalNameReason(it.value()), true);
+    for (auto it = overlaps.overlaps.constBegin(); it != overlaps.overlaps.constEnd(); ++it)
+        m_Damage.SetDataOf(it.key(), it.value());
+    for (int entry : overlaps.unread)
+        m_Damage.SetEntry(entry, CDamageReport::DamagedHeadersText(), false);
 }
 
-QList<QPair<qint64, QByteArray>> CUnarcZIP::FindCrcAndSizesMends(QIODevice& file, QSet<int>& mended)
+QList<QPair<qint64, QByteArray>> CUnarcZIP::FindCrcAndSizesMends(QIODevice& file, const CZipOverlaps& overlaps,
+                                                               QSet<int>& mended)
 {
     // An entry whose data is another's is not read.
     QSet<int> overlapping;
-    for (auto it = m_Overlaps.overlaps.constBegin(); it != m_Overlaps.overlaps.constEnd(); ++it)
+    for (auto it = overlaps.overlaps.constBegin(); it != overlaps.overlaps.constEnd(); ++it)
         overlapping.insert(it.key());
     return ZipRecordMends(file, m_Dir, overlapping, mended, m_Emiter->m_password.toUtf8());
 }
@@ -702,16 +711,11 @@ int CUnarcZIP::TestCurrentFile(const CItemDescr& item, zip_uint64_t index)
 
 int CUnarcZIP::ReadCurrentEntry(const CItemDescr& item, zip_uint64_t index, const std::function<int()>& once)
 {
-    // An entry without a local header has no data to read.
-    if (m_Overlaps.unread.contains(int(index))) {
-        NoteItemFailure(Rc::kDamaged, QString(), 0, CDamageReport::DamagedHeadersText());
-        return Rc::kDamaged;
-    }
-    // An entry whose data is another's is not read a second time.
-    const auto owner = m_Overlaps.overlaps.constFind(int(index));
-    if (owner != m_Overlaps.overlaps.constEnd()) {
-        const zip_uint64_t written = zip_uint64_t(owner.value());
-        NoteItemFailure(Rc::kDamaged, QString(), 0, ZipOverlapReason(EntryName(written, RawName(written))));
+    // An entry without a local header has no data to read; one whose data
+    // is another's is not read a second time.
+    const CDamageReport::CEntry* found = m_Damage.FindEntry(qint64(index));
+    if (found && !found->written) {
+        NoteItemFailure(Rc::kDamaged, QString(), 0, EntryReason(*found));
         return Rc::kDamaged;
     }
     int rc = kRetryEntry;
@@ -733,30 +737,29 @@ int CUnarcZIP::ReadCurrentEntry(const CItemDescr& item, zip_uint64_t index, cons
 
 QString CUnarcZIP::WrittenDamageReason(zip_uint64_t index) const
 {
-    const auto local = m_Overlaps.localNames.constFind(int(index));
-    if (local != m_Overlaps.localNames.constEnd())
-        return ZipLocalNameReason(local.value());
     const CDamageReport::CEntry* found = m_Damage.FindEntry(qint64(index));
-    return found ? found->reason : QString();
+    return found && found->written ? found->reason : QString();
+}
+
+QString CUnarcZIP::EntryReason(const CDamageReport::CEntry& found) const
+{
+    QString written;
+    if (found.dataOf >= 0)
+        written = EntryName(zip_uint64_t(found.dataOf), RawName(zip_uint64_t(found.dataOf)));
+    return CDamageReport::EntryReason(found, written);
 }
 
 QList<CAskFileInfo> CUnarcZIP::DamagedEntries() const
 {
     QList<CAskFileInfo> entries;
-    for (int i = 0; i < m_Positions.size() && i < m_ItemList.size(); ++i) {
-        const zip_uint64_t index = m_Positions.at(i);
+    for (int i = 0; i < m_Positions.size() && i < m_ItemList.size() && m_Damage.HasEntries(); ++i) {
+        const CDamageReport::CEntry* found = m_Damage.FindEntry(qint64(m_Positions.at(i)));
+        if (!found)
+            continue;
         CAskFileInfo entry(*m_ItemList.at(i)->m_Item);
         entry.failure = Rc::kDamaged;
-        const auto owner = m_Overlaps.overlaps.constFind(int(index));
-        if (m_Overlaps.unread.contains(int(index))) {
-            entry.reason = CDamageReport::DamagedHeadersText();
-        } else if (owner != m_Overlaps.overlaps.constEnd()) {
-            const zip_uint64_t written = zip_uint64_t(owner.value());
-            entry.reason = ZipOverlapReason(EntryName(written, RawName(written)));
-        } else {
-            entry.reason = WrittenDamageReason(index);
-            entry.written = true;
-        }
+        entry.written = found->written;
+        entry.reason = EntryReason(*found);
         if (!entry.reason.isEmpty())
             entries.append(entry);
     }

@@ -69,13 +69,11 @@ public:
     // AES reader its authentication code) and checks its size; nothing is
     // written. Failures as for an extraction.
     int TestAllImpl() override;
-    // Entries whose data lies inside another's (ZipOverlaps.h): each is
-    // named as damaged and left out, the other written once; entries with
-    // no local header where their record says are named and left out too.
-    bool FoundDamage() const override;
-    // The entries the open found damaged, by their listed names (none before
-    // the listing), with the reasons an extraction names them: an entry
-    // whose data is another's as left out, the rest as written.
+    // The entries the open found damaged (the report's, by libzip's entry
+    // index), by their listed names (none before the listing), with the
+    // reasons an extraction names them: an entry whose data is another's
+    // (ZipOverlaps.h), or that has no local header where its record says,
+    // as left out; the rest as written.
     QList<CAskFileInfo> DamagedEntries() const override;
 
     // Whether a raw entry name lies at the top level: no "/" or "\", only
@@ -115,14 +113,20 @@ private:
     // in the code page (DecodeName).
     QString EntryName(zip_uint64_t index, const QByteArray& raw) const;
     bool UserChoseCodePage() const;
-    // Finds the entries whose data is another's (m_Overlaps) from the
-    // loaded directory and the local headers in `file`.
-    void FindOverlaps(QIODevice& file);
+    // Finds the entries whose data is another's from the loaded directory
+    // and the local headers in `file`.
+    CZipOverlaps FindOverlaps(QIODevice& file) const;
+    // What `overlaps` found, into the report: each entry is named as
+    // damaged, one whose data is another's or that has no local header as
+    // left out (that other entry written once), one whose local header
+    // names it otherwise as written.
+    void ReportOverlaps(const CZipOverlaps& overlaps);
     // For each central record whose CRC or sizes its local header
-    // contradicts while that header fits its data: where the record's
-    // fields lie, with the local header's in their place (`mended`: those
-    // entries).
-    QList<QPair<qint64, QByteArray>> FindCrcAndSizesMends(QIODevice& file, QSet<int>& mended);
+    // contradicts while that header fits its data (other than the entries
+    // whose data is another's in `overlaps`): where the record's fields lie,
+    // with the local header's in their place (`mended`: those entries).
+    QList<QPair<qint64, QByteArray>> FindCrcAndSizesMends(QIODevice& file, const CZipOverlaps& overlaps,
+                                                          QSet<int>& mended);
     // Opens the entry and reads its first chunk, asking for a password when
     // the entry needs one (see the header comment for results).
     int TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArray& chunk);
@@ -137,6 +141,9 @@ private:
     // Why entry `index` is named as damaged although it is written (its
     // local name, a recovered directory, a mended record); empty for none.
     QString WrittenDamageReason(zip_uint64_t index) const;
+    // The reason the report's `found` names its entry with (an entry whose
+    // data is another's by that one's name).
+    QString EntryReason(const CDamageReport::CEntry& found) const;
     int ReadCurrentEntry(const CItemDescr& item, zip_uint64_t index, const std::function<int()>& once);
     // One try of TestCurrentFile, as ExtractCurrentFileOnce.
     int TestCurrentFileOnce(const CItemDescr& item, zip_uint64_t index);
@@ -188,12 +195,13 @@ private:
     // still holding it is no choice of the user's.
     QByteArray m_AutoCodePage;
     QByteArray m_Chunk;         // the data buffer of the file being written
-    CZipOverlaps m_Overlaps;    // by libzip's entry index
-    // The open's damage (m_Damage): the directory read mended or recovered
-    // marks the archive damaged; the entries whose records are read as
-    // their local headers say, and those of a recovered directory whose data
-    // no stored CRC confirms, are named as damaged once read, also where
-    // their data checks.
+    // The open's damage (m_Damage), by libzip's entry index: the directory
+    // read mended or recovered marks the archive damaged; the entries whose
+    // records are read as their local headers say, those of a recovered
+    // directory whose data no stored CRC confirms, and those whose local
+    // header names them otherwise are named as damaged once read, also where
+    // their data checks; an entry whose data is another's, or that has no
+    // local header, is named and left out.
     // The last password that opened none of the entries it was tried on
     // (PasswordOpensAnotherEntry): not tried again.
     QString m_ProbeFailedFor;

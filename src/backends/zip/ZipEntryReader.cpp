@@ -63,11 +63,11 @@ int CZipEntryReader::Error(int zipError)
     case ZIP_ER_NOPASSWD:
         return Rc::kWrongPassword;
     case ZIP_ER_CRC:
-        m_Reason = QCoreApplication::translate("ItemFailure", "CRC error");
+        m_Reason = CDamageReport::CrcErrorText();
         return Rc::kDamaged;
     case ZIP_ER_ZLIB:
     case ZIP_ER_COMPRESSED_DATA:
-        m_Reason = QCoreApplication::translate("ItemFailure", "data error");
+        m_Reason = CDamageReport::DataErrorText();
         return Rc::kDamaged;
     case ZIP_ER_INCONS:
     case ZIP_ER_EOF:

@@ -2,9 +2,9 @@
 
 #include "backends/zip/ZipHeaderMends.h"
 #include "backends/zip/ZipWindowReader.h"
+#include "engine/DamageReport.h"
 #include "foundation/FileNameBytes.h"
 
-#include <QCoreApplication>
 #include <QPair>
 #include <QString>
 
@@ -122,13 +122,7 @@ CZipOverlaps FindZipOverlaps(QIODevice& device, const QVector<CZipEntrySpan>& en
     return found;
 }
 
-QString ZipOverlapReason(const QString& writtenEntry)
-{
-    return QCoreApplication::translate("ItemFailure", "its data overlaps that of \"%1\"").arg(writtenEntry);
-}
-
 QString ZipLocalNameReason(const QByteArray& localName)
 {
-    return QCoreApplication::translate(
-            "ItemFailure", "its local header names it \"%1\"").arg(FileNameBytes::Decode(localName));
+    return CDamageReport::LocalNameText(FileNameBytes::Decode(localName));
 }

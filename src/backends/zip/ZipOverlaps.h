@@ -43,7 +43,5 @@ struct CZipOverlaps
 // `unread`.
 CZipOverlaps FindZipOverlaps(QIODevice& device, const QVector<CZipEntrySpan>& entries, bool everyName = false);
 
-// The reason an entry left out for its overlap is named with.
-QString ZipOverlapReason(const QString& writtenEntry);
 // The reason an entry whose local header names it otherwise is named with.
 QString ZipLocalNameReason(const QByteArray& localName);

@@ -325,8 +325,7 @@ int CUnarcZq::GotoContent(int index)
     if (shared >= 0) {
         const CTreeItemPtr other = m_Unpack.GetItemNode(shared);
         NoteItemFailure(Rc::kDamaged, QString(), 0,
-                        QCoreApplication::translate("ItemFailure", "its data overlaps that of \"%1\"")
-                            .arg(other ? other->m_Item->m_Path.FullPath() : QString()));
+                        CDamageReport::DataOfText(other ? other->m_Item->m_Path.FullPath() : QString()));
         return Rc::kDamaged;
     }
     return rc;

@@ -110,6 +110,23 @@ const MendCase kCases[] = {
          Flip(b, b.lastIndexOf("PK\x05\x06") + 9);
          Flip(b, Local(b, 1) + 31);
      }},
+    // The end record lies right after the directory: counts, size and
+    // offset zeroed, alone or together, are read as the directory that ends
+    // there says.
+    {"end record count of entries zeroed", Form::Deflated,
+     [](QByteArray& b) { b.replace(b.lastIndexOf("PK\x05\x06") + 10, 2, QByteArray(2, '\0')); }},
+    {"end record both counts of entries zeroed", Form::Stored,
+     [](QByteArray& b) { b.replace(b.lastIndexOf("PK\x05\x06") + 8, 4, QByteArray(4, '\0')); }},
+    {"end record directory size zeroed", Form::Deflated,
+     [](QByteArray& b) { b.replace(b.lastIndexOf("PK\x05\x06") + 12, 4, QByteArray(4, '\0')); }},
+    {"end record directory offset zeroed", Form::Stored,
+     [](QByteArray& b) { b.replace(b.lastIndexOf("PK\x05\x06") + 16, 4, QByteArray(4, '\0')); }},
+    {"end record counts, directory size and offset zeroed", Form::Deflated,
+     [](QByteArray& b) { b.replace(b.lastIndexOf("PK\x05\x06") + 8, 12, QByteArray(12, '\0')); }},
+    {"end record count, directory size and offset zeroed, entries encrypted", Form::Encrypted,
+     [](QByteArray& b) { b.replace(b.lastIndexOf("PK\x05\x06") + 10, 10, QByteArray(10, '\0')); }},
+    {"Zip64 end record directory size and offset zeroed", Form::Zip64,
+     [](QByteArray& b) { b.replace(b.lastIndexOf("PK\x06\x06") + 40, 16, QByteArray(16, '\0')); }},
     // The second header names the first entry's local header: the second
     // entry's own, right after the first one's data, is where no header
     // points.
@@ -345,6 +362,30 @@ INSTANTIATE_TEST_SUITE_P(Fields, ZipHeaderMends, ::testing::Range(0, int(sizeof(
 
 // Where the data confirms neither copy (the local CRC and the data both
 // damaged), the entry is named and not written; the others are whole.
+// An empty archive is an end record of zeros (a comment may follow): no
+// directory ends before it, and nothing is damaged.
+TEST_F(ZipHeaderMends, AnEmptyArchiveOfZeroedCountsSizeAndOffsetIsSound)
+{
+    const QByteArray end = QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
+    const QByteArray commented = QByteArray(end).replace(20, 2, QByteArray("\x04\x00", 2)) + "note";
+    int n = 0;
+    for (const QByteArray& bytes : {end, commented}) {
+        const QString path = m_Tmp.path() + "/empty" + QString::number(n) + ".zip";
+        TestFiles::Write(path, bytes);
+        for (IUnarcPtr reader : {IUnarcPtr(), IUnarcPtr(new CUnarcZIP)}) {
+            SCOPED_TRACE(qPrintable(path + (reader ? " the ZIP reader" : " the reader picked")));
+            const QString out = m_Tmp.path() + "/out" + QString::number(n++);
+            const Outcome o = Run(path, reader, out);
+            ASSERT_EQ(0, o.open);
+            EXPECT_FALSE(o.testFailed);
+            EXPECT_EQ(0, o.extraction);
+            EXPECT_TRUE(o.named.isEmpty());
+            EXPECT_TRUE(o.opened.isEmpty());
+            EXPECT_TRUE(o.tree.isEmpty());
+        }
+    }
+}
+
 TEST_F(ZipHeaderMends, AnEntryNeitherCopyConfirmsIsNamedNotWritten)
 {
     QByteArray bytes = Make(Form::Stored);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "foundation/ByteFields.h"
 #include "foundation/FileNameBytes.h"
 #include "backends/sevenzip/Init7Z.h"
 #include "backends/sevenzip/LzhHeaderCheck.h"
@@ -185,9 +186,10 @@ protected:
     }
 
     // A listed reader of the archive, or null.
-    QSharedPointer<CUnarc7Z> Open(const QString& name)
+    QSharedPointer<CUnarc7Z> Open(const QString& name, const QString& password = QString())
     {
         QSharedPointer<CUnarc7Z> reader(new CUnarc7Z);
+        reader->m_Emiter->m_password = password;
         const int opened = reader->OpenArc(m_Dir + "/" + name);
         EXPECT_EQ(0, opened) << qPrintable(name);
         if (opened != 0)
@@ -2177,7 +2179,8 @@ TEST_F(Unarc7ZTest, AnArjEntrySplitAcrossVolumesIsNamed)
 }
 
 // A ZIP archive split into numbered parts is read, damaged, as the same
-// archive in one file is: a record its local header and data correct, a
+// archive in one file is: a record its local header and data correct (an
+// encrypted entry's data, decrypted with the password it is read with), a
 // local header its record and data correct, a directory cut or in a part
 // that is missing. Every entry the parts hold is written whole.
 TEST_F(Unarc7ZTest, ADamagedZipSplitSetKeepsEveryEntryItsPartsHold)
@@ -2186,10 +2189,21 @@ TEST_F(Unarc7ZTest, ADamagedZipSplitSetKeepsEveryEntryItsPartsHold)
     for (int i = 0; i < names.size(); ++i)
         Put(names.at(i), Pseudorandom(3000 - 1000 * i, quint32(20 + i)));
     Make("zip", QStringList{"-q", "-0", "-X", "s.zip"} + names);
-    const QByteArray whole = Read(Src("s.zip"));
-    const int directory = whole.indexOf("PK\x01\x02");
+    // Under the traditional cipher without descriptors: only the data,
+    // decrypted, tells which copy of a CRC is right.
+    Make("7z", QStringList{"a", "-bd", "-bso0", "-tzip", "-mx0", "-mem=ZipCrypto", "-psecret", "c.zip"} + names);
+    const QByteArray plain = Read(Src("s.zip"));
+    const QByteArray encrypted = Read(Src("c.zip"));
+    // Where the directory starts, as the end record says.
+    const auto directoryOf = [](const QByteArray& zip) {
+        const int end = zip.lastIndexOf("PK\x05\x06");
+        return end < 0 ? -1 : int(ByteFields::Le32(zip.constData() + end + 16));
+    };
+    const int directory = directoryOf(plain);
+    const int encryptedDirectory = directoryOf(encrypted);
     ASSERT_GT(directory, 0);
-    const auto flipped = [&whole](int at) {
+    ASSERT_EQ(encrypted.mid(encryptedDirectory, 4), QByteArray("PK\x01\x02"));
+    const auto flipped = [](const QByteArray& whole, int at) {
         QByteArray b = whole;
         b[at] = char(b.at(at) ^ 0xFF);
         return b;
@@ -2199,31 +2213,45 @@ TEST_F(Unarc7ZTest, ADamagedZipSplitSetKeepsEveryEntryItsPartsHold)
     {
         QString name;
         QByteArray bytes;
+        int directory;
         bool withLast; // the last part, which holds the directory, is at hand
         bool damaged;
         QStringList named; // entries named, with the reason
+        QString password;
     } rows[] = {
-        {"sound", whole, true, false, {}},
-        {"central packed size", flipped(directory + 23), true, true, {"z/a.bin: " + headers}},
-        {"local CRC", flipped(14), true, true, {"z/a.bin: " + headers}},
-        {"directory cut", whole.left(directory + 30), true, true, {}},
-        {"last part missing", whole, false, true, {}},
+        {"sound", plain, directory, true, false, {}, {}},
+        {"central packed size", flipped(plain, directory + 23), directory, true, true, {"z/a.bin: " + headers}, {}},
+        {"local CRC", flipped(plain, 14), directory, true, true, {"z/a.bin: " + headers}, {}},
+        {"directory cut", plain.left(directory + 30), directory, true, true, {}, {}},
+        {"last part missing", plain, directory, false, true, {}, {}},
+        {"central CRC of an encrypted entry", flipped(encrypted, encryptedDirectory + 17), encryptedDirectory, true,
+         true, {"z/a.bin: " + headers}, "secret"},
+        // The directory mended too (a header's signature): the records are
+        // mended over it.
+        {"central signature and CRC of an encrypted entry",
+         flipped(flipped(encrypted, encryptedDirectory + 17), encryptedDirectory + 1), encryptedDirectory, true, true,
+         {"z/a.bin: " + headers}, "secret"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(qPrintable(row.name));
         const QString set = "set-" + QString(row.name).replace(' ', '-');
         // The directory alone in the last part.
-        Put(set + "/s.zip.001", row.bytes.left(directory / 2));
-        Put(set + "/s.zip.002", row.bytes.mid(directory / 2, directory - directory / 2));
+        Put(set + "/s.zip.001", row.bytes.left(row.directory / 2));
+        Put(set + "/s.zip.002", row.bytes.mid(row.directory / 2, row.directory - row.directory / 2));
         if (row.withLast)
-            Put(set + "/s.zip.003", row.bytes.mid(directory));
-        QSharedPointer<CUnarc7Z> reader = Open(set + "/s.zip.001");
+            Put(set + "/s.zip.003", row.bytes.mid(row.directory));
+        QSharedPointer<CUnarc7Z> reader = Open(set + "/s.zip.001", row.password);
         if (!reader)
             continue;
         EXPECT_EQ(row.damaged, reader->FoundDamage());
+        // The open already names what the extraction will.
+        QStringList opened;
+        for (const CAskFileInfo& entry : reader->DamagedEntries())
+            opened << entry.GetFullPath() + ": " + entry.reason;
         QDir(m_Dest).removeRecursively();
         QStringList named;
         EXPECT_EQ(0, ExtractSkipping(reader, named));
+        EXPECT_EQ(named.join('\n').toStdString(), opened.join('\n').toStdString());
         for (const QString& name : names)
             EXPECT_EQ(Read(Src(name)), Read(D(name))) << qPrintable(name);
         EXPECT_EQ(row.named.join('\n').toStdString(), named.join('\n').toStdString());

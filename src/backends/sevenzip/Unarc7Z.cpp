@@ -1698,7 +1698,10 @@ int CUnarc7Z::OpenZipWithMendedRecords(const QString& path)
     {
         z7::CInStreamDevice device(m_Link.GetStream());
         if (device.open(QIODevice::ReadOnly)) {
-            mends = ZipRecordMends(device, m_ZipInfo.Directory(), QSet<int>(), mendedEntries);
+            // With the password the reader holds, as the ZIP reader reads
+            // them: an encrypted entry's data, decrypted, confirms a copy.
+            mends = ZipRecordMends(device, m_ZipInfo.Directory(), QSet<int>(), mendedEntries,
+                                   m_Emiter->m_password.toUtf8());
             size = device.size();
         }
     }

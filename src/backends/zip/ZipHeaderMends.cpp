@@ -1731,18 +1731,24 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
             && (aes[2] == 'A' || aes[3] == 'E'))
             patches.append(qMakePair(extraAt + (aes + 2 - extra), QByteArray("AE")));
     }
-    // The offset is mended where the archive keeps it: in the Zip64 end
-    // record where there is one (the end record then defers to it).
-    if (dir.OffsetMended() && dir.Zip64EndOffset() >= 0)
-        patches.append(qMakePair(dir.Zip64EndOffset() + ZipEnd64::kDirectoryOffsetOffset,
-                                 FieldBytes(quint64(dir.Offset()), 8)));
-    else if (dir.OffsetMended())
-        patches.append(
-            qMakePair(dir.EndRecordOffset() + ZipEnd::kDirectoryOffsetOffset, FieldBytes(quint64(dir.Offset()), 4)));
+    // The offset and size are mended where the archive keeps them: in the
+    // Zip64 end record where there is one (the end record then defers to
+    // it).
+    const bool zip64 = dir.Zip64EndOffset() >= 0;
+    if (dir.OffsetMended())
+        patches.append(zip64 ? qMakePair(dir.Zip64EndOffset() + ZipEnd64::kDirectoryOffsetOffset,
+                                         FieldBytes(quint64(dir.Offset()), 8))
+                             : qMakePair(dir.EndRecordOffset() + ZipEnd::kDirectoryOffsetOffset,
+                                         FieldBytes(quint64(dir.Offset()), 4)));
+    if (dir.SizeMended())
+        patches.append(zip64 ? qMakePair(dir.Zip64EndOffset() + ZipEnd64::kDirectorySizeOffset,
+                                         FieldBytes(quint64(dir.Bytes().size()), 8))
+                             : qMakePair(dir.EndRecordOffset() + ZipEnd::kDirectorySizeOffset,
+                                         FieldBytes(quint64(dir.Bytes().size()), 4)));
     if (dir.EndSignatureMended())
         patches.append(qMakePair(dir.EndRecordOffset(), QByteArray(ZipEnd::kSignatureBytes, 4)));
-    if (dir.CountMendAt() >= 0)
-        patches.append(qMakePair(dir.CountMendAt(), FieldBytes(quint64(dir.Records().size()) & 0xFFFF, 2)));
+    for (qint64 at : dir.CountMends())
+        patches.append(qMakePair(at, FieldBytes(quint64(dir.Records().size()) & 0xFFFF, 2)));
     // Entries that lay after bytes lost or put in before the directory are
     // read where they lie now.
     qint64 firstMoved = -1;

@@ -2,6 +2,7 @@
 
 #include "backends/zip/ZipLayout.h"
 
+#include <QHash>
 #include <QTextCodec>
 #include <QVector>
 
@@ -158,8 +159,9 @@ void CZipCentralDir::Clear()
     m_SignatureMends.clear();
     m_CommentMends.clear();
     m_OffsetMended = false;
+    m_SizeMended = false;
     m_LostBytes = 0;
-    m_CountMendAt = -1;
+    m_CountMends.clear();
     m_EndSignatureMended = false;
     m_Zip64EndMended = false;
     m_Zip64EndOffset = -1;
@@ -192,6 +194,44 @@ bool LocalHeaderNamedAt(QIODevice& file, qint64 offset, const char* name, int na
     QByteArray stored(nameLength, '\0');
     return ReadAt(file, offset + ZipLocal::kHeaderSize, stored.data(), nameLength)
            && std::memcmp(stored.constData(), name, size_t(nameLength)) == 0;
+}
+
+// Where the run of directory headers starts that ends right at `end` of
+// `file`: the earliest header from which each header's lengths lead to the
+// next one's signature and the last one's to `end`; -1 where no header ends
+// there. `next` receives every header that leads so to `end`, with where
+// the header after it starts (`end` after the last). The bytes
+// are read backwards from `end` in pieces, no further than a header that
+// leads to the run can lie (nor than the largest directory read): linear in
+// the directory found.
+qint64 DirectoryEndingAt(QIODevice& file, qint64 end, QHash<qint64, qint64>& next)
+{
+    const qint64 largestRecord = ZipCentral::kSize + 3 * 0xFFFF;
+    const qint64 piece = qint64(1) << 20;
+    const qint64 floor = qMax<qint64>(0, end - kMaxCentralDirSize);
+    qint64 earliest = -1;
+    QByteArray bytes;
+    for (qint64 pieceEnd = end; pieceEnd > floor; pieceEnd -= piece) {
+        if (pieceEnd + largestRecord <= (earliest < 0 ? end : earliest))
+            break;
+        const qint64 from = qMax(floor, pieceEnd - piece);
+        // A header's fixed part may run past the piece.
+        const qint64 to = qMin(end, pieceEnd + ZipCentral::kSize - 1);
+        bytes.resize(int(to - from));
+        if (!ReadAt(file, from, bytes.data(), to - from))
+            return -1;
+        for (qint64 at = qMin(pieceEnd, end - ZipCentral::kSize + 1) - 1; at >= from; --at) {
+            const char* record = bytes.constData() + (at - from);
+            if (Le32(record) != ZipCentral::kSignature)
+                continue;
+            const qint64 after = at + ZipCentral::RecordSize(record);
+            if (after == end || next.contains(after)) {
+                next.insert(at, after);
+                earliest = at;
+            }
+        }
+    }
+    return earliest;
 }
 
 // Whether the extra field of `record` (whole in memory) is a chain of
@@ -394,18 +434,47 @@ int CZipCentralDir::Load(QIODevice& file)
     // record says (else the archive may sit behind other bytes, and the
     // offset stands).
     qint64 impliedOffset = -1;
-    if (cdSize >= quint64(ZipCentral::kSize) && cdSize <= quint64(cdEnd)
+    char signature[4];
+    const bool atOffset = cdOffset + 4 <= quint64(cdEnd) && ReadAt(file, qint64(cdOffset), signature, 4)
+                          && Le32(signature) == ZipCentral::kSignature;
+    if (!atOffset && cdSize >= quint64(ZipCentral::kSize) && cdSize <= quint64(cdEnd)
         && quint64(cdEnd) - cdSize != cdOffset) {
-        char signature[4];
         const qint64 implied = cdEnd - qint64(cdSize);
-        const bool atOffset = cdOffset + 4 <= quint64(cdEnd) && ReadAt(file, qint64(cdOffset), signature, 4)
-                              && Le32(signature) == ZipCentral::kSignature;
-        if (!atOffset && ReadAt(file, implied, signature, 4) && Le32(signature) == ZipCentral::kSignature)
+        if (ReadAt(file, implied, signature, 4) && Le32(signature) == ZipCentral::kSignature)
             impliedOffset = implied;
     }
+    // The end record (or the Zip64 end record) lies right after the
+    // directory: where its offset and size do not lead to a directory that
+    // ends there (one of them damaged, or both; zeros too), the run of
+    // headers that ends right before it is the directory. It starts at the
+    // offset given where a header lies there (the size alone is damaged),
+    // and that header must lead to the end record; else at the run's
+    // earliest header, where the run holds as many headers as a count says
+    // (or both counts are zero too): a run that holds fewer may be the tail
+    // of a directory damaged within, which its local headers tell better.
+    bool ranBack = false;
+    if (oneDisk && impliedOffset < 0 && cdOffset + cdSize != quint64(cdEnd)) {
+        QHash<qint64, qint64> next;
+        const qint64 earliest = DirectoryEndingAt(file, cdEnd, next);
+        quint64 headers = 0;
+        for (qint64 at = earliest; at >= 0 && at != cdEnd; at = next.value(at, -1))
+            ++headers;
+        // Writers without Zip64 records keep the count of a larger directory
+        // modulo 65536.
+        const auto counted = [headers](quint64 n) { return headers == n || (n <= 0xFFFF && (headers & 0xFFFF) == n); };
+        const bool counts = (count == 0 && countOnDisk == 0) || counted(count) || counted(countOnDisk);
+        if (atOffset && next.contains(qint64(cdOffset)))
+            impliedOffset = qint64(cdOffset);
+        else if (!atOffset && earliest >= 0 && counts)
+            impliedOffset = earliest;
+        ranBack = impliedOffset >= 0;
+    }
     const quint64 statedOffset = cdOffset;
+    const quint64 statedSize = cdSize;
     if (impliedOffset >= 0)
         cdOffset = quint64(impliedOffset);
+    if (ranBack)
+        cdSize = quint64(cdEnd - impliedOffset);
 
     if (cdSize > quint64(kMaxCentralDirSize) || cdOffset > quint64(cdEnd) || cdSize > quint64(cdEnd) - cdOffset)
         return Rc::kDamaged;
@@ -441,7 +510,7 @@ int CZipCentralDir::Load(QIODevice& file)
             m_Records.clear();
             at = 0;
         }
-        if (impliedOffset < 0 || LocalHeadersWhereRecordsSay(file))
+        if (impliedOffset < 0 || ranBack || LocalHeadersWhereRecordsSay(file))
             break;
         // A directory that lies before or after its offset: bytes were lost
         // somewhere before it (a cut part of a set, the rest joined up), or
@@ -459,7 +528,8 @@ int CZipCentralDir::Load(QIODevice& file)
             return Rc::kDamaged;
         }
     }
-    m_OffsetMended = impliedOffset >= 0;
+    m_OffsetMended = impliedOffset >= 0 && quint64(impliedOffset) != statedOffset;
+    m_SizeMended = ranBack && cdSize != statedSize;
     // Writers without Zip64 records keep the count of a larger directory
     // modulo 65536.
     const quint64 found = quint64(m_Records.size());
@@ -467,10 +537,17 @@ int CZipCentralDir::Load(QIODevice& file)
     const auto counted = [found](quint64 n) { return found == n || (n <= 0xFFFF && (found & 0xFFFF) == n); };
     // An archive on one disk counts its entries twice: where the headers
     // found fill the directory and agree with one count, the other one is
-    // damaged.
-    m_Whole = at == m_Bytes.size() && (oneDisk ? counted(count) || counted(countOnDisk) : counted(count));
-    if (m_Whole && oneDisk && !zip64 && count != countOnDisk)
-        m_CountMendAt = endOffset + (counted(count) ? ZipEnd::kCountOnDiskOffset : ZipEnd::kCountOffset);
+    // damaged; so are both where they fill a directory that ends right
+    // where the end record starts, as the format lays them out.
+    const bool endsAtEndRecord = oneDisk && !zip64 && m_Offset + m_Bytes.size() == cdEnd;
+    m_Whole = at == m_Bytes.size()
+              && (oneDisk ? counted(count) || counted(countOnDisk) || endsAtEndRecord : counted(count));
+    if (m_Whole && oneDisk && !zip64) {
+        if (!counted(count))
+            m_CountMends.append(endOffset + ZipEnd::kCountOffset);
+        if (!counted(countOnDisk))
+            m_CountMends.append(endOffset + ZipEnd::kCountOnDiskOffset);
+    }
     m_Loaded = true;
     return 0;
 }

@@ -125,9 +125,13 @@ public:
     // directory's bytes hold them mended (each header ends where the next
     // one begins).
     const QList<qint64>& CommentMends() const { return m_CommentMends; }
-    // The directory was found where its size leads back from its end, not
-    // at the damaged offset its end record gives.
+    // The directory was found elsewhere than at the damaged offset its end
+    // record gives: where its size leads back from its end, or as the run
+    // of headers that ends right before the end record.
     bool OffsetMended() const { return m_OffsetMended; }
+    // The directory's size the end record gives is damaged: the directory
+    // found runs to the end record (or the Zip64 end record) with another.
+    bool SizeMended() const { return m_SizeMended; }
     // Bytes lost before the directory (cut out of the file, the rest
     // joined up): the directory lies that many bytes before the offset its
     // end record gives, and so does the local header of each entry that
@@ -135,10 +139,11 @@ public:
     // directory and those headers lie that many bytes after their offsets.
     // 0 where none are.
     qint64 LostBytes() const { return m_LostBytes; }
-    // Where the end record's count of entries lies in the file that
-    // disagrees with its other count and with the headers found, which
-    // fill the directory (an archive on one disk); -1 where none does.
-    qint64 CountMendAt() const { return m_CountMendAt; }
+    // Where the end record's counts of entries lie in the file that
+    // disagree with the headers found, which fill the directory (an
+    // archive on one disk): with its other count, or with a directory that
+    // ends right where the end record starts. Empty where none does.
+    const QList<qint64>& CountMends() const { return m_CountMends; }
     // The end record was found where it ends the file, its signature
     // damaged.
     bool EndSignatureMended() const { return m_EndSignatureMended; }
@@ -190,8 +195,9 @@ private:
     QList<qint64> m_SignatureMends;
     QList<qint64> m_CommentMends;
     bool m_OffsetMended = false;
+    bool m_SizeMended = false;
     qint64 m_LostBytes = 0;
-    qint64 m_CountMendAt = -1;
+    QList<qint64> m_CountMends;
     bool m_EndSignatureMended = false;
     bool m_Zip64EndMended = false;
     qint64 m_Zip64EndOffset = -1;

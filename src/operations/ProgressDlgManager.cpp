@@ -162,7 +162,7 @@ bool CProgressDlgManager::MustWaitForEngine() const
     return false;
 }
 
-bool CProgressDlgManager::EngineInUse(const IUnarc* engine)
+bool CProgressDlgManager::LaunchedWorkOn(const IUnarc* engine, bool writingOnly)
 {
     if (!engine)
         return false;
@@ -170,26 +170,21 @@ bool CProgressDlgManager::EngineInUse(const IUnarc* engine)
         if (!manager->DrivesEngine() && !manager->m_waitingForEngine)
             continue;
         for (const QSharedPointer<CBaseWorker>& worker : manager->m_workers) {
-            if (worker && worker->Engine() == engine)
+            if (worker && worker->Engine() == engine && (!writingOnly || worker->IsWritingWorker()))
                 return true;
         }
     }
     return false;
 }
 
+bool CProgressDlgManager::EngineInUse(const IUnarc* engine)
+{
+    return LaunchedWorkOn(engine, false);
+}
+
 bool CProgressDlgManager::EngineBeingChanged(const IUnarc* engine)
 {
-    if (!engine)
-        return false;
-    for (const CProgressDlgManager* manager : qAsConst(LiveManagers())) {
-        if (!manager->DrivesEngine() && !manager->m_waitingForEngine)
-            continue;
-        for (const QSharedPointer<CBaseWorker>& worker : manager->m_workers) {
-            if (worker && worker->Engine() == engine && worker->IsWritingWorker())
-                return true;
-        }
-    }
-    return false;
+    return LaunchedWorkOn(engine, true);
 }
 
 void CProgressDlgManager::StartWaitingManagers()

@@ -171,6 +171,9 @@ private:
     // Starts, oldest first, the waiting managers whose engines are free
     // (posted: the manager that freed one finishes first).
     static void StartWaitingManagers();
+    // Whether a launched manager's worker (one that writes, with
+    // `writingOnly`) drives `engine` or waits for it.
+    static bool LaunchedWorkOn(const IUnarc* engine, bool writingOnly);
 
     bool m_inDialogFinished = false;
     bool m_dialogFinished = false;

@@ -36,7 +36,15 @@ CArcWalker::CArcWalker(QObject* parent)
 {
 }
 
-CArcWalker::~CArcWalker() = default;
+CArcWalker::~CArcWalker()
+{
+    // The end of a projection that has not reached this walker yet (its work
+    // runs, or its end is queued) goes with the walker, and nobody else would
+    // delete the manager and its hidden progress window: the manager deletes
+    // itself once its work has ended.
+    if (m_ProjectionManager)
+        m_ProjectionManager->StarterGone();
+}
 
 bool CArcWalker::SkipExt(const QString& path)
 {
@@ -302,8 +310,10 @@ int CArcWalker::StartFSProjectionHlp(int itemIndex)
     connect(manager, &CProgressDlgManager::WorkFinishedSig, this, &CArcWalker::OnWorkFinished,
             Qt::QueuedConnection);
     m_Projecting = true;
+    m_ProjectionManager = manager;
     if (manager->LaunchProgress(false) != 0) {
         m_Projecting = false;
+        m_ProjectionManager.clear();
         delete manager;
         DropProjectionFolder();
         return Rc::kFailed;
@@ -349,6 +359,7 @@ void CArcWalker::DropProjectionFolder()
 void CArcWalker::OnWorkFinished(CProgressDlgManager* _man)
 {
     m_Projecting = false;
+    m_ProjectionManager.clear();
     const QSharedPointer<CBaseWorker> worker = _man ? _man->CurrentWorker() : QSharedPointer<CBaseWorker>();
     int result = worker ? static_cast<int>(worker->m_result) : Rc::kFailed;
     const CTreeItemPtr node = Node(m_Reader, m_ProjectionIndex);

@@ -17,7 +17,10 @@
 // that fails to extract reports its failure (-3 when it has no code of its
 // own) even when the user skipped it or stopped at its question. The
 // projected file lies directly in its own temporary folder; the folders are
-// otherwise left for the clean-up at exit. Nothing throws.
+// otherwise left for the clean-up at exit. A walker destroyed while its
+// projection runs leaves the work to end by itself; its manager and progress
+// window then go without telling anyone. Nothing throws.
+#include <QPointer>
 #include <QString>
 
 #include "browsing/BaseWalker.h"
@@ -100,4 +103,7 @@ private:
     QString m_ProjectedItemPath;
     QString m_ProjectedFromRecord;
     bool m_Projecting = false;
+    // The manager of the running projection, which deletes itself when
+    // this walker goes first.
+    QPointer<CProgressDlgManager> m_ProjectionManager;
 };

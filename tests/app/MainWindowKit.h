@@ -207,18 +207,25 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 30000)
     QCoreApplication::processEvents();
     return done();
 }
-// Waits until the window's navigation or projection has ended.
+// Waits until the window's navigation or projection has ended, and the
+// events that were waiting have run without starting another one (the
+// re-read after a change, then the preview of the row it selects).
 inline bool WaitIdle(ZqARC& window, int ms = 20000)
 {
     ms = CeilingMs(ms);
     QElapsedTimer clock;
     clock.start();
-    do {
+    for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QTest::qWait(10);
-    } while (window.IsBusy() && clock.elapsed() < ms);
-    QCoreApplication::processEvents();
-    return !window.IsBusy();
+        if (!window.IsBusy()) {
+            QCoreApplication::processEvents();
+            if (!window.IsBusy())
+                return true;
+        }
+        if (clock.elapsed() >= ms)
+            return false;
+    }
 }
 
 // Arms the modal driver for the program's next message box, which may come

@@ -4,12 +4,18 @@
 // cancelled projection leaves behind.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -378,5 +384,55 @@ TEST_F(ArcWalkerFake, OnlyOneProjectionAtATimeAndOnlyFiles)
     ASSERT_TRUE(done.wait(CeilingMs(20000)));
     EXPECT_EQ(done.at(0).at(0).toInt(), 0);
     EXPECT_EQ(TestFiles::Read(walker.GetProjectionFullPath()), QByteArray("f"));
+}
+
+// The progress windows of ours that exist, shown or not.
+QList<QDialog*> ProgressWindowsNow()
+{
+    QList<QDialog*> dialogs;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg"))
+            dialogs << qobject_cast<QDialog*>(widget);
+    return dialogs;
+}
+
+// A walker that goes (its window closed, another folder entered) while its
+// projection runs, or once the projection's window has finished but before
+// the end has reached the walker: the work ends, and its manager and hidden
+// progress window go with it rather than waiting for ever for the walker that
+// would have deleted them.
+TEST_F(ArcWalkerFake, AProjectionOutlivingItsWalkerLeavesNoProgressWindow)
+{
+    CFakeEntry file;
+    file.path = "f.txt";
+    file.data = "f";
+    m_Archive->entries = {file};
+    for (const bool whileRunning : {true, false}) {
+        SCOPED_TRACE(whileRunning ? "while the work runs" : "after its window has finished");
+        const QList<QDialog*> before = ProgressWindowsNow();
+        auto walker = std::make_unique<CArcWalker>();
+        ASSERT_EQ(Open(*walker), Walk::kDone);
+        ASSERT_EQ(walker->StartFSProjectionHlp(Index(*walker, "f.txt")), Walk::kPending);
+        QPointer<QDialog> dialog;
+        for (QDialog* shown : ProgressWindowsNow())
+            if (!before.contains(shown))
+                dialog = shown;
+        ASSERT_NE(dialog, nullptr);
+        if (whileRunning) {
+            // No event has run: the work cannot have ended yet.
+            walker.reset();
+        } else {
+            // Posted as the window closes, just before its finished() (which
+            // the manager hears and then queues the end for the walker): the
+            // walker goes with that end queued and not yet delivered.
+            QObject::connect(dialog.data(), &QDialog::accepted, [&walker] {
+                QMetaObject::invokeMethod(
+                    qApp, [&walker] { walker.reset(); }, Qt::QueuedConnection);
+            });
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, CeilingMs(20000)))
+            << "left: " << dialog->windowTitle().toStdString() << ", result " << dialog->result();
+        EXPECT_EQ(walker, nullptr);
+    }
 }
 } // namespace

@@ -146,7 +146,10 @@ TEST_F(ZipTools, DirectoryLoadRejectsDamage)
     CZipCentralDir dir;
     EXPECT_EQ(-3, dir.Load(empty));
 
-    // An end record that claims a directory beyond the file.
+    // An end record that claims a directory beyond the file: where the
+    // header at its offset leads right up to the end record, that is the
+    // directory, read with its size mended (and the mend told); where no
+    // header lies there, nothing is read.
     QByteArray bytes = CZipFixtureWriter::Build({CZipFixtureWriter::Entry("a.txt", "a")});
     const int end = bytes.size() - 22;
     bytes[end + 12] = char(0xFF);
@@ -155,7 +158,17 @@ TEST_F(ZipTools, DirectoryLoadRejectsDamage)
     QBuffer damaged;
     damaged.setData(bytes);
     ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
-    EXPECT_EQ(-3, dir.Load(damaged));
+    EXPECT_EQ(0, dir.Load(damaged));
+    EXPECT_TRUE(dir.SizeMended());
+    EXPECT_EQ(1, dir.Records().size());
+
+    const int central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GT(central, 0);
+    bytes[central] = 'X';
+    QBuffer lost;
+    lost.setData(bytes);
+    ASSERT_TRUE(lost.open(QIODevice::ReadOnly));
+    EXPECT_EQ(-3, dir.Load(lost));
 }
 
 TEST_F(ZipTools, Zip64FieldThatIsMissingGivesMinusTwo)

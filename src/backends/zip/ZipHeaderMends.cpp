@@ -1734,17 +1734,16 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
     // The offset and size are mended where the archive keeps them: in the
     // Zip64 end record where there is one (the end record then defers to
     // it).
-    const bool zip64 = dir.Zip64EndOffset() >= 0;
+    const auto endField = [&dir](qint64 zip64Field, qint64 field, quint64 value) {
+        return dir.Zip64EndOffset() >= 0 ? qMakePair(dir.Zip64EndOffset() + zip64Field, FieldBytes(value, 8))
+                                         : qMakePair(dir.EndRecordOffset() + field, FieldBytes(value, 4));
+    };
     if (dir.OffsetMended())
-        patches.append(zip64 ? qMakePair(dir.Zip64EndOffset() + ZipEnd64::kDirectoryOffsetOffset,
-                                         FieldBytes(quint64(dir.Offset()), 8))
-                             : qMakePair(dir.EndRecordOffset() + ZipEnd::kDirectoryOffsetOffset,
-                                         FieldBytes(quint64(dir.Offset()), 4)));
+        patches.append(endField(ZipEnd64::kDirectoryOffsetOffset, ZipEnd::kDirectoryOffsetOffset,
+                                quint64(dir.Offset())));
     if (dir.SizeMended())
-        patches.append(zip64 ? qMakePair(dir.Zip64EndOffset() + ZipEnd64::kDirectorySizeOffset,
-                                         FieldBytes(quint64(dir.Bytes().size()), 8))
-                             : qMakePair(dir.EndRecordOffset() + ZipEnd::kDirectorySizeOffset,
-                                         FieldBytes(quint64(dir.Bytes().size()), 4)));
+        patches.append(endField(ZipEnd64::kDirectorySizeOffset, ZipEnd::kDirectorySizeOffset,
+                                quint64(dir.Bytes().size())));
     if (dir.EndSignatureMended())
         patches.append(qMakePair(dir.EndRecordOffset(), QByteArray(ZipEnd::kSignatureBytes, 4)));
     for (qint64 at : dir.CountMends())

@@ -204,6 +204,14 @@ bool LocalHeaderNamedAt(QIODevice& file, qint64 offset, const char* name, int na
 // are read backwards from `end` in pieces, no further than a header that
 // leads to the run can lie (nor than the largest directory read): linear in
 // the directory found.
+// Whether `stated`, an end record's count of entries, counts `found`
+// headers: writers without Zip64 records keep the count of a larger
+// directory modulo 65536.
+bool CountsHeaders(quint64 stated, quint64 found)
+{
+    return found == stated || (stated <= 0xFFFF && (found & 0xFFFF) == stated);
+}
+
 qint64 DirectoryEndingAt(QIODevice& file, qint64 end, QHash<qint64, qint64>& next)
 {
     const qint64 largestRecord = ZipCentral::kSize + 3 * 0xFFFF;
@@ -459,10 +467,8 @@ int CZipCentralDir::Load(QIODevice& file)
         quint64 headers = 0;
         for (qint64 at = earliest; at >= 0 && at != cdEnd; at = next.value(at, -1))
             ++headers;
-        // Writers without Zip64 records keep the count of a larger directory
-        // modulo 65536.
-        const auto counted = [headers](quint64 n) { return headers == n || (n <= 0xFFFF && (headers & 0xFFFF) == n); };
-        const bool counts = (count == 0 && countOnDisk == 0) || counted(count) || counted(countOnDisk);
+        const bool counts = (count == 0 && countOnDisk == 0) || CountsHeaders(count, headers)
+                            || CountsHeaders(countOnDisk, headers);
         if (atOffset && next.contains(qint64(cdOffset)))
             impliedOffset = qint64(cdOffset);
         else if (!atOffset && earliest >= 0 && counts)
@@ -530,11 +536,9 @@ int CZipCentralDir::Load(QIODevice& file)
     }
     m_OffsetMended = impliedOffset >= 0 && quint64(impliedOffset) != statedOffset;
     m_SizeMended = ranBack && cdSize != statedSize;
-    // Writers without Zip64 records keep the count of a larger directory
-    // modulo 65536.
     const quint64 found = quint64(m_Records.size());
     m_EndOffset = endOffset;
-    const auto counted = [found](quint64 n) { return found == n || (n <= 0xFFFF && (found & 0xFFFF) == n); };
+    const auto counted = [found](quint64 n) { return CountsHeaders(n, found); };
     // An archive on one disk counts its entries twice: where the headers
     // found fill the directory and agree with one count, the other one is
     // damaged; so are both where they fill a directory that ends right

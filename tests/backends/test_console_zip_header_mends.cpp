@@ -73,6 +73,15 @@ void LoseLastDescriptorOn(QByteArray& b, int kept)
     b.remove(descriptor, b.size() - kept - descriptor);
 }
 
+// Zeroes `length` bytes at `at` of the last record of `signature`, and
+// puts the archive behind other bytes (a program that unpacks it, say),
+// which its offsets leave out.
+void ZeroBehindOtherBytes(QByteArray& b, const char* signature, int at, int length)
+{
+    b.replace(b.lastIndexOf(QByteArray(signature, 4)) + at, length, QByteArray(length, '\0'));
+    b.prepend(QByteArray("#!/bin/sh\nexit 1\n") + QByteArray(1000, '\n'));
+}
+
 enum class Form { Stored, Deflated, Descriptors, Zip64, Encrypted, Aes };
 
 const char kPassword[] = "mend";
@@ -127,6 +136,18 @@ const MendCase kCases[] = {
      [](QByteArray& b) { b.replace(b.lastIndexOf("PK\x05\x06") + 10, 10, QByteArray(10, '\0')); }},
     {"Zip64 end record directory size and offset zeroed", Form::Zip64,
      [](QByteArray& b) { b.replace(b.lastIndexOf("PK\x06\x06") + 40, 16, QByteArray(16, '\0')); }},
+    // Behind other bytes (a program that unpacks the archive), whose
+    // offsets the records and the end record leave out: the entries lie
+    // as far past where their records say as the directory found lies
+    // past where the archive's own offsets would put it.
+    {"bytes before the archive, end record directory size zeroed", Form::Deflated,
+     [](QByteArray& b) { ZeroBehindOtherBytes(b, "PK\x05\x06", 12, 4); }},
+    {"bytes before the archive, end record directory size and offset zeroed", Form::Stored,
+     [](QByteArray& b) { ZeroBehindOtherBytes(b, "PK\x05\x06", 12, 8); }},
+    {"bytes before the archive, end record counts, directory size and offset zeroed", Form::Encrypted,
+     [](QByteArray& b) { ZeroBehindOtherBytes(b, "PK\x05\x06", 8, 12); }},
+    {"bytes before the archive, Zip64 end record directory size and offset zeroed", Form::Zip64,
+     [](QByteArray& b) { ZeroBehindOtherBytes(b, "PK\x06\x06", 40, 16); }},
     // The second header names the first entry's local header: the second
     // entry's own, right after the first one's data, is where no header
     // points.

@@ -516,8 +516,16 @@ int CZipCentralDir::Load(QIODevice& file)
             m_Records.clear();
             at = 0;
         }
-        if (impliedOffset < 0 || ranBack || LocalHeadersWhereRecordsSay(file))
+        if (impliedOffset < 0 || LocalHeadersWhereRecordsSay(file))
             break;
+        // The directory that ends right before the end record is the one
+        // there is, whatever its offset says; where its entries lie past
+        // where their records say, as far as the bytes put before the
+        // archive, they are read there.
+        if (ranBack) {
+            m_LostBytes = -BytesBeforeArchive(file);
+            break;
+        }
         // A directory that lies before or after its offset: bytes were lost
         // somewhere before it (a cut part of a set, the rest joined up), or
         // put in (a transfer that rewrote line ends). In the order of their
@@ -618,6 +626,41 @@ bool CZipCentralDir::LocalHeadersAroundLostBytes(QIODevice& file, qint64 lost)
         return true;
     m_LostBytes = 0;
     return false;
+}
+
+qint64 CZipCentralDir::BytesBeforeArchive(QIODevice& file) const
+{
+    quint64 lowest = ~quint64(0);
+    int first = -1;
+    for (int i = 0; i < m_Records.size(); ++i) {
+        CMyFileHdr hdr;
+        if (LoadMyHdr(hdr, nullptr, Record(i), End(), false) == 0 && hdr.localHeaderOffset < lowest) {
+            lowest = hdr.localHeaderOffset;
+            first = i;
+        }
+    }
+    if (first < 0 || lowest >= quint64(m_Offset))
+        return 0;
+    int size = 0;
+    const char* name = ZipRecordNameBytes(Record(first), size);
+    // The archive's entries lie before its directory; the bytes are read
+    // in pieces, each overlapping the next by a local header's fixed part.
+    const qint64 piece = qint64(1) << 20;
+    QByteArray bytes;
+    for (qint64 from = qint64(lowest) + 1; from < m_Offset; from += piece) {
+        const qint64 to = qMin(m_Offset, from + piece + ZipLocal::kHeaderSize);
+        bytes.resize(int(to - from));
+        if (!ReadAt(file, from, bytes.data(), to - from))
+            return 0;
+        const QByteArray signature = QByteArray::fromRawData(ZipLocal::kSignature, 4);
+        for (int at = bytes.indexOf(signature); at >= 0 && at < piece; at = bytes.indexOf(signature, at + 1)) {
+            const qint64 shift = from + at - qint64(lowest);
+            if (LocalHeaderNamedAt(file, from + at, name, size)
+                && LocalHeadersNamedAt(file, shift, m_Records.size()) == m_Records.size())
+                return shift;
+        }
+    }
+    return 0;
 }
 
 qint64 CZipCentralDir::MovedLocalHeader(QIODevice& file, int i, bool* named) const

@@ -183,6 +183,12 @@ private:
     // `lost` bytes before their offsets, and at least one finds one where
     // its record says: LostBytes() is then `lost`, else 0.
     bool LocalHeadersAroundLostBytes(QIODevice& file, qint64 lost);
+    // How many bytes lie before the archive in `file` (a program that
+    // unpacks it, say) whose records count their offsets from its own
+    // start: where the first local header of the record with the lowest
+    // offset lies past that offset, with every record's local header of its
+    // name as far past its own; 0 where none is.
+    qint64 BytesBeforeArchive(QIODevice& file) const;
     // Finds the headers in m_Bytes from its start (with `mendComments`,
     // mending damaged comment lengths, which `file` confirms): where the
     // walk ended.

@@ -39,16 +39,6 @@ QSharedPointer<IBaseProgressEmiter> NewOwnEmiter()
     return emiter;
 }
 
-bool AllDigits(const QString& text)
-{
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 // The first volume of a numbered split set (a.7z.003 -> a.7z.001) when the
 // name is a volume name and that file exists; otherwise the path unchanged.
 // Only names that the volume-name rules recognise are rewritten, so notes.2
@@ -56,14 +46,12 @@ bool AllDigits(const QString& text)
 QString FirstVolumePath(const QString& path)
 {
     const QString name = GetName(path);
-    const QString ext = GetExtension(name);
-    if (!AllDigits(ext))
-        return path;
+    const int dot = NumberedPartDot(name);
     QString base;
     int type = -1;
-    if (!CheckSplitName(base, type, name))
+    if (dot < 0 || !CheckSplitName(base, type, name))
         return path;
-    const int w = ext.size();
+    const int w = name.size() - dot - 1;
     const QString candidate = path.left(path.size() - w) + QString(w - 1, QLatin1Char('0')) + QLatin1Char('1');
     return QFileInfo::exists(candidate) ? candidate : path;
 }

@@ -3,26 +3,8 @@
 #include <QFileInfo>
 
 #include "foundation/FileFactory.h"
+#include "foundation/PathStringTools.h"
 #include "foundation/RetryFile.h"
-
-namespace {
-
-// Position of the "." before a numeric extension of the file name; -1 when
-// the extension is not all decimal digits.
-int NumberDot(const QString& path)
-{
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0 || dot < path.lastIndexOf(QLatin1Char('/')) || dot == path.size() - 1)
-        return -1;
-    for (int i = dot + 1; i < path.size(); ++i) {
-        const QChar c = path.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return -1;
-    }
-    return dot;
-}
-
-} // namespace
 
 CNumberedSetFile::CNumberedSetFile(const QString& firstPath)
     : m_firstPath(firstPath)
@@ -36,13 +18,13 @@ CNumberedSetFile::~CNumberedSetFile()
 
 bool CNumberedSetFile::IsNumberedName(const QString& path)
 {
-    return NumberDot(path) >= 0;
+    return NumberedPartDot(path) >= 0;
 }
 
 QStringList CNumberedSetFile::PiecesFrom(const QString& firstPath)
 {
     QStringList pieces{firstPath};
-    const int dot = NumberDot(firstPath);
+    const int dot = NumberedPartDot(firstPath);
     if (dot < 0)
         return pieces;
     const int width = firstPath.size() - dot - 1;

@@ -385,16 +385,25 @@ bool IsArchiveName(const QString& path, QString* base, int* type, bool* split)
     return true;
 }
 
+int NumberedPartDot(const QString& path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || dot == path.size() - 1)
+        return -1;
+    for (int i = dot + 1; i < path.size(); ++i) {
+        if (!IsDecimalDigit(path.at(i)))
+            return -1;
+    }
+    return dot;
+}
+
 bool IsNumberedPartName(const QString& path, QString* setName, int* type)
 {
     const QString name = GetName(path);
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot <= 0 || dot == name.size() - 1)
+    // An archive's name before the number.
+    const int dot = NumberedPartDot(name);
+    if (dot <= 0)
         return false;
-    for (int i = dot + 1; i < name.size(); ++i) {
-        if (!IsDecimalDigit(name.at(i)))
-            return false;
-    }
     int found = -1;
     if (!IsArchiveName(name.left(dot), nullptr, &found))
         return false;
@@ -407,13 +416,9 @@ bool IsNumberedPartName(const QString& path, QString* setName, int* type)
 
 QString NumberedPartNeighbour(const QString& path, int step)
 {
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot <= 0 || dot == path.size() - 1)
+    const int dot = NumberedPartDot(path);
+    if (dot <= 0)
         return QString();
-    for (int i = dot + 1; i < path.size(); ++i) {
-        if (!IsDecimalDigit(path.at(i)))
-            return QString();
-    }
     const int width = path.size() - dot - 1;
     const qint64 number = path.mid(dot + 1).toLongLong() + step;
     const QString digits = QString::number(number);

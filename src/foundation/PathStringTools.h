@@ -85,6 +85,12 @@ int GetArcExtIdx(const QString& ext);
 // a.7z.001, a.zip.002. On false type is -1 and base is left unchanged.
 bool CheckSplitName(QString& base, int& type, const QString& name);
 bool IsArchiveName(const QString& path, QString* base = nullptr, int* type = nullptr, bool* split = nullptr);
+// Where the number that ends a numbered part's name begins, less one: the
+// dot of its last extension where that is all digits ("a.7z.001", and
+// ".001", a part of a set with no name before its number); -1 where the
+// name ends in no number. A dot before a folder separator is no such dot:
+// a separator is no digit.
+int NumberedPartDot(const QString& path);
 // A numbered part of a split set of a format whose name is no split-set name
 // of its own ("name.tar.001", "name.rar.002"): an archive name followed by a
 // numeric extension. With `setName` the file name without that number

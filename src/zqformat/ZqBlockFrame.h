@@ -36,6 +36,10 @@ public:
         Lzma2Next = 5
     };
 
+    // Whether a block of this type starts a chain (a continuation block
+    // reads only after its chain's start block).
+    static bool IsChainStart(qint64 type) { return type == Stored || type == LzmaStart || type == Lzma2Start; }
+
     // The 0x00 that ends the payload and the 4 checksum bytes.
     static const int TrailerSize = 5;
     // A full block never leaves this many bytes or fewer behind it.

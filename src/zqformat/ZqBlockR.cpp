@@ -31,18 +31,19 @@ int CZqBlockR::NextData()
 
 void CZqBlockR::ReadChecked(QByteArray& payload)
 {
-    if (!m_storage)
+    if (!m_storage || !ReadPayload(*m_storage, payload))
         Throwex(Rc::kFailed);
-    CZqBinary binary;
-    if (binary.DeSerialize(*m_storage) <= 0)
-        Throwex(Rc::kFailed);
+}
+
+bool CZqBlockR::ReadPayload(IZqBaseR& storage, QByteArray& payload)
+{
+    if (CZqBinary::ReadInto(storage, payload) <= 0)
+        return false;
     CZqFixed checksum(4);
-    if (checksum.DeSerialize(*m_storage) != 4)
-        Throwex(Rc::kFailed);
-    payload = binary.data();
-    if (CZqBlockFrame::Adler(payload.constData(), payload.size()) !=
-        CZqBlockFrame::DecodeChecksum(checksum.data().constData()))
-        Throwex(Rc::kFailed);
+    if (checksum.DeSerialize(storage) != 4)
+        return false;
+    return CZqBlockFrame::Adler(payload.constData(), payload.size())
+           == CZqBlockFrame::DecodeChecksum(checksum.data().constData());
 }
 
 // --- CZqPlainBlockR ---------------------------------------------------------

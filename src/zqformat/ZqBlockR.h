@@ -44,6 +44,11 @@ public:
     int size() const { return m_size; }
     int position() const { return m_position; }
 
+    // Reads a block's payload (a chunked byte string, into payload's room)
+    // and its 4 checksum bytes, right after the type field: false when
+    // either is short or malformed or the Adler-32 does not match.
+    static bool ReadPayload(IZqBaseR& storage, QByteArray& payload);
+
 protected:
     CZqBlockR(qint64 type, const IBaseStorageRPtr& storage);
 

@@ -135,7 +135,7 @@ int CZqBlockRdr::ReadBlock()
     if (r != 0)
         return r;
     const qint64 t = m_block->type();
-    if (t == CZqBlockFrame::Stored || t == CZqBlockFrame::LzmaStart || t == CZqBlockFrame::Lzma2Start) {
+    if (CZqBlockFrame::IsChainStart(t)) {
         m_firstHeld = 0;
         m_endHeld = m_block->size();
         m_chainStart = m_blockPos;
@@ -319,8 +319,7 @@ bool CZqBlockRdr::seek(const CZqBasicPointer& p)
         if (r != 0)
             return false;
         const CZqBasicPointer chain = m_chainStart;
-        if (m_block->type() != CZqBlockFrame::Stored && m_block->type() != CZqBlockFrame::LzmaStart &&
-            m_block->type() != CZqBlockFrame::Lzma2Start)
+        if (!CZqBlockFrame::IsChainStart(m_block->type()))
             return false;
         if (ReadUntil(CZqBasicPointer(chain.volume, chain.position, p.offset)) != 0)
             return false;

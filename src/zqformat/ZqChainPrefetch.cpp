@@ -4,10 +4,8 @@
 #include <cstring>
 
 #include "foundation/Tools.h"
-#include "zqformat/ZqBinary.h"
 #include "zqformat/ZqBlockFrame.h"
 #include "zqformat/ZqEncoderPool.h"
-#include "zqformat/ZqFixed.h"
 #include "zqformat/ZqInt.h"
 #include "zqformat/ZqLzmaCoder.h"
 
@@ -27,11 +25,6 @@ const qint64 kHoldCap = 128 * kMiB;
 const qint64 kMaxBudget = 1024 * kMiB;
 const int kMaxThreads = 8;
 
-bool IsStart(qint64 type)
-{
-    return type == CZqBlockFrame::Stored || type == CZqBlockFrame::LzmaStart || type == CZqBlockFrame::Lzma2Start;
-}
-
 // Payload buffers smaller than this are not worth keeping.
 const int kLeastPayload = 64 << 10;
 
@@ -40,13 +33,7 @@ const int kLeastPayload = 64 << 10;
 bool ReadPayload(IBaseStorageR& storage, CZqChunkPool& pool, QByteArray& payload)
 {
     payload = pool.TakeRoom();
-    if (CZqBinary::ReadInto(storage, payload) <= 0)
-        return false;
-    CZqFixed checksum(4);
-    if (checksum.DeSerialize(storage) != 4)
-        return false;
-    return CZqBlockFrame::Adler(payload.constData(), payload.size())
-           == CZqBlockFrame::DecodeChecksum(checksum.data().constData());
+    return CZqBlockR::ReadPayload(storage, payload);
 }
 
 } // namespace
@@ -442,7 +429,7 @@ int CZqChainPrefetch::ReadChain(CZqChainJobPtr& job)
         }
     }
     // A continuation without its start block is damage.
-    if (!IsStart(type)) {
+    if (!CZqBlockFrame::IsChainStart(type)) {
         m_end = -1;
         return -1;
     }

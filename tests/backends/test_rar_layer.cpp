@@ -547,7 +547,7 @@ TEST(RarLayerNames, NextPartNames)
         {"/a/set.PART9.RAR", "/a/set.PART10.RAR"},  {"/a/old.rar", "/a/old.r00"},
         {"/a/old.r00", "/a/old.r01"},               {"/a/old.r99", "/a/old.s00"},
         {"/a/OLD.RAR", "/a/OLD.R00"},               {"/a.b/noext", ""},
-        {"/a/x.zip", ""},
+        {"/a/x.zip", ""},                           {"/a/.part1.rar", "/a/.part2.rar"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CRarScanner::NextPartPath(c.path), QString(c.next)) << c.path;

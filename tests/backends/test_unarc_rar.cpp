@@ -940,6 +940,9 @@ TEST(UnarcRarNames, FirstPartPaths)
         {"/d/name.part1.rar", "/d/name.part1.rar"},     {"/d/Name.PART12.RAR", "/d/Name.PART01.RAR"},
         {"/d/name.partial.rar", "/d/name.partial.rar"}, {"/d/name.rar", "/d/name.rar"},
         {"/d.part2.rar/x.rar", "/d.part2.rar/x.rar"},   {"/d/name.part2.zip", "/d/name.part2.zip"},
+        // A hidden file's name with nothing before its number is no part
+        // name here, in a folder or not.
+        {"/d/.part3.rar", "/d/.part3.rar"},             {".part3.rar", ".part3.rar"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CUnarcRAR::FirstPartPath(c.path), QString(c.first)) << c.path;

@@ -864,16 +864,32 @@ QSharedPointer<QIODevice> CRarScanner::PartFile(const QString& path)
     return CFileFactory::GetInstance().GetNewFile(path);
 }
 
-QString CRarScanner::NextPartPath(const QString& path)
+bool CRarScanner::PartNumber(const QString& path, bool nameless, int& at, int& digits)
 {
-    static const QRegularExpression partName(QStringLiteral("^(.*\\.part)(\\d+)(\\.rar)$"),
+    // Only a number after "part" makes a part name: "x.partial.rar" is an
+    // archive of its own. The letters keep their case, since file names are
+    // case-sensitive here.
+    static const QRegularExpression partName(QStringLiteral("\\.part(\\d+)\\.rar$"),
                                              QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = partName.match(path);
-    if (m.hasMatch())
+    if (!m.hasMatch())
+        return false;
+    const int dot = m.capturedStart(0);
+    if (!nameless && (dot == 0 || path.at(dot - 1) == QLatin1Char('/')))
+        return false;
+    at = m.capturedStart(1);
+    digits = m.capturedLength(1);
+    return true;
+}
+
+QString CRarScanner::NextPartPath(const QString& path)
+{
+    int at = 0;
+    int digits = 0;
+    if (PartNumber(path, true, at, digits))
     {
-        const QString digits = m.captured(2);
-        const QString next = QString::number(digits.toLongLong() + 1);
-        return m.captured(1) + next.rightJustified(digits.size(), QChar('0')) + m.captured(3);
+        const QString next = QString::number(path.midRef(at, digits).toLongLong() + 1);
+        return path.left(at) + next.rightJustified(digits, QChar('0')) + path.mid(at + digits);
     }
     const int dot = path.lastIndexOf('.');
     if (dot < 0 || dot < path.lastIndexOf('/'))

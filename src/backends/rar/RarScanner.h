@@ -96,6 +96,11 @@ public:
     // (keeping the width of the number), else name.rar -> name.r00 ->
     // name.r01 ... -> name.r99 -> name.s00. Empty when the name fits neither.
     static QString NextPartPath(const QString& path);
+    // Where the number of a part named "name.partN.rar" (any case) lies in
+    // `path`: its first digit (`at`) and how many digits. False for any
+    // other name, and for a name that is nothing but ".partN.rar" (a hidden
+    // file's) unless `nameless`.
+    static bool PartNumber(const QString& path, bool nameless, int& at, int& digits);
     // The file of a part, not yet open: for a numbered name ("name.rar.001",
     // a RAR cut into numbered pieces, or a whole one under such a name) the
     // numbered set read as one file (CNumberedSetFile), else the retrying

@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
+#include "backends/rar/RarScanner.h"
 #include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
 #include "engine/SkippedEntries.h"
@@ -49,16 +49,11 @@ int CUnarcRAR::GetEncryptionStyle() const
 
 QString CUnarcRAR::FirstPartPath(const QString& path)
 {
-    // Only a number after "part" makes a part name: "x.partial.rar" is an
-    // archive of its own. The letters keep their case, since file names are
-    // case-sensitive here.
-    static const QRegularExpression partName(QStringLiteral("^(.*\\.)(part)(\\d+)(\\.rar)$"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = partName.match(path);
-    if (!m.hasMatch() || m.captured(1).endsWith(QLatin1String("/.")))
+    int at = 0;
+    int digits = 0;
+    if (!CRarScanner::PartNumber(path, false, at, digits))
         return path;
-    const int digits = m.captured(3).size();
-    return m.captured(1) + m.captured(2) + QString(digits - 1, QChar('0')) + QLatin1Char('1') + m.captured(4);
+    return path.left(at) + QString(digits - 1, QChar('0')) + QLatin1Char('1') + path.mid(at + digits);
 }
 
 // --- Open, close, list ------------------------------------------------------

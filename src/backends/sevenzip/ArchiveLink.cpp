@@ -1,6 +1,7 @@
 #include "backends/sevenzip/ArchiveLink.h"
 
 #include "backends/sevenzip/InFileStream.h"
+#include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 
@@ -56,18 +57,6 @@ QString Suffix(const QString& name)
 {
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : name.mid(dot + 1).toLower();
-}
-
-// A numbered part of a split set: "name.001", "name.7z.002".
-bool IsNumberedPart(const QString& name)
-{
-    const QString ext = Suffix(name);
-    if (ext.isEmpty())
-        return false;
-    for (QChar c : ext)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
 }
 
 // The folder bit of an item's attributes.
@@ -208,7 +197,7 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::OpenChain(const CCodecs& codecs, const QSt
         CPtr<COpenCallback> callback(new COpenCallback(ui, info.absolutePath(), m_slot));
         callback->SetSubArchiveName(info.fileName());
         callback->SetVolumePieces(volumePieces);
-        m_numberedFile = IsNumberedPart(info.fileName());
+        m_numberedFile = NumberedPartDot(info.fileName()) >= 0;
 
         // The pieces mend the archive that is listed: for a split set the
         // stream its parts join to, for any other file the file. Whether a
@@ -327,7 +316,7 @@ HRESULT CArchiveLink::OpenLevel(IInStream* stream, const QString& name, COpenCal
             // Without a handler for split sets, a numbered part is no archive
             // this link can open: refused like any other file (the reader
             // calls it one part of a split set).
-            if (m_levels.isEmpty() && IsNumberedPart(name) && m_codecs.FindFormat(QStringLiteral("Split")) < 0)
+            if (m_levels.isEmpty() && NumberedPartDot(name) >= 0 && m_codecs.FindFormat(QStringLiteral("Split")) < 0)
                 continue;
             // A numbered part (or the archive inside a set opened through
             // one) lacks the set's later parts; any other file was cut short.

@@ -17,8 +17,7 @@ const int kSectorSize = 2048;
 const int kRootRecordOffset = 156;
 const int kMinRecordSize = 34;
 const int kBlockSizeOffset = 128;
-// Where a supplementary descriptor's escape sequences say Joliet ("%/@",
-// "%/C", "%/E").
+// Where a supplementary descriptor's escape sequences lie.
 const int kEscapeOffset = 88;
 // Volume descriptor types: primary, supplementary, terminator.
 const unsigned char kPrimary = 1;
@@ -609,6 +608,22 @@ bool UsesSystemUseSharing(QIODevice& device, int blockSize, quint32 rootExtent, 
            && uchar(r.at(at + 5)) == 0xEF;
 }
 
+int DeclaredBlockSize(const QByteArray& vd)
+{
+    if (vd.size() < kSectorSize)
+        return 0;
+    const int declared = int(ByteFields::Le16(vd.constData() + kBlockSizeOffset));
+    return declared == 512 || declared == 1024 || declared == kSectorSize ? declared : 0;
+}
+
+bool IsJolietDescriptor(const QByteArray& vd)
+{
+    if (vd.size() < kSectorSize || static_cast<unsigned char>(vd.at(0)) != kSupplementary)
+        return false;
+    const QByteArray escape = vd.mid(kEscapeOffset, 3);
+    return escape == "%/@" || escape == "%/C" || escape == "%/E";
+}
+
 CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
 {
     CIsoDirectoryCheck check;
@@ -629,12 +644,13 @@ CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
             break;
         if (type != kPrimary && type != kSupplementary)
             continue;
-        const int declared = static_cast<unsigned char>(vd.at(kBlockSizeOffset))
-                             | (static_cast<unsigned char>(vd.at(kBlockSizeOffset + 1)) << 8);
-        if (declared == 512 || declared == 1024 || declared == kSectorSize)
+        // A damaged block size leaves the one read before (a sector's at
+        // first): the trees are still looked at.
+        const int declared = DeclaredBlockSize(vd);
+        if (declared != 0)
             blockSize = declared;
         const char* root = vd.constData() + kRootRecordOffset;
-        const bool joliet = type == kSupplementary && vd.mid(kEscapeOffset, 2) == "%/";
+        const bool joliet = IsJolietDescriptor(vd);
         const CPathIndex table(ReadPathTable(device, blockSize, vd));
         CDirectory top;
         top.extent = Le32(root + 2);

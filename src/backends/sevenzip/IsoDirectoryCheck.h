@@ -78,3 +78,14 @@ CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device);
 // Rock Ridge does: the root's own "." record's system use area opens with
 // the protocol's indicator ("SP", length 7, version 1, check bytes BE EF).
 bool UsesSystemUseSharing(QIODevice& device, int blockSize, quint32 rootExtent, quint32 rootSize);
+
+// The logical block size the volume descriptor `vd` (a whole sector)
+// declares where it is one an image can have (512, 1024 or 2048 bytes); 0
+// where it declares any other.
+int DeclaredBlockSize(const QByteArray& vd);
+
+// Whether the volume descriptor `vd` (a whole sector) is a Joliet one, whose
+// tree the plug-in lists in place of the primary one: a supplementary
+// descriptor whose escape sequences name UCS-2 at level 1, 2 or 3 ("%/@",
+// "%/C", "%/E"); other sequences (UCS-4, UTF-8) make no Joliet tree.
+bool IsJolietDescriptor(const QByteArray& vd);

@@ -16,12 +16,9 @@ using ByteFields::ReadAt;
 const qint64 kSectorSize = 2048;
 const qint64 kPrimaryDescriptor = 16 * kSectorSize;
 const int kRootRecordOffset = 156;
-const int kEscapeOffset = 88;
-const unsigned char kSupplementary = 2;
 const unsigned char kTerminator = 255;
 // More descriptors than any image holds.
 const int kMaxDescriptors = 64;
-const int kBlockSizeOffset = 128;
 const int kMinRecordSize = 34;
 const unsigned char kDirectoryFlag = 0x02;
 // The largest directory read: its records.
@@ -368,8 +365,9 @@ CRockRidgeTree ReadRockRidgeTree(QIODevice& device)
     QByteArray vd;
     if (!ReadAt(device, kPrimaryDescriptor, kSectorSize, vd) || vd.at(0) != 1 || vd.mid(1, 5) != "CD001")
         return tree;
-    const qint64 blockSize = ByteFields::Le16(vd.constData() + kBlockSizeOffset);
-    if (blockSize != 512 && blockSize != 1024 && blockSize != kSectorSize)
+    // The plug-in reads no image whose block size is damaged.
+    const qint64 blockSize = DeclaredBlockSize(vd);
+    if (blockSize == 0)
         return tree;
     const char* root = vd.constData() + kRootRecordOffset;
     const quint32 extent = Le32(root + 2);
@@ -381,9 +379,7 @@ CRockRidgeTree ReadRockRidgeTree(QIODevice& device)
         if (!ReadAt(device, kPrimaryDescriptor + i * kSectorSize, kSectorSize, svd) || svd.mid(1, 5) != "CD001"
             || uchar(svd.at(0)) == kTerminator)
             break;
-        const QByteArray escape = svd.mid(kEscapeOffset, 3);
-        if (uchar(svd.at(0)) != kSupplementary
-            || (escape != "%/@" && escape != "%/C" && escape != "%/E"))
+        if (!IsJolietDescriptor(svd))
             continue;
         QHash<quint32, QString> primaryNames;
         CRockRidgeTree primary;

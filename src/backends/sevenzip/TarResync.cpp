@@ -478,14 +478,39 @@ QVector<z7::CStreamPiece> RealignedSparseEntry(QIODevice& device, qint64 at, qin
     return pieces;
 }
 
-// Whether the zero block at `at` is a lone one amid the archive: a tar ends
-// with two zero blocks (one that ends the file is taken for the end too, as
-// tar takes it), so one followed by anything else is a header overwritten
-// with zeros.
-bool IsLoneZeroBlock(QIODevice& device, qint64 at)
+// Where the archive's end that begins with the zero block at `at` ends: a
+// tar ends with two zero blocks, so one followed by a block that is not
+// zero is no end but a header overwritten with zeros (-1). Where less than
+// a block follows it, it is the end where `oneEndsTheFile` (as tar takes
+// it when it reads a tar through), else no end (a tar framed inside other
+// data has both of its end blocks).
+qint64 TarEndAt(QIODevice& device, qint64 at, bool oneEndsTheFile)
 {
     QByteArray next;
-    return ReadBlock(device, at + kBlock, next) && !IsZeroBlock(next);
+    if (!ReadBlock(device, at + kBlock, next))
+        return oneEndsTheFile ? at + kBlock : -1;
+    return IsZeroBlock(next) ? at + 2 * kBlock : -1;
+}
+
+// Where the tar that begins at `at` ends, walking its sound headers: past
+// its end blocks (TarEndAt, `oneEndsTheFile`), or, where
+// `fileEndAfterEntry`, at the end of the file right after an entry; -1
+// where a header on the way is not sound, the end blocks are no end, or
+// the device ends first.
+qint64 WalkToEnd(QIODevice& device, qint64 at, bool oneEndsTheFile, bool fileEndAfterEntry)
+{
+    QByteArray block;
+    while (ReadBlock(device, at, block)) {
+        if (IsZeroBlock(block))
+            return TarEndAt(device, at, oneEndsTheFile);
+        if (!TarHeaderChecksumIsRight(block.constData()))
+            return -1;
+        const qint64 next = EntryEnd(device, at, block);
+        if (next < 0)
+            return -1;
+        at = next;
+    }
+    return fileEndAfterEntry && at == device.size() ? at : -1;
 }
 
 // What a header overwritten with zeros was, from the `size` bytes at `from`
@@ -527,33 +552,22 @@ qint64 NextSoundHeader(QIODevice& device, qint64 from, QByteArray& block)
 }
 
 // Whether the sound tar header at `at` begins a tar that reads on to its
-// end: sound headers one after another up to two zero blocks with nothing
+// end: sound headers one after another up to its end blocks with nothing
 // but zeros after them, or up to the end of the file right after an
 // entry. Reads each header once and the zeros after the end.
 bool ReadsToItsEnd(QIODevice& device, qint64 at)
 {
-    QByteArray block;
-    while (at < device.size()) {
-        if (!ReadBlock(device, at, block))
+    qint64 end = WalkToEnd(device, at, true, true);
+    if (end < 0)
+        return false;
+    for (; end < device.size(); end += kBlock) {
+        if (!device.seek(end))
             return false;
-        if (IsZeroBlock(block)) {
-            for (at += kBlock; at < device.size(); at += kBlock) {
-                if (!device.seek(at))
-                    return false;
-                const QByteArray rest = device.read(qMin(kBlock, device.size() - at));
-                if (rest.isEmpty() || !IsZeroBlock(rest))
-                    return false;
-            }
-            return true;
-        }
-        if (!TarHeaderChecksumIsRight(block.constData()))
+        const QByteArray rest = device.read(qMin(kBlock, device.size() - end));
+        if (rest.isEmpty() || !IsZeroBlock(rest))
             return false;
-        const qint64 next = EntryEnd(device, at, block);
-        if (next < 0)
-            return false;
-        at = next;
     }
-    return at == device.size();
+    return true;
 }
 
 // Where a tar begins whose front is bytes that are no tar header (bytes
@@ -627,20 +641,7 @@ bool TarHeaderChecksumIsRight(const char* block)
 
 qint64 TarArchiveEnd(QIODevice& device, qint64 at)
 {
-    QByteArray block;
-    while (ReadBlock(device, at, block)) {
-        if (IsZeroBlock(block)) {
-            // The end: two zero blocks. One followed by more is no end.
-            return ReadBlock(device, at + kBlock, block) && IsZeroBlock(block) ? at + 2 * kBlock : -1;
-        }
-        if (!TarHeaderChecksumIsRight(block.constData()))
-            return -1;
-        const qint64 next = EntryEnd(device, at, block);
-        if (next < 0)
-            return -1;
-        at = next;
-    }
-    return -1;
+    return WalkToEnd(device, at, false, false);
 }
 
 CTarScan ScanTar(QIODevice& device, bool namedTar)
@@ -653,7 +654,7 @@ CTarScan ScanTar(QIODevice& device, bool namedTar)
     // Where the walk begins: at the first block, or past bytes at the front
     // that are no tar header.
     qint64 start = 0;
-    if (IsZeroBlock(block) ? !IsLoneZeroBlock(device, 0)
+    if (IsZeroBlock(block) ? TarEndAt(device, 0, true) >= 0
                            : !TarHeaderChecksumIsRight(block.constData())
                                      && !TarBlockLooksLikeHeader(block.constData())) {
         if (IsZeroBlock(block))
@@ -705,7 +706,7 @@ CTarScan ScanTar(QIODevice& device, bool namedTar)
         // overwritten with zeros, damaged as any other (the entries after
         // it are read, and it costs the entry it framed).
         const bool zeroed = IsZeroBlock(block);
-        if (zeroed && !IsLoneZeroBlock(device, at))
+        if (zeroed && TarEndAt(device, at, true) >= 0)
             break;
         char type = block.at(kTypeOffset);
         const bool sound = !zeroed && TarHeaderChecksumIsRight(block.constData());

@@ -24,12 +24,9 @@ CCompactPaths::SKept CCompactPaths::KeptFormOf(const QString& path) const
 void CCompactPaths::Append(const QString& path)
 {
     const SKept kept = KeptFormOf(path);
-    if (kept.whole) {
+    if (kept.whole)
         m_whole.append(m_texts.size());
-        m_texts.Add(path);
-    } else {
-        m_texts.Add(kept.text.toString());
-    }
+    m_texts.Add(kept.text);
 }
 
 bool CCompactPaths::IsWhole(int position) const

@@ -136,6 +136,9 @@ bool CExtractTargetScope::IsExtractedFolder(const QString& path) const
 
 void CExtractTargetScope::AddWrittenFile(const QString& path)
 {
+    // Each file's target was made below the destination asked about last.
+    if (!m_writtenFiles.everInserted() && !m_writtenFiles.HasBase())
+        m_writtenFiles.SetBase(m_cleanedDestination);
     m_writtenFiles.insert(path);
     if (m_indexed)
         m_unindexed.append(path);
@@ -171,9 +174,7 @@ bool CExtractTargetScope::WroteWhatHolds(const QString& target)
         return false;
     if (!m_indexed) {
         m_indexed = true;
-        m_unindexed.reserve(m_writtenFiles.size() + m_placedLinks.size());
-        for (const QString& path : qAsConst(m_writtenFiles))
-            m_unindexed.append(path);
+        m_writtenFiles.ForEach([this](const QString& path) { m_unindexed.append(path); });
         for (const QString& path : qAsConst(m_placedLinks))
             m_unindexed.append(path);
     }

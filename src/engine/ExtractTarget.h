@@ -62,6 +62,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "engine/CompactPaths.h"
 #include "engine/FolderSet.h"
 #include "foundation/ResultCodes.h"
 
@@ -187,7 +188,9 @@ private:
     QString m_cleanedDestination;  // and its cleaned form
     CFolderSet m_realFolders;      // absolute, cleaned paths
     QString m_lastRealWay;         // absolute, cleaned
-    QSet<QString> m_writtenFiles;  // absolute, cleaned paths
+    // Absolute, cleaned paths; kept by their part below the destination,
+    // as an archive of many small files has many.
+    CCompactPathSet m_writtenFiles;
     CFolderSet m_folders;          // as the extraction names them
     qint64 m_writtenBytes = 0;
     CFolderSet m_extractedFolders; // absolute, cleaned paths

@@ -16,9 +16,9 @@ int StartOf(quint64 at)
 
 } // namespace
 
-void CNameArena::Add(const QString& text)
+void CNameArena::Add(QStringView text)
 {
-    const int size = text.size();
+    const int size = int(text.size());
     if (m_Blocks.isEmpty() || m_Blocks.constLast().size() + size > kBlock) {
         // A text is never split: it starts the next block, made for it
         // alone when it is longer than a block.
@@ -28,7 +28,7 @@ void CNameArena::Add(const QString& text)
     }
     QString& block = m_Blocks.last();
     m_At.append((quint64(m_Blocks.size() - 1) << 32) | quint64(block.size()) | (text.isNull() ? kNull : 0));
-    block.append(text);
+    block.append(text.data(), size);
 }
 
 QString CNameArena::At(int position) const

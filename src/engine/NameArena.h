@@ -14,7 +14,7 @@ class CNameArena
 {
 public:
     // Keeps `text` (a null text stays null) at position size().
-    void Add(const QString& text);
+    void Add(QStringView text);
     // Room for the places of `count` texts in all.
     void reserve(int count) { m_At.reserve(count); }
     int size() const { return m_At.size(); }

@@ -57,6 +57,7 @@
 #include "engine/AFS.h"
 #include "engine/Arc.h"
 #include "engine/AskFileInfo.h"
+#include "engine/CompactPaths.h"
 #include "engine/DamageReport.h"
 #include "engine/ExtractedModes.h"
 #include "engine/FlatListing.h"
@@ -377,7 +378,11 @@ public:
     QStringList m_CreatedDirs;         // absolute folders the extraction created
     QString m_CurrentOutFile;          // file being written
     QString m_DestDir;                 // absolute destination of the extraction
-    QStringList m_ExtractedItems;      // paths written, in order
+    // Paths written and folders made, in order: kept compact while the
+    // extraction runs (an archive of small files has many), given whole by
+    // GetEItemsList.
+    CCompactPaths m_ExtractedItems;
+    QStringList m_ExtractedList;
     QByteArray m_CodePage;             // text codec for item names; empty: none chosen
     IUnarcPtr m_AlterArc;              // another reader for the same archive
     qint64 m_ExtractTotal = 0;         // bytes the extraction is to write

@@ -481,7 +481,7 @@ void IUnarc::CheckCreatedPath(const QString& path)
 void IUnarc::NoteCreatedFolder(const QString& path)
 {
     m_CreatedDirs.append(GetFullPath(path));
-    m_ExtractedItems.append(path);
+    m_ExtractedItems.Append(path);
     if (CExtractTargetScope* scope = CExtractTargetScope::Current())
         scope->AddExtractedFolder(path);
 }
@@ -508,7 +508,7 @@ void IUnarc::EmitFileProcessingSig(const QString& path, bool flag)
 void IUnarc::NoteFileProcessing(const QString& path)
 {
     m_CurrentOutFile = path;
-    m_ExtractedItems.append(path);
+    m_ExtractedItems.Append(path);
 }
 
 void IUnarc::InitEItemsList(const QString& destination)
@@ -524,6 +524,8 @@ void IUnarc::InitEItemsList(const QString& destination)
         m_DestDir += destination;
     }
     m_ExtractedItems.clear();
+    m_ExtractedItems.SetBase(m_DestDir);
+    m_ExtractedList.clear();
 }
 
 void IUnarc::ClearEItemsList()
@@ -532,13 +534,19 @@ void IUnarc::ClearEItemsList()
     m_CurrentOutFile.clear();
     m_DestDir.clear();
     m_ExtractedItems.clear();
+    m_ExtractedItems.SetBase(QString());
+    m_ExtractedList.clear();
 }
 
 QStringList& IUnarc::GetEItemsList(bool sort)
 {
+    m_ExtractedList.reserve(m_ExtractedList.size() + m_ExtractedItems.size());
+    for (int i = 0; i < m_ExtractedItems.size(); ++i)
+        m_ExtractedList.append(m_ExtractedItems.At(i));
+    m_ExtractedItems.clear();
     if (sort)
-        std::sort(m_ExtractedItems.begin(), m_ExtractedItems.end(), &IUnarc::mysort);
-    return m_ExtractedItems;
+        std::sort(m_ExtractedList.begin(), m_ExtractedList.end(), &IUnarc::mysort);
+    return m_ExtractedList;
 }
 
 void IUnarc::ClearOnBreak()

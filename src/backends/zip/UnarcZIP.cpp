@@ -735,6 +735,12 @@ int CUnarcZIP::ReadCurrentEntry(const CItemDescr& item, zip_uint64_t index, cons
     return rc;
 }
 
+int CUnarcZIP::NameDamagedFolder(const CItemDescr& item, zip_uint64_t index)
+{
+    // A folder has no data to read: only its headers can be damaged.
+    return ReadCurrentEntry(item, index, [] { return 0; });
+}
+
 QString CUnarcZIP::WrittenDamageReason(zip_uint64_t index) const
 {
     const CDamageReport::CEntry* found = m_Damage.FindEntry(qint64(index));
@@ -931,9 +937,7 @@ int CUnarcZIP::TestAllImpl()
             continue;
         CItemDescr item;
         Zfi2Idescr(item, index, name);
-        if (item.IsDir())
-            continue;
-        const int rc = TestCurrentFile(item, index);
+        const int rc = item.IsDir() ? NameDamagedFolder(item, index) : TestCurrentFile(item, index);
         if (rc == Rc::kCancelled)
             return Rc::kCancelled;
         if (rc != 0 && !AskSkip(CAskFileInfo(item), rc))
@@ -1003,7 +1007,7 @@ int CUnarcZIP::ExtractAllImpl(const QString& destination)
                 rc = Rc::kCannotCreateFolder;
             } else if (item.IsDir()) {
                 NoteFolderMode(target, quint32(item.m_Mode));
-                continue;
+                rc = NameDamagedFolder(item, index);
             }
             else
                 rc = ExtractCurrentFile(target, item, index);
@@ -1045,7 +1049,7 @@ int CUnarcZIP::ExtractOneItem(const QString& destination, int id, QString& folde
             return Rc::kCannotCreateFolder;
         NoteFolderMode(target, quint32(item.m_Mode));
         folder = target;
-        return 0;
+        return id < m_Positions.size() ? NameDamagedFolder(item, m_Positions.at(id)) : 0;
     }
 
     if (!MakeFolders(destination, destination))

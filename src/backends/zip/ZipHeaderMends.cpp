@@ -504,7 +504,7 @@ QList<CZipPatch> SharedOffsetMends(QIODevice& file, const CZipCentralDir& dir)
         // record that points at it.
         int owner = next - run == 1 ? byOffset.at(run).second : -1;
         for (int k = run; k < next && owner < 0; ++k)
-            if (ZipRecordName(dir.Record(byOffset.at(k).second)) == name)
+            if (ZipCopies::SameName(ZipRecordName(dir.Record(byOffset.at(k).second)), name))
                 owner = byOffset.at(k).second;
         CMyFileHdr hdr;
         if (owner < 0 || LoadMyHdr(hdr, nullptr, dir.Record(owner), dir.End(), false) != 0) {
@@ -1860,6 +1860,49 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
     return patches;
 }
 
+QList<CZipPatch> ZipRecordMend(CZipWindowReader& reader, const CZipCentralDir& dir, int i, qint64 at,
+                               const QByteArray& local, qint64 nextHeader, bool oneFile, const QByteArray& password,
+                               bool* unmended)
+{
+    const char* record = dir.Record(i);
+    // Where the entry's data confirms one copy of its fields, the other is
+    // read as that one says.
+    bool disagree = false;
+    QList<CZipPatch> mends =
+        ZipConfirmedRecordMend(reader, at, local, record, dir.End(), dir.RecordAt(i), nextHeader, password, &disagree);
+    if (mends.isEmpty()) {
+        // Where no data here confirms either copy (a method not decoded
+        // here, a cipher without its password), the CRC and sizes are read
+        // as the local header says where it fits the data: the data is
+        // checked against that copy as it is read, written whole and named
+        // as read mended where it checks, failed where that copy is the
+        // damaged one. Either way the damage is named; with the record's
+        // copy standing, an entry whose data checks with it would read as
+        // sound, and one whose record alone is damaged would be lost.
+        QByteArray stored;
+        const qint64 where = dir.CrcAndSizesAt(i, stored);
+        const QByteArray own =
+            where < 0 ? QByteArray() : ZipLocal::CrcAndSizesMend(reader, at, local, stored, nextHeader);
+        if (!own.isEmpty())
+            mends.append(qMakePair(where, own));
+    }
+    if (unmended)
+        *unmended = mends.isEmpty() && disagree;
+    // A record that puts its entry on another disk of a one-file archive,
+    // while its own local header, name and all (a name read as mended
+    // counts), lies where it says: the disk number is damaged.
+    if (oneFile && Le16(record + ZipCentral::kDiskOffset) != 0) {
+        const qint64 nameAt = dir.RecordAt(i) + ZipCentral::kSize;
+        bool named = ZipCopies::SameName(ZipRecordName(record),
+                                         reader.LocalName(at, CZipWindowReader::AheadTo(at, nextHeader)));
+        for (const CZipPatch& mend : qAsConst(mends))
+            named = named || mend.first == nameAt;
+        if (named)
+            mends.append(qMakePair(dir.RecordAt(i) + ZipCentral::kDiskOffset, QByteArray(2, '\0')));
+    }
+    return mends;
+}
+
 QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, const QSet<int>& skip, QSet<int>& mended,
                                 const QByteArray& password)
 {
@@ -1883,35 +1926,12 @@ QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, cons
         const char* header = reader.LocalHeader(at, CZipWindowReader::AheadTo(at, nextHeader));
         if (!header)
             continue;
-        const QByteArray local(header, int(ZipLocal::kHeaderSize));
-        // Where the entry's data confirms one copy of its fields, the other
-        // is read as that one says.
-        QList<CZipPatch> confirmed =
-            ZipConfirmedRecordMend(reader, at, local, dir.Record(i), dir.End(), dir.RecordAt(i), nextHeader, password);
-        // A record that puts its entry on another disk of a one-file
-        // archive, while its own local header, name and all, lies where it
-        // says: the disk number is damaged.
-        if (Le16(dir.Record(i) + ZipCentral::kDiskOffset) != 0
-            && reader.LocalName(at, CZipWindowReader::AheadTo(at, nextHeader)) == ZipRecordName(dir.Record(i)))
-            confirmed.append(qMakePair(dir.RecordAt(i) + ZipCentral::kDiskOffset, QByteArray(2, '\0')));
-        if (!confirmed.isEmpty()) {
-            mends << confirmed;
+        const QList<CZipPatch> own =
+            ZipRecordMend(reader, dir, i, at, QByteArray(header, int(ZipLocal::kHeaderSize)), nextHeader, true, password);
+        if (!own.isEmpty()) {
+            mends << own;
             mended.insert(i);
-            continue;
         }
-        QByteArray stored;
-        const qint64 where = dir.CrcAndSizesAt(i, stored);
-        if (where < 0)
-            continue;
-        const QByteArray own = ZipLocal::CrcAndSizesMend(reader, at, local, stored, nextHeader);
-        // Where only the CRC or the unpacked size differ, either header may
-        // be the damaged one, and the archive is read by its directory: the
-        // record stands. A packed size is taken where the data ends as the
-        // local header says.
-        if (own.isEmpty() || own.mid(4, 4) == stored.mid(4, 4))
-            continue;
-        mends.append(qMakePair(where, own));
-        mended.insert(i);
     }
     return mends;
 }

@@ -3,7 +3,7 @@
 // header and its data descriptor, the central record, the end record, the
 // Zip64 locator and Zip64 end record; the walk of an extra field's blocks
 // and the reading of a Zip64 block; and the one rule for whether a central
-// record and its local header say the same.
+// record and its local header say the same, its name included.
 //
 // Each record has its signature, its size, the offsets of its fields and a
 // parse function from bytes to a struct: false where fewer bytes than the
@@ -13,6 +13,7 @@
 //
 // Contract: constants and pure inline functions; any thread; nothing
 // thrown. The pointers given must hold the bytes their size says.
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <cstring>
@@ -396,5 +397,15 @@ inline bool AllAgree(const quint64* central, const quint64* local)
         if (!Agree(central, local, k))
             return false;
     return true;
+}
+
+// Whether the local header gives the record's name (`local`: its name; null
+// where no header reads there): byte for byte, as both copies store one
+// name, a folder's closing slash included. A header that gives another is
+// not the entry's own or is damaged in its name: either way the entry is
+// named with it.
+inline bool SameName(const QByteArray& central, const QByteArray& local)
+{
+    return !local.isNull() && central == local;
 }
 } // namespace ZipCopies

@@ -243,6 +243,25 @@ public:
             check = Decrypt(uchar(header[i]));
         return check;
     }
+    // The field (ZipCopies::Field) whose high byte the check byte is, as
+    // the entry's flags say: the time where a descriptor follows the data
+    // (whose CRC its writer did not know yet), the CRC otherwise.
+    static int CheckedField(quint64 flags)
+    {
+        return (flags & ZipLocal::kFlagDataDescriptor) != 0 ? int(ZipCopies::kTime) : int(kCrc);
+    }
+    // That byte of `value`, the field `field` of a copy.
+    static uchar CheckByteOf(int field, quint64 value)
+    {
+        return uchar(value >> (8 * ZipCopies::kFieldWidth[field] - 8));
+    }
+    // The check byte that the local header at `header` gives.
+    static uchar CheckByteOfLocal(const char* header)
+    {
+        const int field = CheckedField(Le16(header + ZipLocal::kFlagsOffset));
+        const char* at = header + ZipLocal::kFlagsOffset + ZipCopies::kFieldAt[field];
+        return CheckByteOf(field, field == kCrc ? Le32(at) : Le16(at));
+    }
 
 private:
     quint32 Crc(quint32 crc, uchar c) const { return quint32(m_Table[(crc ^ c) & 0xFF]) ^ (crc >> 8); }
@@ -294,9 +313,9 @@ bool DataConfirms(CZipWindowReader& reader, qint64 dataStart, qint64 limit, cons
             return false;
         keys.reset(new CZipCryptoKeys(password));
         uchar check = 0;
-        const bool byTime = (flags & ZipLocal::kFlagDataDescriptor) != 0;
+        const int field = CZipCryptoKeys::CheckedField(quint64(flags));
         if (!ZipCryptoCheckByte(reader, dataStart, *keys, check)
-            || check != uchar(byTime ? fields[2] >> 8 : fields[kCrc] >> 24))
+            || check != CZipCryptoKeys::CheckByteOf(field, fields[field]))
             return false;
         dataStart += CZipCryptoKeys::kHeaderSize;
         packed -= CZipCryptoKeys::kHeaderSize;
@@ -836,13 +855,11 @@ bool AesUnpackedSize(CZipWindowReader& reader, qint64 dataStart, quint64 packed,
 QList<CZipPatch> CheckByteMend(CZipWindowReader& reader, const CCopy& central, const CCopy& own,
                                const quint64* fromLocal, qint64 dataStart, const QByteArray& password)
 {
-    const int kTimeField = 2;
     const quint64 flags = central.value[0];
     if (!Agree(central, own, 0) || (flags & kFlagEncrypted) == 0 || (flags & kFlagStrongEncryption) != 0
         || central.value[1] == quint64(kMethodAes))
         return QList<CZipPatch>();
-    const int field = (flags & ZipLocal::kFlagDataDescriptor) != 0 ? kTimeField : kCrc;
-    const int shift = field == kTimeField ? 8 : 24;
+    const int field = CZipCryptoKeys::CheckedField(flags);
     uchar check = 0;
     CZipCryptoKeys keys(password);
     if (password.isEmpty() || !ZipCryptoCheckByte(reader, dataStart, keys, check))
@@ -854,8 +871,8 @@ QList<CZipPatch> CheckByteMend(CZipWindowReader& reader, const CCopy& central, c
             continue;
         if (k != field)
             return QList<CZipPatch>();
-        const bool centralFits = uchar(central.value[k] >> shift) == check;
-        const bool localFits = uchar(fromLocal[k] >> shift) == check;
+        const bool centralFits = CZipCryptoKeys::CheckByteOf(field, central.value[k]) == check;
+        const bool localFits = CZipCryptoKeys::CheckByteOf(field, fromLocal[k]) == check;
         if (centralFits == localFits)
             return QList<CZipPatch>();
         resolved[k] = centralFits ? central.value[k] : fromLocal[k];
@@ -1022,8 +1039,7 @@ QList<CZipPatch> AesFieldMend(CZipWindowReader& reader, qint64 at, const QByteAr
 // The keys that `password` (UTF-8 bytes) gives the entry whose local
 // header is `header` and whose data starts at `dataStart`, gone on past
 // the cipher's header that starts the data: where the entry is under the
-// traditional cipher and the password's check byte fits (the time's high
-// byte where a descriptor follows, the CRC's otherwise). Null otherwise.
+// traditional cipher and the password's check byte fits. Null otherwise.
 std::unique_ptr<CZipCryptoKeys> OpenedCipher(QIODevice& file, qint64 dataStart, const char* header,
                                              const QByteArray& password)
 {
@@ -1035,10 +1051,7 @@ std::unique_ptr<CZipCryptoKeys> OpenedCipher(QIODevice& file, qint64 dataStart, 
     if (head.size() != CZipCryptoKeys::kHeaderSize)
         return nullptr;
     std::unique_ptr<CZipCryptoKeys> keys(new CZipCryptoKeys(password));
-    const uchar check = (flags & ZipLocal::kFlagDataDescriptor) != 0
-                            ? uchar(Le16(header + ZipLocal::kTimeOffset) >> 8)
-                            : uchar(Le32(header + ZipLocal::kCrcOffset) >> 24);
-    return keys->CheckByte(head.constData()) == check ? std::move(keys) : nullptr;
+    return keys->CheckByte(head.constData()) == CZipCryptoKeys::CheckByteOfLocal(header) ? std::move(keys) : nullptr;
 }
 
 // A stored entry under the traditional cipher whose data runs to the end of

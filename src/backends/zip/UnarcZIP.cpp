@@ -17,7 +17,7 @@
 #include <uchardet/uchardet.h>
 
 #include "foundation/FileNameBytes.h"
-#include "backends/DeflateBound.h"
+#include "backends/zip/ZipLayout.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/ZipHeaderMends.h"
 #include "backends/zip/ZipOverlaps.h"
@@ -774,19 +774,13 @@ QList<CAskFileInfo> CUnarcZIP::DamagedEntries() const
 
 qint64 CUnarcZIP::MostUnpacked(zip_uint64_t index) const
 {
-    // Stored data is as long as it is stored (an encryption header only adds
-    // to that). Other methods are weighed by the whole archive.
+    // Other methods are weighed by the whole archive.
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(m_Impl.Handle(), index, 0, &st) != 0 || !(st.valid & ZIP_STAT_COMP_SIZE)
-        || !(st.valid & ZIP_STAT_COMP_METHOD) || st.comp_size > zip_uint64_t(1) << 40)
+        || !(st.valid & ZIP_STAT_COMP_METHOD))
         return -1;
-    const qint64 packed = qint64(st.comp_size);
-    if (st.comp_method == ZIP_CM_STORE)
-        return packed;
-    if (st.comp_method == ZIP_CM_DEFLATE)
-        return DeflateBound::MostInflated(packed);
-    return -1;
+    return ZipLocal::MostUnpacked(int(st.comp_method), st.comp_size);
 }
 
 int CUnarcZIP::ExtractCurrentFileOnce(const QString& target, const CItemDescr& item, zip_uint64_t index)

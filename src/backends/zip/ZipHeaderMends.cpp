@@ -29,8 +29,8 @@ using ZipLocal::kFlagEncrypted;
 using ZipLocal::kFlagStrongEncryption;
 using ZipLocal::kInZip64;
 
-constexpr int kMethodStored = 0;
-constexpr int kMethodDeflated = 8;
+using ZipLocal::kMethodDeflated;
+using ZipLocal::kMethodStored;
 constexpr int kMethodAes = 99;
 // The WinZip-AES block's data: vendor version, vendor id, strength, method.
 constexpr int kAesFieldLength = 7;

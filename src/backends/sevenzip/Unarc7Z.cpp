@@ -464,10 +464,6 @@ struct CUnarc7Z::COpenRun
     // A numbered part that ends before its archive does, read joined with
     // the parts at hand.
     bool partsMissing = false;
-    // The ZIP directory our own reading found lost headers, or an end
-    // record that no longer says where and how large it is, before the
-    // mends of records and local headers.
-    bool zipDirectoryDamaged = false;
     // The walk of an ar archive's member headers, made once (ArScanOf).
     bool arScanned = false;
     CArScan ar;
@@ -695,8 +691,8 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::PlanSteps()
          [](CUnarc7Z& r, COpenRun& run) { return r.OpenZipWithRecoveredDirectory(run.path, r.m_ZipInfo.IsLoaded()); }},
         // A directory that lost headers, or whose end record no longer says
         // where and how large it is, is damaged.
-        {zip, [](CUnarc7Z& r, COpenRun& run) {
-             run.zipDirectoryDamaged = r.m_ZipInfo.IsLoaded() && !r.m_ZipInfo.IsWhole();
+        {zip, [](CUnarc7Z& r, COpenRun&) {
+             r.m_ZipPlan.directoryDamaged = r.m_ZipInfo.IsLoaded() && !r.m_ZipInfo.IsWhole();
              return 0;
          }},
         // The ZIP reader reads no split set: the records that their local
@@ -717,10 +713,8 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::PlanSteps()
         {[](const CUnarc7Z& r, const COpenRun&) { return r.m_IsZip && !r.ZipViewIsWhole(); },
          [](CUnarc7Z& r, COpenRun& run) { return r.LeaveUnfollowedZipToItsReader(run.path); }},
         // Entries whose data is another's.
-        {zip, [](CUnarc7Z& r, COpenRun& run) {
-             r.m_Damage.MarkDamaged(run.zipDirectoryDamaged);
+        {zip, [](CUnarc7Z& r, COpenRun&) {
              r.FindZipOverlaps();
-             r.m_Damage.MarkDamaged(!r.m_ZipPlan.overlaps.isEmpty() || !r.m_ZipPlan.overlapOwnerNames.isEmpty());
              return 0;
          }},
         // A set read joined up to its missing parts that holds no entry.
@@ -765,8 +759,8 @@ int CUnarc7Z::NoteOpenErrors(COpenRun& run)
     m_Damage.SetUnexpectedEnd((flags & z7::kErrorFlagsUnexpectedEnd) != 0 && !m_Damage.StartMissing());
     // A tar read mended is damaged where its walk found damage, not where
     // it only laid out what the plug-in reads otherwise.
-    m_Damage.SetDamaged((run.tarMended && !m_Damage.Spots().isEmpty()) || !m_ZipPlan.directoryPatches.isEmpty()
-                        || (flags & kDamageFlags) != 0 || m_Link.InnerArchiveUnopened());
+    m_Damage.SetDamaged((run.tarMended && !m_Damage.Spots().isEmpty()) || (flags & kDamageFlags) != 0
+                        || m_Link.InnerArchiveUnopened());
     // A set with a part that lost bytes or gained some, or read up to a
     // gap, is damaged, also where nothing else is found wrong.
     m_Damage.MarkDamaged(!SetPartsLost().isEmpty());
@@ -819,7 +813,6 @@ int CUnarc7Z::MendZipDirectoryAfterOpen(const QString& path)
     }
     m_ZipOffsets.clear();
     LoadZipSideInfo();
-    m_Damage.MarkDamaged();
     return 0;
 }
 
@@ -861,7 +854,6 @@ int CUnarc7Z::ReadZipWithoutItsOtherParts(const QString& path)
     m_ZipOffsets.clear();
     LoadZipSideInfo();
     NoteZipAbsentItems();
-    m_Damage.MarkDamaged();
     return 0;
 }
 
@@ -880,7 +872,7 @@ int CUnarc7Z::LeaveUnfollowedZipToItsReader(const QString& path)
         CloseArcImpl();
         return Rc::kFailed;
     }
-    m_Damage.MarkDamaged();
+    m_ZipPlan.unfollowed = true;
     return 0;
 }
 
@@ -908,7 +900,6 @@ int CUnarc7Z::MendZipRecordsByLocalHeaders(const QString& path)
             Throwex(Rc::kDamaged);
         m_ZipPlan.readMended = true;
         m_ZipPlan.mended = found.mended;
-        m_Damage.MarkDamaged();
         // Records mended by their local headers may have the plug-in follow
         // a directory it gave up before: the entries it lists now are
         // looked at once more, as they are (the archive is mended no
@@ -1667,7 +1658,6 @@ int CUnarc7Z::ReopenZipMended(const QString& path, const QVector<z7::CStreamPiec
         return Rc::kFailed;
     // Read as mended, and mended no further.
     m_ZipPlan.readMended = true;
-    m_Damage.MarkDamaged();
     m_ZipOffsets.clear();
     LoadZipSideInfo();
     return 0;

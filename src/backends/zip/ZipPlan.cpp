@@ -5,6 +5,12 @@
 
 #include <algorithm>
 
+bool CZipPlan::Damaged() const
+{
+    return !directoryPatches.isEmpty() || readMended || directoryDamaged || unfollowed || !overlaps.isEmpty()
+           || !overlapOwnerNames.isEmpty();
+}
+
 QSet<int> CZipPlan::MendedEntries(const QVector<int>& entryOf) const
 {
     QSet<int> entries;
@@ -101,6 +107,7 @@ const CZipItemRule kZipItemRules[] = {
 
 void ReportZipPlan(const CZipPlan& plan, CDamageReport& report)
 {
+    report.MarkDamaged(plan.Damaged());
     // Every item some fact names, each once.
     QSet<std::uint32_t> items = plan.mended + plan.unconfirmed + plan.unread + plan.folderWithData;
     for (auto it = plan.absent.constBegin(); it != plan.absent.constEnd(); ++it)

@@ -45,6 +45,12 @@ struct CZipPlan
     QHash<int, int> elsewhere;
     int lastPart = 0;
     QByteArray joinedDirectory;
+    // The directory lost headers, or its end record no longer says where
+    // and how large it is (before the mends of records and local headers).
+    bool directoryDamaged = false;
+    // The plug-in's listing stands where it does not follow the directory
+    // (it found the entries by their local headers).
+    bool unfollowed = false;
 
     // --- What was found of the plug-in's items (by its item numbers).
     // Whose central record the link reads as their local headers and data
@@ -77,6 +83,10 @@ struct CZipPlan
     QSet<std::uint32_t> folderWithData;
 
     void Clear() { *this = CZipPlan(); }
+    // The archive is damaged by what the plan holds, also where no item is
+    // named: read over patches or as mended, a damaged directory, a
+    // listing that does not follow it, data shared by items.
+    bool Damaged() const;
     // The entries (`entryOf`: each item's entry, -1 none) of the mended
     // items.
     QSet<int> MendedEntries(const QVector<int>& entryOf) const;
@@ -84,9 +94,10 @@ struct CZipPlan
     void MarkMendedEntries(const QSet<int>& entries, const QVector<int>& entryOf);
 };
 
-// Names the plan's items in `report`: each item by the first fact that
-// holds for it, in this order (ZipPlan.cpp): on a part not read; its data
-// another's; lost at the front; what its local header names (the header
-// several records share, then its own); unconfirmed; a header that does
-// not read; read as mended; a folder with data.
+// Marks `report` damaged where the plan is (CZipPlan::Damaged), and names
+// the plan's items in it, each by the first fact that holds for it, in
+// this order (ZipPlan.cpp): on a part not read; its data another's; lost
+// at the front; what its local header names (the header several records
+// share, then its own); unconfirmed; a header that does not read; read as
+// mended; a folder with data.
 void ReportZipPlan(const CZipPlan& plan, CDamageReport& report);

@@ -113,6 +113,15 @@ TEST(ZipPlanReport, AnArchiveReadOverPatchesOrMendedIsDamagedWithNoItemNamed)
     CDamageReport sound;
     ReportZipPlan(CZipPlan(), sound);
     EXPECT_FALSE(sound.Damaged());
+    EXPECT_TRUE(sound.Reason().isEmpty());
+    // A set read without some of its parts names them as the archive's.
+    CZipPlan set;
+    set.readMended = true;
+    set.partsNotRead << CDamageReport::PartNotOpenText(QStringLiteral("set.z01"))
+                     << CDamageReport::PartNotReadText(QStringLiteral("set.z02"));
+    CDamageReport parts;
+    ReportZipPlan(set, parts);
+    EXPECT_EQ(parts.Reason(), set.partsNotRead.join(QStringLiteral("; ")));
 }
 
 } // namespace

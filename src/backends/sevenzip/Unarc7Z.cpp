@@ -1577,8 +1577,16 @@ void CUnarc7Z::OpenZipSetWithoutParts(const QString& path, z7::HRESULT& hr)
 void CUnarc7Z::NoteZipAbsentItems()
 {
     m_ZipPlan.absent.clear();
+    m_ZipPlan.partsNotRead.clear();
     if (m_ZipPlan.elsewhere.isEmpty())
         return;
+    // The parts not at hand, and those holding entries that were not read.
+    QSet<int> parts;
+    for (int disk : qAsConst(m_ZipPlan.elsewhere))
+        parts.insert(disk);
+    for (int disk = 0; disk < m_ZipPlan.lastPart; ++disk)
+        if (parts.contains(disk) || !ZipPartAbsentReason(disk, true).isEmpty())
+            m_ZipPlan.partsNotRead << ZipPartAbsentReason(disk);
     // A directory joined from the parts it runs over is not in the link's
     // stream: the items are matched to its records here alone.
     QVector<int> entries = m_ZipEntry;
@@ -1809,16 +1817,8 @@ bool CUnarc7Z::OpenTarWithoutDamagedHeaders(const QString& path, z7::HRESULT& hr
 
 QString CUnarc7Z::DamageReason() const
 {
-    // The parts of a set lost, those not at hand, and those holding
-    // entries that were not read.
-    QStringList reasons = SetPartsLost();
-    QSet<int> parts;
-    for (int disk : m_ZipPlan.elsewhere)
-        parts.insert(disk);
-    for (int disk = 0; !m_ZipPlan.elsewhere.isEmpty() && disk < m_ZipPlan.lastPart; ++disk)
-        if (parts.contains(disk) || !ZipPartAbsentReason(disk, true).isEmpty())
-            reasons << ZipPartAbsentReason(disk);
-    return m_Damage.Reason(reasons);
+    // The parts of a set lost (a ZIP set's are its plan's, in the report).
+    return m_Damage.Reason(SetPartsLost());
 }
 
 std::uint64_t CUnarc7Z::OpenErrorFlags() const

@@ -111,7 +111,8 @@ public:
     // offset), an image's UDF descriptor that fails its check while its ISO
     // 9660 tree is read (by its offset), and an archive that ends before its
     // end ("unexpected end of archive"; a tar without its end-of-archive
-    // blocks is one); then the parts of a ZIP set not at hand.
+    // blocks is one); then the parts of a ZIP set not at hand or not read
+    // (its plan's, as the open found them).
     QString DamageReason() const override;
     // The tar entries whose damaged headers the reading found, by the names
     // that can be read (TarResync.h); and the listed entries the open found
@@ -326,6 +327,8 @@ private:
     // out: that part cannot be opened or read. With `missingOnly`, empty
     // where the part is there.
     QString ZipPartAbsentReason(int disk, bool missingOnly = false) const;
+    // The plan's items on the parts not read, and those parts, each with
+    // why (ZipPartAbsentReason).
     void NoteZipAbsentItems();
     // Opens the ZIP archive at `path`, which has no directory (or one that
     // lost headers: `directoryDamaged`), again with the directory that a

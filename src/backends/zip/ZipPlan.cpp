@@ -108,6 +108,8 @@ const CZipItemRule kZipItemRules[] = {
 void ReportZipPlan(const CZipPlan& plan, CDamageReport& report)
 {
     report.MarkDamaged(plan.Damaged());
+    for (const QString& part : plan.partsNotRead)
+        report.AddReason(part);
     // Every item some fact names, each once.
     QSet<std::uint32_t> items = plan.mended + plan.unconfirmed + plan.unread + plan.folderWithData;
     for (auto it = plan.absent.constBegin(); it != plan.absent.constEnd(); ++it)

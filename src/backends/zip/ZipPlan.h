@@ -23,6 +23,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <cstdint>
@@ -45,6 +46,9 @@ struct CZipPlan
     QHash<int, int> elsewhere;
     int lastPart = 0;
     QByteArray joinedDirectory;
+    // Those other parts that are not at hand or hold entries not read,
+    // each with why: reasons of the archive's.
+    QStringList partsNotRead;
     // The directory lost headers, or its end record no longer says where
     // and how large it is (before the mends of records and local headers).
     bool directoryDamaged = false;
@@ -94,8 +98,8 @@ struct CZipPlan
     void MarkMendedEntries(const QSet<int>& entries, const QVector<int>& entryOf);
 };
 
-// Marks `report` damaged where the plan is (CZipPlan::Damaged), and names
-// the plan's items in it, each by the first fact that holds for it, in
+// Marks `report` damaged where the plan is (CZipPlan::Damaged), adds the
+// parts not read to its reasons, and names the plan's items in it, each by the first fact that holds for it, in
 // this order (ZipPlan.cpp): on a part not read; its data another's; lost
 // at the front; what its local header names (the header several records
 // share, then its own); unconfirmed; a header that does not read; read as

@@ -435,17 +435,10 @@ struct CUnarc7Z::COpenRun
     // A numbered part that ends before its archive does, read joined with
     // the parts at hand.
     bool partsMissing = false;
-    // The ZIP directory our own reading found lost headers, or an end
-    // record that no longer says where and how large it is, before the
-    // mends of records and local headers.
-    bool zipDirectoryDamaged = false;
     // The walk of an ar archive's member headers, made once (ArScanOf).
     bool arScanned = false;
     CArScan ar;
     qint64 arSize = -1;
-    // What the ZIP entries' local headers show, by item
-    // (MendZipRecordsByLocalHeaders): the report's entries.
-    QHash<std::uint32_t, QString> zipReasons;
 };
 
 int CUnarc7Z::OpenArcImpl(const QString& path)
@@ -458,7 +451,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     COpenRun run(path, *this);
     run.iso = ScanIsoFile(path);
     m_IsoFolders = run.iso.image.folders;
-    m_ZipDirectoryPatches.clear();
+    m_ZipPlan.directoryPatches.clear();
     // An archive that is only listed, and is a plain ZIP archive, is read
     // without the plug-in's entries, which would be most of the listing's
     // memory.
@@ -663,14 +656,14 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::PlanSteps()
         // for one with data after its end. Reopens: once over the recovered
         // directory.
         {[](const CUnarc7Z& r, const COpenRun&) {
-             return r.m_IsZip && r.m_ZipDirectoryPatches.isEmpty() && r.ZipStreamMendable() && !r.m_ZipInfo.IsWhole()
+             return r.m_IsZip && r.m_ZipPlan.directoryPatches.isEmpty() && r.ZipStreamMendable() && !r.m_ZipInfo.IsWhole()
                     && (r.m_Damage.Damaged() || r.m_Damage.UnexpectedEnd());
          },
          [](CUnarc7Z& r, COpenRun& run) { return r.OpenZipWithRecoveredDirectory(run.path, r.m_ZipInfo.IsLoaded()); }},
         // A directory that lost headers, or whose end record no longer says
         // where and how large it is, is damaged.
-        {zip, [](CUnarc7Z& r, COpenRun& run) {
-             run.zipDirectoryDamaged = r.m_ZipInfo.IsLoaded() && !r.m_ZipInfo.IsWhole();
+        {zip, [](CUnarc7Z& r, COpenRun&) {
+             r.m_ZipPlan.directoryDamaged = r.m_ZipInfo.IsLoaded() && !r.m_ZipInfo.IsWhole();
              return 0;
          }},
         // The ZIP reader reads no split set: the records that their local
@@ -685,16 +678,14 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::PlanSteps()
         // yet. Reopens: once over its parts' local headers mended, where any.
         {[](const CUnarc7Z& r, const COpenRun&) {
              return r.m_IsZip && !r.ZipViewIsWhole() && r.m_Link.VolumesJoined(0) > 0
-                    && r.m_ZipDirectoryPatches.isEmpty() && !r.m_ZipMended;
+                    && r.m_ZipPlan.directoryPatches.isEmpty() && !r.m_ZipPlan.readMended;
          },
          [](CUnarc7Z& r, COpenRun& run) { return r.OpenZipWithMendedPartHeaders(run.path); }},
         {[](const CUnarc7Z& r, const COpenRun&) { return r.m_IsZip && !r.ZipViewIsWhole(); },
          [](CUnarc7Z& r, COpenRun& run) { return r.LeaveUnfollowedZipToItsReader(run.path); }},
         // Entries whose data is another's.
-        {zip, [](CUnarc7Z& r, COpenRun& run) {
-             r.m_Damage.MarkDamaged(run.zipDirectoryDamaged);
+        {zip, [](CUnarc7Z& r, COpenRun&) {
              r.FindZipOverlaps();
-             r.m_Damage.MarkDamaged(!r.m_ZipOverlaps.isEmpty() || !r.m_ZipOverlapOwnerNames.isEmpty());
              return 0;
          }},
         // A set read joined up to its missing parts that holds no entry.
@@ -708,7 +699,7 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::PlanSteps()
          }},
         // What the local headers show. Reopens: once over the records they
         // mend, where any.
-        {zip, [](CUnarc7Z& r, COpenRun& run) { return r.MendZipRecordsByLocalHeaders(run); }},
+        {zip, [](CUnarc7Z& r, COpenRun& run) { return r.MendZipRecordsByLocalHeaders(run.path); }},
     };
     return steps;
 }
@@ -739,8 +730,8 @@ int CUnarc7Z::NoteOpenErrors(COpenRun& run)
     m_Damage.SetUnexpectedEnd((flags & z7::kErrorFlagsUnexpectedEnd) != 0 && !m_Damage.StartMissing());
     // A tar read mended is damaged where its walk found damage, not where
     // it only laid out what the plug-in reads otherwise.
-    m_Damage.SetDamaged((run.tarMended && !m_Damage.Spots().isEmpty()) || !m_ZipDirectoryPatches.isEmpty()
-                        || (flags & kDamageFlags) != 0 || m_Link.InnerArchiveUnopened());
+    m_Damage.SetDamaged((run.tarMended && !m_Damage.Spots().isEmpty()) || (flags & kDamageFlags) != 0
+                        || m_Link.InnerArchiveUnopened());
     // A set with a part that lost bytes or gained some, or read up to a
     // gap, is damaged, also where nothing else is found wrong.
     m_Damage.MarkDamaged(!SetPartsLost().isEmpty());
@@ -776,7 +767,7 @@ int CUnarc7Z::MendZipDirectoryAfterOpen(const QString& path)
     // whose headers share a local header, its own way, which need not be
     // as written: it reads it mended.
     bool mend = false;
-    if (m_ZipDirectoryPatches.isEmpty() && ZipStreamMendable() && m_ZipInfo.IsLoaded()) {
+    if (m_ZipPlan.directoryPatches.isEmpty() && ZipStreamMendable() && m_ZipInfo.IsLoaded()) {
         z7::CInStreamDevice device(m_Link.GetStream());
         mend = device.open(QIODevice::ReadOnly)
                && (!ZipDirectoryMends(device, m_ZipInfo.Directory()).isEmpty()
@@ -793,7 +784,6 @@ int CUnarc7Z::MendZipDirectoryAfterOpen(const QString& path)
     }
     m_ZipOffsets.clear();
     LoadZipSideInfo();
-    m_Damage.MarkDamaged();
     return 0;
 }
 
@@ -835,7 +825,6 @@ int CUnarc7Z::ReadZipWithoutItsOtherParts(const QString& path)
     m_ZipOffsets.clear();
     LoadZipSideInfo();
     NoteZipAbsentItems();
-    m_Damage.MarkDamaged();
     return 0;
 }
 
@@ -854,11 +843,11 @@ int CUnarc7Z::LeaveUnfollowedZipToItsReader(const QString& path)
         CloseArcImpl();
         return Rc::kFailed;
     }
-    m_Damage.MarkDamaged();
+    m_ZipPlan.unfollowed = true;
     return 0;
 }
 
-int CUnarc7Z::MendZipRecordsByLocalHeaders(COpenRun& run)
+int CUnarc7Z::MendZipRecordsByLocalHeaders(const QString& path)
 {
     std::uint32_t count = 0;
     if (m_Link.GetNumberOfItems(count) != z7::S_OK)
@@ -877,12 +866,11 @@ int CUnarc7Z::MendZipRecordsByLocalHeaders(COpenRun& run)
                 size = device.size();
         }
         m_Link.Slot()->RethrowIfAny();
-        const QVector<z7::CStreamPiece> pieces = z7::PatchedPieces(m_ZipDirectoryPatches + found.mends, size);
-        if (!pieces.isEmpty() && ReopenOrClose(run.path, QString(), pieces) != 0)
+        const QVector<z7::CStreamPiece> pieces = z7::PatchedPieces(m_ZipPlan.directoryPatches + found.mends, size);
+        if (!pieces.isEmpty() && ReopenOrClose(path, QString(), pieces) != 0)
             Throwex(Rc::kDamaged);
-        m_ZipMended = true;
-        m_ZipMendedItems = found.mended;
-        m_Damage.MarkDamaged();
+        m_ZipPlan.readMended = true;
+        m_ZipPlan.mended = found.mended;
         // Records mended by their local headers may have the plug-in follow
         // a directory it gave up before: the entries it lists now are
         // looked at once more, as they are (the archive is mended no
@@ -890,31 +878,22 @@ int CUnarc7Z::MendZipRecordsByLocalHeaders(COpenRun& run)
         std::uint32_t relisted = 0;
         if (m_Link.GetNumberOfItems(relisted) == z7::S_OK && relisted != count) {
             // The items mended, by their records.
-            QSet<int> mendedEntries;
-            for (std::uint32_t index : qAsConst(m_ZipMendedItems))
-                if (index < std::uint32_t(m_ZipEntry.size()) && m_ZipEntry.at(int(index)) >= 0)
-                    mendedEntries.insert(m_ZipEntry.at(int(index)));
+            const QSet<int> mendedEntries = m_ZipPlan.MendedEntries(m_ZipEntry);
             m_ZipOffsets.clear();
             LoadZipSideInfo();
-            m_ZipMendedItems.clear();
-            for (int i = 0; i < m_ZipEntry.size(); ++i)
-                if (mendedEntries.contains(m_ZipEntry.at(i)))
-                    m_ZipMendedItems.insert(std::uint32_t(i));
+            m_ZipPlan.mended.clear();
+            m_ZipPlan.MarkMendedEntries(mendedEntries, m_ZipEntry);
             NoteZipAbsentItems();
             FindZipOverlaps();
             count = relisted;
             found = ScanZipLocalHeaders(AllItems(count));
         }
     }
-    // The archive is damaged in the records of the items read as mended:
-    // each is named, so that a run that ends as damaged says where, and the
-    // test finds the same as the extraction.
-    if (found.headersRead) {
-        for (std::uint32_t index = 0; index < count; ++index)
-            if (m_ZipMendedItems.contains(index) && !found.reasons.contains(index))
-                found.reasons.insert(index, CDamageReport::DamagedHeadersText());
-    }
-    run.zipReasons = found.reasons;
+    // What the headers show of the items listed now is the plan's.
+    m_ZipPlan.headersLooked = count;
+    m_ZipPlan.headersRead = found.headersRead;
+    m_ZipPlan.localNames = found.localNames;
+    m_ZipPlan.unread = found.unread;
     return 0;
 }
 
@@ -933,37 +912,10 @@ void CUnarc7Z::FindEntryDamage(const COpenRun& run)
     std::uint32_t count = 0;
     if (m_Link.GetNumberOfItems(count) != z7::S_OK)
         return;
+    // The ZIP plan's items, each by the first of its facts (ZipPlan.h).
     if (m_IsZip) {
-        for (auto it = run.zipReasons.constBegin(); it != run.zipReasons.constEnd(); ++it)
-            m_Damage.SetEntry(it.key(), it.value(), true);
-        // An archive that lost bytes at its front (the plug-in finds where
-        // it started, before the file): the entries whose local headers lay
-        // in them have nothing in the file to read.
-        const quint64 missing = BytesMissingAtStart();
-        if ((m_Link.ErrorFlags() & z7::kErrorFlagsUnavailableStart) != 0 && missing > 0) {
-            ReadZipOffsets();
-            for (int i = 0; i < m_ZipOffsets.size(); ++i) {
-                const quint64 offset = m_ZipOffsets.at(i);
-                if (offset < missing)
-                    m_Damage.SetEntry(i, z7::OperationFailureReason(z7::kOpResUnavailable), false);
-            }
-        }
-        // An entry whose data is another's is not written a second time
-        // (named by that other entry's listed path: EntryDamage).
-        for (auto it = m_ZipOverlaps.constBegin(); it != m_ZipOverlaps.constEnd(); ++it)
-            m_Damage.SetDataOf(it.key(), it.value());
-        // Entries of a part that cannot be read are never read from another.
-        for (auto it = m_ZipAbsentItems.constBegin(); it != m_ZipAbsentItems.constEnd(); ++it)
-            m_Damage.SetEntry(it.key(), it.value(), false);
-        // A record whose Unix mode calls it a folder while it holds data:
-        // the folder made for it would silently drop the data.
-        for (std::uint32_t i = 0; i < count; ++i) {
-            std::uint64_t size = 0;
-            std::uint64_t mode = 0;
-            if (!m_Damage.FindEntry(i) && GetUInt64Value(i, z7::kpidPosixAttrib, mode) == 1
-                && (mode & 0170000) == 0040000 && GetUInt64Value(i, z7::kpidSize, size) == 1 && size > 0)
-                m_Damage.SetEntry(i, CDamageReport::DamagedHeadersText(), false);
-        }
+        NoteZipListingFacts(count);
+        ReportZipPlan(m_ZipPlan, m_Damage);
     }
     // An ar archive that ends before its end lost data of its last member
     // whose header is whole: the last one listed (the walk of its headers
@@ -973,6 +925,30 @@ void CUnarc7Z::FindEntryDamage(const COpenRun& run)
         m_Damage.SetEntry(count - 1, CDamageReport::UnexpectedEndText(), true);
     // An image's folders whose records are damaged (IsoScan.h).
     ReportIsoFolders(m_IsoFolders, m_Link, m_Damage);
+}
+
+void CUnarc7Z::NoteZipListingFacts(std::uint32_t count)
+{
+    // An archive that lost bytes at its front (the plug-in finds where
+    // it started, before the file): the entries whose local headers lay
+    // in them have nothing in the file to read.
+    m_ZipPlan.lostAtFront.clear();
+    const quint64 missing = BytesMissingAtStart();
+    if ((m_Link.ErrorFlags() & z7::kErrorFlagsUnavailableStart) != 0 && missing > 0) {
+        ReadZipOffsets();
+        for (int i = 0; i < m_ZipOffsets.size(); ++i)
+            if (m_ZipOffsets.at(i) < missing)
+                m_ZipPlan.lostAtFront.insert(std::uint32_t(i), z7::OperationFailureReason(z7::kOpResUnavailable));
+    }
+    // A record whose Unix mode calls it a folder while it holds data.
+    m_ZipPlan.folderWithData.clear();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint64_t size = 0;
+        std::uint64_t mode = 0;
+        if (GetUInt64Value(i, z7::kpidPosixAttrib, mode) == 1 && (mode & 0170000) == 0040000
+            && GetUInt64Value(i, z7::kpidSize, size) == 1 && size > 0)
+            m_ZipPlan.folderWithData.insert(i);
+    }
 }
 
 bool CUnarc7Z::OpenOverAs(const QString& path, const QString& format, const QVector<z7::CStreamPiece>& pieces,
@@ -1365,7 +1341,7 @@ void CUnarc7Z::OpenZipWithMendedDirectory(const QString& path, z7::HRESULT& hr)
     }
     if (patches.isEmpty() || !OpenOverAs(path, QStringLiteral("zip"), z7::PatchedPieces(patches, size)))
         return;
-    m_ZipDirectoryPatches = patches;
+    m_ZipPlan.directoryPatches = patches;
     hr = z7::S_OK;
 }
 
@@ -1439,9 +1415,7 @@ int CUnarc7Z::OpenZipWithMendedPartHeaders(const QString& path)
         return Rc::kFailed;
     // Each entry read by a header put right is named, so that the run
     // that ends as damaged says where.
-    for (int i = 0; i < m_ZipEntry.size(); ++i)
-        if (mendedEntries.contains(m_ZipEntry.at(i)))
-            m_ZipMendedItems.insert(std::uint32_t(i));
+    m_ZipPlan.MarkMendedEntries(mendedEntries, m_ZipEntry);
     return 0;
 }
 
@@ -1465,12 +1439,12 @@ void CUnarc7Z::OpenZipLastPartAlone(const QString& path, z7::HRESULT& hr)
         m_Link.Close();
         return;
     }
-    m_ZipDirectoryPatches = patches;
-    m_ZipElsewhere = elsewhere;
-    m_ZipLastPart = last;
+    m_ZipPlan.directoryPatches = patches;
+    m_ZipPlan.elsewhere = elsewhere;
+    m_ZipPlan.lastPart = last;
     // Read as mended, and mended no further: the records led away from
     // the entries of the other parts have no local header to mend by.
-    m_ZipMended = true;
+    m_ZipPlan.readMended = true;
     hr = z7::S_OK;
 }
 
@@ -1561,35 +1535,43 @@ void CUnarc7Z::OpenZipSetWithoutParts(const QString& path, z7::HRESULT& hr)
         m_Link.Close();
         return;
     }
-    m_ZipDirectoryPatches = patches;
-    m_ZipJoinedDirectory = joined;
-    m_ZipElsewhere = elsewhere;
-    m_ZipLastPart = last;
+    m_ZipPlan.directoryPatches = patches;
+    m_ZipPlan.joinedDirectory = joined;
+    m_ZipPlan.elsewhere = elsewhere;
+    m_ZipPlan.lastPart = last;
     // Read as mended, and mended no further: the records led away from
     // the entries of the missing parts have no local header to mend by.
-    m_ZipMended = true;
+    m_ZipPlan.readMended = true;
     hr = z7::S_OK;
 }
 
 void CUnarc7Z::NoteZipAbsentItems()
 {
-    m_ZipAbsentItems.clear();
-    if (m_ZipElsewhere.isEmpty())
+    m_ZipPlan.absent.clear();
+    m_ZipPlan.partsNotRead.clear();
+    if (m_ZipPlan.elsewhere.isEmpty())
         return;
+    // The parts not at hand, and those holding entries that were not read.
+    QSet<int> parts;
+    for (int disk : qAsConst(m_ZipPlan.elsewhere))
+        parts.insert(disk);
+    for (int disk = 0; disk < m_ZipPlan.lastPart; ++disk)
+        if (parts.contains(disk) || !ZipPartAbsentReason(disk, true).isEmpty())
+            m_ZipPlan.partsNotRead << ZipPartAbsentReason(disk);
     // A directory joined from the parts it runs over is not in the link's
     // stream: the items are matched to its records here alone.
     QVector<int> entries = m_ZipEntry;
-    if (entries.isEmpty() && !m_ZipJoinedDirectory.isEmpty()) {
+    if (entries.isEmpty() && !m_ZipPlan.joinedDirectory.isEmpty()) {
         CZipSideInfo joinedInfo;
-        QBuffer joined(&m_ZipJoinedDirectory);
+        QBuffer joined(&m_ZipPlan.joinedDirectory);
         ReadZipOffsets();
         if (joined.open(QIODevice::ReadOnly) && joinedInfo.Load(joined) == 0)
             entries = joinedInfo.EntriesAt(m_ZipOffsets);
     }
     for (int item = 0; item < entries.size(); ++item) {
-        const auto disk = m_ZipElsewhere.constFind(entries.at(item));
-        if (disk != m_ZipElsewhere.constEnd())
-            m_ZipAbsentItems.insert(std::uint32_t(item), ZipPartAbsentReason(disk.value()));
+        const auto disk = m_ZipPlan.elsewhere.constFind(entries.at(item));
+        if (disk != m_ZipPlan.elsewhere.constEnd())
+            m_ZipPlan.absent.insert(std::uint32_t(item), ZipPartAbsentReason(disk.value()));
     }
 }
 
@@ -1628,10 +1610,10 @@ int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path, bool directoryD
         if (recovered.count > 0 && !directoryDamaged) {
             ReadZipOffsets();
             for (int entry : recovered.unconfirmed)
-                m_ZipUnconfirmedItems.insert(std::uint32_t(entry));
+                m_ZipPlan.unconfirmed.insert(std::uint32_t(entry));
             for (int i = 0; i < m_ZipOffsets.size(); ++i)
                 if (m_ZipOffsets.at(i) != ~quint64(0) && m_ZipOffsets.at(i) >= quint64(recovered.end))
-                    m_ZipUnconfirmedItems.insert(std::uint32_t(i));
+                    m_ZipPlan.unconfirmed.insert(std::uint32_t(i));
         }
         return 0;
     }
@@ -1642,9 +1624,9 @@ int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path, bool directoryD
     if (ReopenZipMended(path, pieces) != 0)
         return Rc::kFailed;
     for (int entry : recovered.unconfirmed)
-        m_ZipUnconfirmedItems.insert(std::uint32_t(entry));
+        m_ZipPlan.unconfirmed.insert(std::uint32_t(entry));
     for (int entry : recovered.mended)
-        m_ZipMendedItems.insert(std::uint32_t(entry));
+        m_ZipPlan.mended.insert(std::uint32_t(entry));
     return 0;
 }
 
@@ -1654,8 +1636,7 @@ int CUnarc7Z::ReopenZipMended(const QString& path, const QVector<z7::CStreamPiec
     if (ReopenOrClose(path, QStringLiteral("zip"), pieces, volumePieces) != 0)
         return Rc::kFailed;
     // Read as mended, and mended no further.
-    m_ZipMended = true;
-    m_Damage.MarkDamaged();
+    m_ZipPlan.readMended = true;
     m_ZipOffsets.clear();
     LoadZipSideInfo();
     return 0;
@@ -1679,11 +1660,9 @@ int CUnarc7Z::OpenZipWithMendedRecords(const QString& path)
     m_Link.Slot()->RethrowIfAny();
     if (mends.isEmpty())
         return 0;
-    if (ReopenZipMended(path, z7::PatchedPieces(m_ZipDirectoryPatches + mends, size)) != 0)
+    if (ReopenZipMended(path, z7::PatchedPieces(m_ZipPlan.directoryPatches + mends, size)) != 0)
         return Rc::kFailed;
-    for (int i = 0; i < m_ZipEntry.size(); ++i)
-        if (mendedEntries.contains(m_ZipEntry.at(i)))
-            m_ZipMendedItems.insert(std::uint32_t(i));
+    m_ZipPlan.MarkMendedEntries(mendedEntries, m_ZipEntry);
     return 0;
 }
 
@@ -1698,7 +1677,7 @@ int CUnarc7Z::ReopenSetZipAtItsStart(const QString& path, COpenCallbackZq& callb
     // later start stands where that reading finds no such archive.
     z7::CPropVariant base;
     std::uint64_t start = 0;
-    if (!m_ZipDirectoryPatches.isEmpty() || m_Link.Count() != 2 || m_Link.GetFormatName(0) != QLatin1String("Split")
+    if (!m_ZipPlan.directoryPatches.isEmpty() || m_Link.Count() != 2 || m_Link.GetFormatName(0) != QLatin1String("Split")
         || (m_Link.ErrorFlags() & (z7::kErrorFlagsHeadersError | z7::kErrorFlagsUnexpectedEnd)) == 0
         || m_Link.GetArchiveProperty(z7::kpidOffset, base) != z7::S_OK || !base.ToUInt64(start) || qint64(start) <= 0)
         return 0;
@@ -1718,7 +1697,7 @@ int CUnarc7Z::ReopenSetZipAtItsStart(const QString& path, COpenCallbackZq& callb
         && m_Link.Count() == 2 && (m_Link.ErrorFlags() & z7::kErrorFlagsUnavailableStart) != 0
         && m_Link.GetArchiveProperty(z7::kpidOffset, found) == z7::S_OK && found.ToUInt64(offset)
         && qint64(offset) < 0) {
-        m_ZipDirectoryPatches = patches;
+        m_ZipPlan.directoryPatches = patches;
         return 0;
     }
     // The later start stands: the set read again as the handler began it.
@@ -1809,16 +1788,8 @@ bool CUnarc7Z::OpenTarWithoutDamagedHeaders(const QString& path, z7::HRESULT& hr
 
 QString CUnarc7Z::DamageReason() const
 {
-    // The parts of a set lost, those not at hand, and those holding
-    // entries that were not read.
-    QStringList reasons = SetPartsLost();
-    QSet<int> parts;
-    for (int disk : m_ZipElsewhere)
-        parts.insert(disk);
-    for (int disk = 0; !m_ZipElsewhere.isEmpty() && disk < m_ZipLastPart; ++disk)
-        if (parts.contains(disk) || !ZipPartAbsentReason(disk, true).isEmpty())
-            reasons << ZipPartAbsentReason(disk);
-    return m_Damage.Reason(reasons);
+    // The parts of a set lost (a ZIP set's are its plan's, in the report).
+    return m_Damage.Reason(SetPartsLost());
 }
 
 std::uint64_t CUnarc7Z::OpenErrorFlags() const
@@ -2027,16 +1998,7 @@ int CUnarc7Z::CloseArcImpl()
     m_ZipNames.Clear();
     m_ZipEntry.clear();
     m_ZipOffsets.clear();
-    m_ZipOverlaps.clear();
-    m_ZipOverlapOwnerNames.clear();
-    m_ZipMended = false;
-    m_ZipMendedItems.clear();
-    m_ZipJoinedDirectory.clear();
-    m_ZipUnconfirmedItems.clear();
-    m_ZipElsewhere.clear();
-    m_ZipLastPart = 0;
-    m_ZipAbsentItems.clear();
-    m_ZipDirectoryPatches.clear();
+    m_ZipPlan.Clear();
     m_IsoFolders = CIsoFolderDamage();
     m_CodePageDetected = false;
     m_DetectedCP.clear();
@@ -2693,47 +2655,27 @@ QString CUnarc7Z::ZipPartPath(int disk) const
 CUnarc7Z::CZipHeaderFindings CUnarc7Z::ScanZipLocalHeaders(const QVector<std::uint32_t>& indices)
 {
     CZipHeaderFindings found;
-    QHash<std::uint32_t, QString>& reasons = found.reasons;
-    // Entries of a recovered directory whose data no stored CRC confirms.
-    for (std::uint32_t index : indices)
-        if (m_ZipUnconfirmedItems.contains(index))
-            reasons.insert(index, CDamageReport::UnexpectedEndText());
     // A directory that cannot be trusted gave way to the local names when
     // the entries were listed.
     if (!HoldZipSideInfo() || !m_ZipInfo.IsWhole())
         return found;
     found.headersRead = true;
-    QSet<std::uint32_t> unread;
     // An archive read as mended is mended no further. Of a set that the
     // plug-in joined itself, the entries of the stream (its last part) are
     // mended as those of a one-file archive: their offsets count in it.
     const bool joinedSet = m_Link.Count() == 1 && m_Link.VolumesJoined(0) > 0;
-    const bool mayMend = !m_ZipMended && (ZipStreamMendable() || joinedSet);
+    const bool mayMend = !m_ZipPlan.readMended && (ZipStreamMendable() || joinedSet);
     const QHash<int, QByteArray> local = ZipLocalNamesThatDiffer(indices, mayMend ? &found.mends : nullptr,
-                                                                 mayMend ? &found.mended : nullptr, &unread);
+                                                                 mayMend ? &found.mended : nullptr, &found.unread);
     for (auto it = local.constBegin(); it != local.constEnd(); ++it)
-        reasons.insert(std::uint32_t(it.key()), ZipLocalNameReason(it.value()));
-    // An entry without a local header that reads, or whose local header
-    // contradicts its record beyond mending, fails as one with damaged
-    // headers when it is read.
-    for (std::uint32_t index : qAsConst(unread))
-        if (!reasons.contains(index))
-            reasons.insert(index, CDamageReport::DamagedHeadersText());
-    // Entries that share a local header with others have none of their own
-    // in the side information: the one written is named where its local
-    // header names another.
-    for (std::uint32_t index : indices) {
-        const auto owner = m_ZipOverlapOwnerNames.constFind(index);
-        if (owner != m_ZipOverlapOwnerNames.constEnd())
-            reasons.insert(index, ZipLocalNameReason(owner.value()));
-    }
+        found.localNames.insert(std::uint32_t(it.key()), it.value());
     return found;
 }
 
 void CUnarc7Z::FindZipOverlaps()
 {
-    m_ZipOverlaps.clear();
-    m_ZipOverlapOwnerNames.clear();
+    m_ZipPlan.overlaps.clear();
+    m_ZipPlan.overlapOwnerNames.clear();
     ReadZipOffsets();
     // Names matter where items share a local header, and where a local
     // header may not be the item's own (one whose data seems to reach over
@@ -2747,7 +2689,7 @@ void CUnarc7Z::FindZipOverlaps()
     QVector<CZipEntrySpan> spans(m_ZipOffsets.size());
     for (int i = 0; i < spans.size(); ++i) {
         CZipEntrySpan& span = spans[i];
-        if (!ZipItemInStream(std::uint32_t(i)) || m_ZipAbsentItems.contains(std::uint32_t(i)))
+        if (!ZipItemInStream(std::uint32_t(i)) || m_ZipPlan.absent.contains(std::uint32_t(i)))
             continue;
         span.offset = m_ZipOffsets.at(i);
         std::uint64_t packed = 0;
@@ -2769,9 +2711,9 @@ void CUnarc7Z::FindZipOverlaps()
     }
     m_Link.Slot()->RethrowIfAny();
     for (auto it = found.overlaps.constBegin(); it != found.overlaps.constEnd(); ++it)
-        m_ZipOverlaps.insert(std::uint32_t(it.key()), std::uint32_t(it.value()));
+        m_ZipPlan.overlaps.insert(std::uint32_t(it.key()), std::uint32_t(it.value()));
     for (auto it = found.localNames.constBegin(); it != found.localNames.constEnd(); ++it)
-        m_ZipOverlapOwnerNames.insert(std::uint32_t(it.key()), it.value());
+        m_ZipPlan.overlapOwnerNames.insert(std::uint32_t(it.key()), it.value());
 }
 
 bool CUnarc7Z::IsSingleStream() const

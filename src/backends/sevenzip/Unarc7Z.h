@@ -39,6 +39,7 @@
 #include "backends/sevenzip/Codecs.h"
 #include "backends/sevenzip/TarResync.h"
 #include "backends/zip/ZipItemNames.h"
+#include "backends/zip/ZipPlan.h"
 #include "backends/zip/ZipSideInfo.h"
 #include "engine/Unarc.h"
 
@@ -110,7 +111,8 @@ public:
     // offset), an image's UDF descriptor that fails its check while its ISO
     // 9660 tree is read (by its offset), and an archive that ends before its
     // end ("unexpected end of archive"; a tar without its end-of-archive
-    // blocks is one); then the parts of a ZIP set not at hand.
+    // blocks is one); then the parts of a ZIP set not at hand or not read
+    // (its plan's, as the open found them).
     QString DamageReason() const override;
     // The tar entries whose damaged headers the reading found, by the names
     // that can be read (TarResync.h); and the listed entries the open found
@@ -175,13 +177,14 @@ private:
     // closed, Rc::kFailed, for the ZIP reader; else damaged, 0.
     int LeaveUnfollowedZipToItsReader(const QString& path);
     // What the ZIP items' local headers show (ScanZipLocalHeaders) into
-    // `run.zipReasons`, and where they mend central records that the
-    // plug-in refuses, the archive opened once more over those mends (read
-    // as mended, damaged). Where the plug-in then lists another number of
-    // items, the side information and the headers are read once more for
-    // them, with nothing mended. Returns 0; throws Rc::kDamaged where that
-    // open fails (the archive closed), and what the file layer threw.
-    int MendZipRecordsByLocalHeaders(COpenRun& run);
+    // the plan (m_ZipPlan), and where they mend central records that the
+    // plug-in refuses, the archive at `path` opened once more over those
+    // mends (read as mended, damaged). Where the plug-in then lists another
+    // number of items, the side information and the headers are read once
+    // more for them, with nothing mended. Returns 0; throws Rc::kDamaged
+    // where that open fails (the archive closed), and what the file layer
+    // threw.
+    int MendZipRecordsByLocalHeaders(const QString& path);
     // The plug-in opens the file at `path` over `pieces` (and the parts of
     // its set over `volumePieces`, by file name) through `callback` (null:
     // one of its own): true where it reads it as `format`; false where it
@@ -233,9 +236,14 @@ private:
     // mended or a recovered directory's unconfirmed entry, data that is
     // another entry's; an lzh header that fails its check; the member of a
     // cut ar archive whose data the cut took; an image's self-linked
-    // folder. The archive is then damaged. The ZIP entries' local headers
-    // were read by MendZipRecordsByLocalHeaders (`run.zipReasons`).
+    // folder. The archive is then damaged. A ZIP archive's are its plan's
+    // (ReportZipPlan), whose local headers MendZipRecordsByLocalHeaders
+    // read.
     void FindEntryDamage(const COpenRun& run);
+    // What the plug-in's listing of `count` items shows of the ZIP items
+    // into the plan: those lost at the front of the file, folders that
+    // hold data.
+    void NoteZipListingFacts(std::uint32_t count);
     static int MapResult(z7::HRESULT hr);
     // The time (ms since the epoch) for extracted items without one of their
     // own; 0 where they keep the time they are written at.
@@ -319,6 +327,8 @@ private:
     // out: that part cannot be opened or read. With `missingOnly`, empty
     // where the part is there.
     QString ZipPartAbsentReason(int disk, bool missingOnly = false) const;
+    // The plan's items on the parts not read, and those parts, each with
+    // why (ZipPartAbsentReason).
     void NoteZipAbsentItems();
     // Opens the ZIP archive at `path`, which has no directory (or one that
     // lost headers: `directoryDamaged`), again with the directory that a
@@ -361,7 +371,7 @@ private:
     // A ZIP archive of a split set that the handler began at a later local
     // header, with damage, is read again with that header's signature
     // hidden, and kept so where the directory then puts its start before
-    // the stream (m_ZipDirectoryPatches). Returns 0, or Rc::kFailed
+    // the stream (the plan's directory patches). Returns 0, or Rc::kFailed
     // (closed) when the archive no longer opens at all.
     int ReopenSetZipAtItsStart(const QString& path, COpenCallbackZq& callback);
     // The ZIP archive is read from a stream the link can mend (Open2's
@@ -403,14 +413,14 @@ private:
     // What the local headers of the ZIP items among `indices` show.
     struct CZipHeaderFindings
     {
-        // The reason each item is named as damaged: its local header names
-        // it otherwise than the central directory does, is missing or
-        // contradicts its record beyond mending, or (sharing a local header)
-        // names another; a recovered directory's unconfirmed entry.
-        QHash<std::uint32_t, QString> reasons;
         // The headers were read (a whole directory, its side information
-        // held); else only the unconfirmed entries are named.
+        // held); else nothing below is found.
         bool headersRead = false;
+        // The items whose local header names them otherwise than the
+        // central directory does (the name it gives), and those whose local
+        // header is missing or contradicts its record beyond mending.
+        QHash<std::uint32_t, QByteArray> localNames;
+        QSet<std::uint32_t> unread;
         // Where the archive may still be mended: the bytes that read a
         // central record's CRC and sizes as a local header that fits its
         // data says, and the items so read.
@@ -436,7 +446,7 @@ private:
                                                    QSet<std::uint32_t>* unread = nullptr);
     // Finds the ZIP items whose data lies inside another item's (several
     // central records at one local header, or one that starts inside the
-    // data of the one before): m_ZipOverlaps.
+    // data of the one before): the plan's overlaps.
     void FindZipOverlaps();
     // Chooses the code page of the ZIP names as described above, and has
     // the link read each listed item's name from its central record in it
@@ -512,30 +522,11 @@ private:
     // the plug-in reported it: read with the side information, and let go
     // with it.
     QVector<quint64> m_ZipOffsets;
-    // Items whose data lies inside another's, by item: that other item,
-    // which alone is written. Found when the archive is opened.
-    QHash<std::uint32_t, std::uint32_t> m_ZipOverlaps;
-    // Of the items written for a local header that several central records
-    // share, those that it names otherwise: the name it gives.
-    QHash<std::uint32_t, QByteArray> m_ZipOverlapOwnerNames;
-    // The link reads the central records as their local headers say
-    // (MendZipRecordsByLocalHeaders).
-    bool m_ZipMended = false;
-    // The items whose central record the link reads so: each is named as
-    // damaged where it is tested or extracted, also when its data checks.
-    QSet<std::uint32_t> m_ZipMendedItems;
-    // The items of a recovered directory whose data no stored CRC
-    // confirms: each is named as damaged where it is read.
-    QSet<std::uint32_t> m_ZipUnconfirmedItems;
-    // The directory of a set that runs over parts, joined from them and
-    // read as mended, where the link's stream holds only its last part.
-    QByteArray m_ZipJoinedDirectory;
-    QHash<int, int> m_ZipElsewhere;                // last part read alone: entry -> its part
-    int m_ZipLastPart = 0;                          // and that part's number
-    QHash<std::uint32_t, QString> m_ZipAbsentItems; // plug-in items of those entries, with why
-    // What the link reads in place of the directory's damaged bytes
-    // (ZipDirectoryMends); kept in every later mend of the same archive.
-    QList<QPair<qint64, QByteArray>> m_ZipDirectoryPatches;
+    // The ZIP archive's plan for this open (ZipPlan.h): the patches the
+    // link reads it over, whether it is read as mended, the parts of a set
+    // not read, and what was found of each item; named in the report by
+    // FindEntryDamage.
+    CZipPlan m_ZipPlan;
     // An iso image's folders whose records are damaged, as its plan gives
     // them for the tree the plug-in reads (IsoScan.h): named in the report
     // by the paths listed (FindEntryDamage), a looped UDF folder listed as

@@ -15,10 +15,12 @@ Z7_FOREIGN_CALL CSplicedInStream::CSplicedInStream(IInStream* inner, QVector<CSt
     : m_inner(inner)
     , m_pieces(std::move(pieces))
 {
+    m_ends.reserve(std::size_t(m_pieces.size()));
     for (CStreamPiece& piece : m_pieces) {
         if (!piece.bytes.isEmpty())
             piece.size = std::uint64_t(piece.bytes.size());
         m_size += piece.size;
+        m_ends.push_back(m_size);
     }
 }
 
@@ -36,35 +38,33 @@ Z7_FOREIGN_CALL HRESULT CSplicedInStream::Read(void* data, std::uint32_t size, s
 {
     if (processed)
         *processed = 0;
-    // One piece per call: the plug-in reads on until it has what it asked for.
-    std::uint64_t start = 0;
-    for (const CStreamPiece& piece : qAsConst(m_pieces)) {
-        if (m_position >= start + piece.size) {
-            start += piece.size;
-            continue;
-        }
-        const std::uint64_t into = m_position - start;
-        const std::uint32_t want = std::uint32_t(qMin<std::uint64_t>(size, piece.size - into));
-        std::uint32_t got = 0;
-        if (!piece.bytes.isEmpty()) {
-            std::memcpy(data, piece.bytes.constData() + into, want);
-            got = want;
-        } else if (!m_inner) {
-            std::memset(data, 0, want);
-            got = want;
-        } else if (want > 0) {
-            const HRESULT hr = m_inner->Seek(std::int64_t(piece.offset + into), kSeekSet, nullptr);
-            if (hr != S_OK)
-                return hr;
-            const HRESULT read = m_inner->Read(data, want, &got);
-            if (read != S_OK)
-                return read;
-        }
-        m_position += got;
-        if (processed)
-            *processed = got;
+    // One piece per call: the plug-in reads on until it has what it asked
+    // for. The piece is the first that ends past the position (pieces of
+    // no bytes end where the one before them does, and are passed over).
+    const auto end = std::upper_bound(m_ends.begin(), m_ends.end(), m_position);
+    if (end == m_ends.end())
         return S_OK;
+    const CStreamPiece& piece = m_pieces.at(int(end - m_ends.begin()));
+    const std::uint64_t into = m_position - (*end - piece.size);
+    const std::uint32_t want = std::uint32_t(qMin<std::uint64_t>(size, piece.size - into));
+    std::uint32_t got = 0;
+    if (!piece.bytes.isEmpty()) {
+        std::memcpy(data, piece.bytes.constData() + into, want);
+        got = want;
+    } else if (!m_inner) {
+        std::memset(data, 0, want);
+        got = want;
+    } else if (want > 0) {
+        const HRESULT hr = m_inner->Seek(std::int64_t(piece.offset + into), kSeekSet, nullptr);
+        if (hr != S_OK)
+            return hr;
+        const HRESULT read = m_inner->Read(data, want, &got);
+        if (read != S_OK)
+            return read;
     }
+    m_position += got;
+    if (processed)
+        *processed = got;
     return S_OK;
 }
 

@@ -18,6 +18,8 @@
 #include <QPair>
 #include <QVector>
 
+#include <vector>
+
 namespace z7 {
 
 struct CStreamPiece
@@ -50,6 +52,9 @@ private:
 
     CPtr<IInStream> m_inner;
     QVector<CStreamPiece> m_pieces;
+    // Where each piece ends in this stream, so that a read finds its piece
+    // by a search, not a walk: a mended directory may hold a patch per entry.
+    std::vector<std::uint64_t> m_ends;
     std::uint64_t m_size = 0;
     std::uint64_t m_position = 0;
 };

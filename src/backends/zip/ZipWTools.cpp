@@ -643,6 +643,13 @@ qint64 CZipCentralDir::BytesBeforeArchive(QIODevice& file) const
         return 0;
     int size = 0;
     const char* name = ZipRecordNameBytes(Record(first), size);
+    if (!name)
+        return 0;
+    // A program put before an archive holds its first entry's name once or
+    // twice at most; a run of headers of that name each costing a check of
+    // the whole directory would make a hostile file's reading quadratic.
+    const int kMostTries = 16;
+    int tries = 0;
     // The archive's entries lie before its directory; the bytes are read
     // in pieces, each overlapping the next by a local header's fixed part.
     const qint64 piece = qint64(1) << 20;
@@ -655,9 +662,12 @@ qint64 CZipCentralDir::BytesBeforeArchive(QIODevice& file) const
         const QByteArray signature = QByteArray::fromRawData(ZipLocal::kSignature, 4);
         for (int at = bytes.indexOf(signature); at >= 0 && at < piece; at = bytes.indexOf(signature, at + 1)) {
             const qint64 shift = from + at - qint64(lowest);
-            if (LocalHeaderNamedAt(file, from + at, name, size)
-                && LocalHeadersNamedAt(file, shift, m_Records.size()) == m_Records.size())
+            if (!LocalHeaderNamedAt(file, from + at, name, size))
+                continue;
+            if (LocalHeadersNamedAt(file, shift, m_Records.size(), true) == m_Records.size())
                 return shift;
+            if (++tries == kMostTries)
+                return 0;
         }
     }
     return 0;
@@ -704,7 +714,7 @@ bool CZipCentralDir::LocalHeadersWhereRecordsSay(QIODevice& file) const
     return true;
 }
 
-int CZipCentralDir::LocalHeadersNamedAt(QIODevice& file, qint64 shift, int most) const
+int CZipCentralDir::LocalHeadersNamedAt(QIODevice& file, qint64 shift, int most, bool untilOneIsNot) const
 {
     int named = 0;
     for (int i = 0; i < m_Records.size() && i < most; ++i) {
@@ -714,6 +724,8 @@ int CZipCentralDir::LocalHeadersNamedAt(QIODevice& file, qint64 shift, int most)
         if (name && LoadMyHdr(hdr, nullptr, Record(i), End(), false) == 0 && hdr.localHeaderOffset <= quint64(INT64_MAX / 2)
             && LocalHeaderNamedAt(file, qint64(hdr.localHeaderOffset) + shift, name, size))
             ++named;
+        else if (untilOneIsNot)
+            break;
     }
     return named;
 }

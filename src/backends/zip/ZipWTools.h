@@ -173,8 +173,9 @@ public:
     // signature (whatever disk its record names).
     bool LocalHeadersWhereRecordsSay(QIODevice& file) const;
     // How many of the first `most` records find a local header of their own
-    // name at their offset moved by `shift` in `file`.
-    int LocalHeadersNamedAt(QIODevice& file, qint64 shift, int most) const;
+    // name at their offset moved by `shift` in `file` (with `untilOneIsNot`,
+    // counted up to the first record that does not).
+    int LocalHeadersNamedAt(QIODevice& file, qint64 shift, int most, bool untilOneIsNot = false) const;
 
 private:
     // Whether, `lost` bytes having been lost before the directory (put in,
@@ -187,7 +188,9 @@ private:
     // unpacks it, say) whose records count their offsets from its own
     // start: where the first local header of the record with the lowest
     // offset lies past that offset, with every record's local header of its
-    // name as far past its own; 0 where none is.
+    // name as far past its own; 0 where none is. Only the first few headers
+    // of that name are tried, so that the cost stays a reading of the file
+    // and a few of the directory.
     qint64 BytesBeforeArchive(QIODevice& file) const;
     // Finds the headers in m_Bytes from its start (with `mendComments`,
     // mending damaged comment lengths, which `file` confirms): where the

@@ -7,6 +7,7 @@
 #include "cli/CliKit.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "support/TestFiles.h"
 
@@ -257,4 +258,53 @@ TEST_F(ConsoleCli, AStreamFollowedByBytesOfNoPartIsWrittenAndTheBytesNamed)
     const Result inner = Zq(m_dir, {"x", "-f", "out/t.tar", "inner"});
     EXPECT_EQ(inner.status, 0) << qPrintable(inner.out);
     EXPECT_EQ(Read(Path("inner/data.bin")), Read(Path("in/data.bin")));
+}
+
+// A gzip member's trailer states the CRC-32 and size of its data. Where the
+// decoder fails at the stream's very end after giving data that both check,
+// the data is whole: it is written and named with the failure (the run does
+// not end as done). Where the data does not check, nothing is written.
+TEST_F(ConsoleCli, AGzipStreamDamagedOnlyAfterItsDataIsWrittenWhereTheTrailerChecksIt)
+{
+    Write(Path("in/list.txt"), QByteArray("line of the list\n").repeated(3000));
+    ASSERT_TRUE(Tool(Path("in"), "tar", {"-cf", "../t.tar", "list.txt"}));
+    // The deflate stream ends in an empty block that closes the data and an
+    // empty final block (03 00) just before the 8 bytes of the trailer.
+    ASSERT_TRUE(TarFormsPython(m_dir, "import zlib, struct\n"
+                                      "d = open('t.tar', 'rb').read()\n"
+                                      "c = zlib.compressobj(9, zlib.DEFLATED, -15)\n"
+                                      "z = c.compress(d) + c.flush(zlib.Z_SYNC_FLUSH) + c.flush(zlib.Z_FINISH)\n"
+                                      "assert z.endswith(b'\\x00\\x00\\xff\\xff\\x03\\x00')\n"
+                                      "open('t.tar.gz', 'wb').write(b'\\x1f\\x8b\\x08' + bytes(6) + b'\\x03' + z\n"
+                                      "    + struct.pack('<II', zlib.crc32(d), len(d)))\n"));
+    const QByteArray gz = Read(Path("t.tar.gz"));
+    ASSERT_GT(gz.size(), 100);
+    const struct
+    {
+        const char* what;
+        int at;      // the byte flipped
+        char mask;   // its bits flipped
+        bool written;
+    } rows[] = {
+        // The last block no longer says it is the last: the decoder reads
+        // the trailer as a further block and fails, after all of the data.
+        {"final flag cleared", gz.size() - 10, 0x01, true},
+        // Bits of the data: what it decodes to does not check.
+        {"data changed", gz.size() / 2, 0x10, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QByteArray damaged = gz;
+        damaged[row.at] = char(damaged.at(row.at) ^ row.mask);
+        Write(Path("d.tar.gz"), damaged);
+        QDir(Path("out")).removeRecursively();
+        const Result x = Zq(m_dir, {"x", "-f", "d.tar.gz", "out"});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+        EXPECT_TRUE(x.out.contains(QString("\n\"d.tar\": %1 (").arg(kDamaged))) << qPrintable(x.out);
+        EXPECT_EQ(QFileInfo::exists(Path("out/d.tar")), row.written) << qPrintable(x.out);
+        if (row.written) {
+            EXPECT_EQ(Read(Path("out/d.tar")), Read(Path("t.tar")));
+        }
+    }
 }

@@ -133,6 +133,7 @@ CArchiveExtractCallback::CArchiveExtractCallback(const CArchiveLink& link, IExtr
     , m_requested(requested)
     , m_paxHeaders(link.GetFormatName() == QLatin1String("tar"))
     , m_singleStream(link.IsSingleStream())
+    , m_gzipFile(link.IsGzipFile())
 {
     while (m_stripFolder.endsWith(QLatin1Char('/')))
         m_stripFolder.chop(1);
@@ -514,7 +515,7 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
                && m_madeFolders.contains(targetFolder) && !m_madeFolders.contains(target)
                && !(current && current->IsExtractedFolder(target))) {
         m_item.newFile = new COutNewFileStream(-1, kKeptForWriter, target);
-        stream = CPtr<ISequentialOutStream>(m_item.newFile.get());
+        stream = Counted(CPtr<ISequentialOutStream>(m_item.newFile.get()));
         return S_OK;
     } else {
         const int fd = CreateExtractedFile(target);
@@ -590,7 +591,7 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
 
     if (!replacing) {
         m_item.tempPath = m_item.target;
-        stream = Decoded(CPtr<ISequentialOutStream>(m_item.newFile.get()));
+        stream = Counted(Decoded(CPtr<ISequentialOutStream>(m_item.newFile.get())));
         return S_OK;
     }
     // A file that replaces another is written under a temporary name and
@@ -601,7 +602,7 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         return FailCurrent(kCannotCreate, m_item.target, systemError);
     m_item.tempPath = m_item.file->fileName();
     m_item.writeFailure = std::make_shared<int>(0);
-    stream = Decoded(CPtr<ISequentialOutStream>(new COutFileStream(m_item.file, m_item.writeFailure)));
+    stream = Counted(Decoded(CPtr<ISequentialOutStream>(new COutFileStream(m_item.file, m_item.writeFailure))));
     return S_OK;
 }
 
@@ -618,6 +619,22 @@ CPtr<ISequentialOutStream> CArchiveExtractCallback::Decoded(CPtr<ISequentialOutS
         return stream;
     m_item.zisofs = new CZisofsOutStream(std::move(stream), change->size);
     return CPtr<ISequentialOutStream>(m_item.zisofs.get());
+}
+
+CPtr<ISequentialOutStream> CArchiveExtractCallback::Counted(CPtr<ISequentialOutStream> stream)
+{
+    if (!m_gzipFile)
+        return stream;
+    m_item.counted = new CCrcOutStream(std::move(stream));
+    return CPtr<ISequentialOutStream>(m_item.counted.get());
+}
+
+bool CArchiveExtractCallback::TrailerChecks() const
+{
+    quint32 crc = 0;
+    quint32 size = 0;
+    return m_item.counted && m_link.LastGzipTrailer(crc, size) && m_item.counted->Crc() == crc
+           && quint32(m_item.counted->Size()) == size;
 }
 
 HRESULT CArchiveExtractCallback::PrepareOperation(std::int32_t askMode)
@@ -796,6 +813,14 @@ HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
     if (m_singleStream && opResult == kOpResDataAfterEnd) {
         opResult = kOpResOK;
         m_item.damagedName = OperationFailureReason(kOpResDataAfterEnd);
+    }
+    // A gzip member's trailer states its data's CRC-32 and size: where the
+    // decoder fails at the stream's end after giving data that both check
+    // (those of the file's last member), the data is whole. It is written,
+    // and the failure named.
+    if ((opResult == kOpResDataError || opResult == kOpResUnexpectedEnd) && TrailerChecks()) {
+        m_item.damagedName = OperationFailureReason(opResult);
+        opResult = kOpResOK;
     }
     const int writeFailure = m_item.newFile ? m_item.newFile->Failure()
                              : m_item.writeFailure ? *m_item.writeFailure

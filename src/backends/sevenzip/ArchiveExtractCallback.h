@@ -59,6 +59,7 @@
 // TryPasswordIndex() names the item whose failure raised the doubt (the
 // item to start again from, too).
 #include "backends/sevenzip/ArchiveLink.h"
+#include "backends/sevenzip/CrcOutStream.h"
 #include "backends/sevenzip/ExtractCallback.h"
 #include "backends/sevenzip/OutMemStream.h"
 #include "backends/sevenzip/OutNewFileStream.h"
@@ -237,6 +238,7 @@ private:
         QString damagedName;           // why the archive contradicts its name; empty: it does not
         CPtr<CZisofsOutStream> zisofs; // decodes the data on its way to the file
         bool otherMethod = false;      // packed by a method not read here
+        CPtr<CCrcOutStream> counted;   // what the item's data was, for a gzip file's trailer
     };
 
     // The stream that the current item's data goes through on its way to
@@ -244,6 +246,12 @@ private:
     // (CItemOverride), a stream that keeps nothing where it is packed by a
     // method not read here, else `stream` itself.
     CPtr<ISequentialOutStream> Decoded(CPtr<ISequentialOutStream> stream);
+    // The stream a file's data is written through: in a gzip file, one that
+    // also counts it, for the trailer to check (TrailerChecks).
+    CPtr<ISequentialOutStream> Counted(CPtr<ISequentialOutStream> stream);
+    // The data written of the current item is what the gzip file's last
+    // trailer (its last 8 bytes) states: its CRC-32 and its size.
+    bool TrailerChecks() const;
     // The item path below the stripped folders; false when it lies outside.
     bool StripPath(const QString& path, QString& rel) const;
     // The most bytes item `index`'s stored data can decode to, where its
@@ -311,6 +319,8 @@ private:
     // One compressed stream (gzip, bzip2): bytes after its end are no part
     // of it.
     bool m_singleStream = false;
+    // One gzip file, also one joined from a split set's parts.
+    bool m_gzipFile = false;
     bool m_skipExisting = false;
     qint64 m_retryIndex = -1;
     qint64 m_untimedMs = 0;

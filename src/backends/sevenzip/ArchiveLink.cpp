@@ -1,11 +1,13 @@
 #include "backends/sevenzip/ArchiveLink.h"
 
 #include "backends/sevenzip/InFileStream.h"
+#include "backends/sevenzip/InStreamDevice.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <zlib.h>
 
@@ -511,6 +513,25 @@ bool CArchiveLink::IsSingleStream() const
 {
     const QString format = GetFormatName();
     return Count() == 1 && (format == QLatin1String("gzip") || format == QLatin1String("bzip2"));
+}
+
+bool CArchiveLink::IsGzipFile() const
+{
+    return GetFormatName() == QLatin1String("gzip")
+           && (Count() == 1 || (Count() == 2 && GetFormatName(0) == QLatin1String("Split")));
+}
+
+bool CArchiveLink::LastGzipTrailer(quint32& crc, quint32& size) const
+{
+    CInStreamDevice device(GetStream());
+    if (!device.open(QIODevice::ReadOnly) || device.size() < 8 || !device.seek(device.size() - 8))
+        return false;
+    const QByteArray trailer = device.read(8);
+    if (trailer.size() != 8)
+        return false;
+    crc = qFromLittleEndian<quint32>(trailer.constData());
+    size = qFromLittleEndian<quint32>(trailer.constData() + 4);
+    return true;
 }
 
 Z7_FOREIGN_CALL HRESULT CArchiveLink::GetProperty(std::uint32_t index, PROPID propId, CPropVariant& value) const

@@ -173,6 +173,13 @@ public:
     // The file is one compressed stream (gzip, bzip2) opened alone, not an
     // archive of entries.
     bool IsSingleStream() const;
+    // The file is one gzip file, opened alone or joined from the parts of a
+    // split set.
+    bool IsGzipFile() const;
+    // What the last 8 bytes of the stream that the last archive was opened
+    // from state as a gzip member's trailer: the CRC-32 and the size (mod
+    // 2^32) of the member's data. False when they cannot be read.
+    bool LastGzipTrailer(quint32& crc, quint32& size) const;
 
     // The last archive's item count and item properties.
     HRESULT GetNumberOfItems(std::uint32_t& count) const;

@@ -594,11 +594,11 @@ QList<Violation> DamageSweepFamily::Check(const Fixture& f, const Position* p, c
         }
         // Of several places, the others may be ones the peer sees and that
         // cost nothing; each unseen place alone leaves the peer silent.
-        const bool peerSilent = f.peer == Peer::None || lostUnseen || askPeer().exitCode == 0;
+        const bool peerSilent = f.peers.isEmpty() || lostUnseen || askPeer().exitCode == 0;
         if (!exception || !peerSilent)
             v << Violation{"I1", "complete, but lost " + Names(f, lost)
-                                     + (f.peer == Peer::None ? QString()
-                                                             : QString("; the peer exits %1").arg(askPeer().exitCode))};
+                                     + (f.peers.isEmpty() ? QString()
+                                                          : QString("; the peer exits %1").arg(askPeer().exitCode))};
         else
             ++m_exceptions[QString("%1 %2 %3").arg(f.family, kind, "I1")];
         unseen = exception && peerSilent;
@@ -685,7 +685,7 @@ QList<Violation> DamageSweepFamily::Check(const Fixture& f, const Position* p, c
             ownDataOnly = ownDataOnly && ownData.contains(i);
     }
     if (ownDataOnly) {
-    } else if (!lost.isEmpty() && f.peer == Peer::None) {
+    } else if (!lost.isEmpty() && f.peers.isEmpty()) {
         ++m_exceptions[QString("%1 %2 %3").arg(f.family, p->kind, "I2 (no other reader)")];
     } else if (!lost.isEmpty()) {
         // Several places: what the peer keeps of an entry that a place of an

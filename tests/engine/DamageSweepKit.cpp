@@ -75,7 +75,7 @@ void WriteSources(const QString& root, const QList<Source>& sources)
 }
 
 Fixture Make(const QString& family, const QString& name, const QString& dir, const QString& file,
-             const QList<Source>& sources, Peer peer)
+             const QList<Source>& sources, const QList<Peer>& peers)
 {
     Fixture f;
     f.family = family;
@@ -83,7 +83,7 @@ Fixture Make(const QString& family, const QString& name, const QString& dir, con
     f.parts << file;
     f.bytes << TestFiles::Read(dir + "/" + file);
     f.sources = sources;
-    f.peer = peer;
+    f.peers = peers;
     return f;
 }
 
@@ -704,7 +704,7 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
             const QString file = QString(form.name) + ".tar";
             if (!Tool(dir, "tar", form.options + QStringList{"-cf", file} + files))
                 return {};
-            Fixture f = Make("tar", form.name, dir, file, sources, Peer::Tar);
+            Fixture f = Make("tar", form.name, dir, file, sources, {Peer::Tar, Peer::SevenZ});
             MapTar(f);
             out << f;
         }
@@ -716,7 +716,8 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
         // A compressed tar is read as what it is, one compressed file: the
         // tar inside is the entry.
         const QByteArray inner = ZipTestKit::RunTool("gzip", {"-dc", "tar-gz.tar.gz"}, dir).output;
-        Fixture f = Make("tar", "tar-gz", dir, "tar-gz.tar.gz", {Source{"tar-gz.tar", inner}}, Peer::SevenZ);
+        Fixture f = Make("tar", "tar-gz", dir, "tar-gz.tar.gz", {Source{"tar-gz.tar", inner}},
+                         {Peer::SevenZ, Peer::Gzip});
         const int header = f.bytes.first().indexOf('\0', 10) + 1;
         Add(f, 0, header, "gzip header", 0);
         Add(f, header, f.bytes.first().size() - 8, "deflate stream", 0);
@@ -735,23 +736,26 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
             || !Tool(dir, "sh", {"-c", "bzip2 -c src/a.txt > bz2-streams.bz2 && bzip2 -c src/b.bin >> bz2-streams.bz2"})
             || !Tool(dir, "tar", QStringList{"--format=gnu", "-cjf", "tar-bz2.tar.bz2", "src"}))
             return {};
-        Fixture one = Make("compressed", "gz-one", dir, "gz-one.gz", {Source{"a.txt", a}}, Peer::SevenZ);
+        Fixture one = Make("compressed", "gz-one", dir, "gz-one.gz", {Source{"a.txt", a}},
+                           {Peer::SevenZ, Peer::Gzip});
         MapGzipMembers(one, {0});
         out << one;
         Fixture members = Make("compressed", "gz-members", dir, "gz-members.gz", {Source{"gz-members", a + b}},
-                               Peer::SevenZ);
+                               {Peer::SevenZ, Peer::Gzip});
         MapGzipMembers(members, {0, TestFiles::Read(dir + "/gz-members.gz").indexOf(QByteArray("\x1f\x8b\x08", 3), 10)});
         out << members;
         const QByteArray blocks = TestFiles::Read(dir + "/bz2-blocks");
-        Fixture bz = Make("compressed", "bz2-blocks", dir, "bz2-blocks.bz2", {Source{"bz2-blocks", blocks}}, Peer::SevenZ);
+        Fixture bz = Make("compressed", "bz2-blocks", dir, "bz2-blocks.bz2", {Source{"bz2-blocks", blocks}},
+                          {Peer::SevenZ, Peer::Bzip2});
         MapBzip2(bz);
         out << bz;
         Fixture streams = Make("compressed", "bz2-streams", dir, "bz2-streams.bz2", {Source{"bz2-streams", a + b}},
-                               Peer::SevenZ);
+                               {Peer::SevenZ, Peer::Bzip2});
         MapBzip2(streams);
         out << streams;
         const QByteArray inner = ZipTestKit::RunTool("bzip2", {"-dc", "tar-bz2.tar.bz2"}, dir).output;
-        Fixture tar = Make("compressed", "tar-bz2", dir, "tar-bz2.tar.bz2", {Source{"tar-bz2.tar", inner}}, Peer::SevenZ);
+        Fixture tar = Make("compressed", "tar-bz2", dir, "tar-bz2.tar.bz2", {Source{"tar-bz2.tar", inner}},
+                           {Peer::SevenZ, Peer::Bzip2});
         MapBzip2(tar);
         out << tar;
     } else if (family == "deb") {
@@ -766,7 +770,7 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
         QList<Source> members;
         for (const char* member : {"control.tar", "data.tar"})
             members << Source{member, ZipTestKit::RunTool("ar", {"p", "deb-stored.deb", member}, dir).output};
-        Fixture f = Make("deb", "deb-stored", dir, "deb-stored.deb", members, Peer::SevenZ);
+        Fixture f = Make("deb", "deb-stored", dir, "deb-stored.deb", members, {Peer::SevenZ, Peer::Ar});
         MapAr(f);
         out << f;
     } else if (family == "arj" || family == "lzh") {
@@ -779,7 +783,8 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
         if (arj ? !Tool(dir, "arj", {"a", "-m0", "-r", "-y", file, "src"})
                 : !Tool(dir, "jlha", {"az2q", file, "src"}))
             return {};
-        Fixture f = Make(family, QFileInfo(file).completeBaseName(), dir, file, withEmpty, Peer::SevenZ);
+        Fixture f = Make(family, QFileInfo(file).completeBaseName(), dir, file, withEmpty,
+                         {Peer::SevenZ, arj ? Peer::Arj : Peer::Lha});
         // An arj archive opens with a header of its own; lzh has none.
         if (arj || !MapLzhHeaders(f))
             MapHeadersBeforeData(f, arj);
@@ -790,10 +795,10 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
         if (!Tool(dir, "7z", QStringList{"a", "-bd", "-bso0", "-ms=off", "split-7z.7z"} + paths)
             || !Tool(dir, "zip", QStringList{"-q", "-0", "split-zip.zip"} + paths))
             return {};
-        Fixture seven = Make("split", "split-7z", dir, "split-7z.7z", plain, Peer::SevenZ);
+        Fixture seven = Make("split", "split-7z", dir, "split-7z.7z", plain, {Peer::SevenZ});
         Map7z(seven, dir);
         out << SplitInto(seven, "split-7z", 2600);
-        Fixture zip = Make("split", "split-zip", dir, "split-zip.zip", plain, Peer::SevenZ);
+        Fixture zip = Make("split", "split-zip", dir, "split-zip.zip", plain, {Peer::SevenZ});
         MapZip(zip);
         out << SplitInto(zip, "split-zip", 3500);
         // A ZIP set as the writer splits it (the smallest parts it makes,
@@ -807,7 +812,7 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
             QList<Source> sources = plain;
             sources.insert(2, wide);
             const QStringList names{"split-z01.z01", "split-z01.zip"};
-            Fixture joined = Make("split", "split-z01", dir, names.first(), sources, Peer::SevenZ);
+            Fixture joined = Make("split", "split-z01", dir, names.first(), sources, {Peer::SevenZ});
             const QByteArray last = TestFiles::Read(dir + "/" + names.last());
             const QList<qint64> sizes{joined.bytes.first().size(), last.size()};
             joined.bytes.first() += last;
@@ -828,7 +833,7 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
             return {};
         for (const char* name : {"zip-stored", "zip-deflated", "zip-descriptors", "zip-zip64", "zip-zipcrypto", "zip-aes",
                                  "zip-mixed"}) {
-            Fixture f = Make("zip", name, dir, QString(name) + ".zip", plain, Peer::Zip);
+            Fixture f = Make("zip", name, dir, QString(name) + ".zip", plain, {Peer::Unzip, Peer::SevenZ});
             if (f.name == "zip-zipcrypto" || f.name == "zip-aes" || f.name == "zip-mixed")
                 f.password = pass;
             MapZip(f);
@@ -854,7 +859,7 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
             const QStringList items = empty ? paths + QStringList{"src/sub/empty.txt", "src/sub/void"} : paths;
             if (!Tool(dir, "7z", QStringList{"a", "-bd", "-bso0"} + form.options + QStringList{file} + items))
                 return {};
-            Fixture f = Make("7z", form.name, dir, file, empty ? withEmpty : plain, Peer::SevenZ);
+            Fixture f = Make("7z", form.name, dir, file, empty ? withEmpty : plain, {Peer::SevenZ});
             f.solid = f.name == "7z-solid";
             if (f.name == "7z-encrypted-headers")
                 f.password = pass;
@@ -873,13 +878,14 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
             if (!Tool(dir, "genisoimage", QStringList{"-quiet"} + form.options + QStringList{"-o", file, "-graft-points",
                                                                                       "src/=src"}))
                 return {};
-            Fixture f = Make("iso", form.name, dir, file, plain, Peer::SevenZ);
+            Fixture f = Make("iso", form.name, dir, file, plain, {Peer::SevenZ, Peer::Xorriso});
             MapIso(f);
             out << f;
         }
         // An image with a UDF tree alone: the same image with its volume
-        // recognition sequence in place of the ISO 9660 descriptors.
-        Fixture udf = Make("iso", "udf-only", dir, "iso-udf.iso", plain, Peer::SevenZ);
+        // recognition sequence in place of the ISO 9660 descriptors (which
+        // xorriso needs: it reads no UDF).
+        Fixture udf = Make("iso", "udf-only", dir, "iso-udf.iso", plain, {Peer::SevenZ});
         udf.parts = QStringList{"udf-only.iso"};
         QByteArray& image = udf.bytes.first();
         for (qint64 sector = 16; sector < 32 && (sector + 1) * 2048 <= image.size(); ++sector) {
@@ -913,7 +919,7 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
                 ADD_FAILURE() << form.name << ": " << qPrintable(volumes.join(", "));
                 return {};
             }
-            Fixture f = Make("zq", form.name, dir, QFileInfo(volumes.first()).fileName(), plain, Peer::None);
+            Fixture f = Make("zq", form.name, dir, QFileInfo(volumes.first()).fileName(), plain, {});
             if (form.encrypted)
                 f.password = pass;
             for (const QString& volume : volumes.mid(1)) {
@@ -959,7 +965,7 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
                     ADD_FAILURE() << "cannot write " << qPrintable(name);
                     return {};
                 }
-                Fixture f = Make("rar", name, dir, name + ".rar", sources, Peer::SevenZ);
+                Fixture f = Make("rar", name, dir, name + ".rar", sources, {Peer::SevenZ});
                 if (encrypted)
                     f.password = pass;
                 MapHeadersBeforeData(f, true);
@@ -985,7 +991,7 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
                 ADD_FAILURE() << "cannot write " << qPrintable(name) << ": " << written.size() << " parts";
                 return {};
             }
-            Fixture f = Make("rar", name, dir, QFileInfo(written.first()).fileName(), plain, Peer::SevenZ);
+            Fixture f = Make("rar", name, dir, QFileInfo(written.first()).fileName(), plain, {Peer::SevenZ});
             for (const QString& part : written.mid(1)) {
                 f.parts << QFileInfo(part).fileName();
                 f.bytes << TestFiles::Read(part);
@@ -2004,12 +2010,69 @@ QList<int> Intact(const Fixture& f, const QMap<QString, QByteArray>& tree)
     return intact;
 }
 
+namespace
+{
+// How one peer extracts `archive` (in the working folder) into the folder
+// `out` beside it.
+struct PeerCommand
+{
+    QString tool;    // the peer's program, which must be installed
+    QString program; // what runs it
+    QStringList arguments;
+    QString in;      // the working folder: the archive's, or `out`
+};
+
+PeerCommand PeerCommandFor(Peer peer, const Fixture& f, const QString& archive, const QString& out)
+{
+    // The password options only where there is one: unzip takes "-P -"
+    // as a password, and then reads no plain entry.
+    const QStringList unzipPass = f.password.isEmpty() ? QStringList() : QStringList{"-P", f.password};
+    const QStringList sevenPass = f.password.isEmpty() ? QStringList() : QStringList{"-p" + f.password};
+    // A compressed file's one entry is what it unpacks to, named as the
+    // tool names it beside a copy of the file: by the name gzip's header
+    // keeps (the one a user sees, as zq and 7z do), else the file's own
+    // without the suffix. The sh keeps the tool's exit code.
+    const auto decompress = [&](const QString& tool, const QString& options) {
+        return PeerCommand{tool, "sh", {"-c", "cp \"../$1\" . && " + tool + " " + options + " -- \"$1\"", "sh", archive},
+                           out};
+    };
+    switch (peer) {
+    case Peer::Tar:
+        return {"tar", "tar", {"-xf", archive, "-C", out}, QString()};
+    case Peer::Unzip:
+        return {"unzip", "unzip", QStringList{"-qq", "-o"} + unzipPass + QStringList{archive, "-d", out}, QString()};
+    case Peer::SevenZ:
+        return {"7z", "7z", QStringList{"x", "-y", "-bd"} + sevenPass + QStringList{"-o" + out, archive}, QString()};
+    case Peer::Gzip:
+        return decompress("gzip", "-dN");
+    case Peer::Bzip2:
+        return decompress("bzip2", "-d");
+    case Peer::Ar:
+        return {"ar", "ar", {"x", "../" + archive}, out};
+    case Peer::Xorriso:
+        // A directory that holds itself keeps it loading the tree for good:
+        // ended, it has written nothing whole (these images load in well
+        // under a second).
+        return {"xorriso", "timeout",
+                {"-k", "2", "5", "xorriso", "-osirrox", "on", "-indev", archive, "-extract", "/", out},
+                QString()};
+    case Peer::Lha:
+        return {"lha", "lha", {"xqf", "../" + archive}, out};
+    case Peer::Arj:
+        return {"arj", "arj", {"x", "-y", archive, out + "/"}, QString()};
+    }
+    return {};
+}
+} // namespace
+
 PeerResult PeerOracle::Run(const Fixture& f, const QList<QByteArray>& parts, const QString& dir)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(f.name.toUtf8());
     for (const QByteArray& p : parts)
         hash.addData(p);
+    if (f.peers.isEmpty())
+        return PeerResult();
     const QByteArray key = hash.result();
     const auto cached = m_cache.find(key);
     if (cached != m_cache.end())
@@ -2021,38 +2084,19 @@ PeerResult PeerOracle::Run(const Fixture& f, const QList<QByteArray>& parts, con
     for (int i = 0; i < parts.size(); ++i)
         if (!parts.at(i).isNull()) // a part left out
             TestFiles::Write(dir + "/" + f.parts.at(i), parts.at(i));
-    QList<QPair<QString, QStringList>> runs;
     const QString archive = f.parts.first();
-    // The password options only where there is one: unzip takes "-P -"
-    // as a password, and then reads no plain entry.
-    const QStringList unzipPass = f.password.isEmpty() ? QStringList() : QStringList{"-P", f.password};
-    const QStringList sevenPass = f.password.isEmpty() ? QStringList() : QStringList{"-p" + f.password};
-    switch (f.peer) {
-    case Peer::None:
-        return best;
-    case Peer::Tar:
-        runs << qMakePair(QString("tar"), QStringList{"-xf", archive, "-C", "out0"});
-        break;
-    case Peer::TarGz:
-        runs << qMakePair(QString("tar"), QStringList{"-xzf", archive, "-C", "out0"});
-        break;
-    case Peer::Zip:
-        runs << qMakePair(QString("unzip"), QStringList{"-qq", "-o"} + unzipPass + QStringList{archive, "-d", "out0"});
-        runs << qMakePair(QString("7z"), QStringList{"x", "-y", "-bd"} + sevenPass + QStringList{"-oout1", archive});
-        break;
-    case Peer::SevenZ:
-        runs << qMakePair(QString("7z"), QStringList{"x", "-y", "-bd"} + sevenPass + QStringList{"-oout0", archive});
-        break;
-    }
-    for (int i = 0; i < runs.size(); ++i) {
-        const QString out = dir + QString("/out%1").arg(i);
-        QDir().mkpath(out);
-        const ZipTestKit::CToolResult r = ZipTestKit::RunTool(runs.at(i).first, runs.at(i).second, dir);
+    for (int i = 0; i < f.peers.size(); ++i) {
+        const QString out = QString("out%1").arg(i);
+        const PeerCommand c = PeerCommandFor(f.peers.at(i), f, archive, out);
+        if (!ZipTestKit::HaveTool(c.tool))
+            continue; // not installed here
+        QDir().mkpath(dir + "/" + out);
+        const ZipTestKit::CToolResult r = ZipTestKit::RunTool(c.program, c.arguments, dir + "/" + c.in);
         ++m_runs;
         PeerResult result;
         result.ran = true;
         result.exitCode = r.exitCode;
-        result.intact = Intact(f, ZipTestKit::Tree(out));
+        result.intact = Intact(f, ZipTestKit::Tree(dir + "/" + out));
         if (!best.ran || result.intact.size() > best.intact.size())
             best = result;
         if (best.intact.size() == f.sources.size())

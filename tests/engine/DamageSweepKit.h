@@ -44,14 +44,18 @@ struct Span
     int entry = -1;
 };
 
-// Who reads the damaged copy as the oracle.
+// A reader of the damaged copy other than zq, as the oracle.
 enum class Peer
 {
-    None,   // no other reader of the format
-    Tar,    // GNU tar
-    TarGz,  // GNU tar through gzip
-    Zip,    // unzip, then 7z
-    SevenZ, // 7z
+    Tar,     // GNU tar
+    Unzip,   // unzip
+    SevenZ,  // 7z
+    Gzip,    // gzip -dN (GNU tar reads a .tar.gz through it)
+    Bzip2,   // bzip2 -d, likewise
+    Ar,      // ar x: a package's members
+    Xorriso, // xorriso: an image's ISO 9660 tree
+    Lha,     // lha
+    Arj,     // arj
 };
 
 struct Fixture
@@ -62,7 +66,7 @@ struct Fixture
     QList<QByteArray> bytes;
     QList<Source> sources;
     QString password;
-    Peer peer = Peer::None;
+    QList<Peer> peers; // none: no other reader of the format; on a tie the first one's result counts
     QList<Span> spans;
     // Fields inside spans that the exception table names apart (FieldKind);
     // they make no positions of their own.
@@ -202,8 +206,9 @@ struct PeerResult
     QList<int> intact;
 };
 
-// Runs the fixture's peers on the damaged parts (written into `dir`), the
-// best of them by entries written whole; results are cached by content.
+// Runs the fixture's peers that are installed on the damaged parts (written
+// into `dir`), the best of them by entries written whole, with its exit code;
+// results are cached by content.
 class PeerOracle
 {
 public:

@@ -107,12 +107,13 @@ Fixture Named(const QList<Fixture>& fixtures, const QString& name)
     return Fixture();
 }
 
-// The fixture cut into `count` numbered parts, read by 7z as the peer.
+// The fixture cut into `count` numbered parts: of the peers, 7z alone reads
+// them.
 RouteFixture Numbered(const Fixture& whole, const QString& name, int count)
 {
     const qint64 size = whole.bytes.value(0).size();
     RouteFixture rf{SplitInto(whole, name, (size + count - 1) / count), whole};
-    rf.fixture.peer = Peer::SevenZ;
+    rf.fixture.peers = {Peer::SevenZ};
     return rf;
 }
 } // namespace
@@ -281,7 +282,7 @@ QList<RouteViolation> CheckWindowRun(const RouteFixture& rf, const Position* p, 
         for (int i : lost)
             lostUnseen = lostUnseen && unseenEntries.contains(i);
         excepted = excepted || lostUnseen;
-        const bool peerSilent = f.peer == Peer::None || lostUnseen || askPeer().exitCode == 0;
+        const bool peerSilent = f.peers.isEmpty() || lostUnseen || askPeer().exitCode == 0;
         if (excepted && peerSilent) {
             ++exceptions[QString("%1 %2 I1").arg(f.name, p->kind)];
             unseen = true;
@@ -331,7 +332,7 @@ QList<RouteViolation> CheckWindowRun(const RouteFixture& rf, const Position* p, 
         for (int i : lost)
             ownDataOnly = ownDataOnly && ownData.contains(i);
     }
-    if (!ownDataOnly && !lost.isEmpty() && f.peer != Peer::None) {
+    if (!ownDataOnly && !lost.isEmpty() && !f.peers.isEmpty()) {
         QList<int> excused;
         bool placesExcused = false;
         for (const DamagePlace& place : p->places)

@@ -150,6 +150,9 @@ struct OpenRow
     bool open;
     const char* reason;
 };
+const char kIsoRefused[] = "iso: damage to a volume descriptor's reserved bytes, the root record or a directory or "
+                           "folder record (one half of a both-endian field, say): xorriso writes every file, mostly "
+                           "exit 0; zq and 7z refuse the image";
 const OpenRow kOpen[] = {
     // Being mended.
     {"tar", "header after extension header", "I2", false, "tar: damage after an extension header loses later entries"},
@@ -247,6 +250,20 @@ const OpenRow kOpen[] = {
                                                             "header: the member is read up to that header and "
                                                             "named, where 7z trusts its size (a damaged size "
                                                             "cannot be told from bytes put in)"},
+    // Found once the oracle took every installed peer (ar, lha, xorriso beside 7z).
+    {"deb", "*member name", "I2", true, "deb: a damaged byte in the space padding after a member's name (or a bit of "
+                                        "the name): ar ends the name at its first space and writes the member under "
+                                        "its own name, zq and 7z under the damaged one, exit 0"},
+    {"deb", "*member header", "I2", true, "deb: one bit of the first member's name or time: ar writes both members, "
+                                          "zq neither, 7z one"},
+    {"lzh", "*header", "I2", true, "lzh: one bit inside a level-2 header's extended headers: lha writes every entry, "
+                                   "exit 0; zq and 7z refuse the archive"},
+    {"iso", "*volume descriptor", "I2", true, kIsoRefused},
+    {"iso", "*root record", "I2", true, kIsoRefused},
+    {"iso", "*directory record", "I2", true, kIsoRefused},
+    {"iso", "*folder record", "I2", true, kIsoRefused},
+    {"iso", "unused", "I2", true, kIsoRefused},
+    {"iso", "walk of *", "I2", true, kIsoRefused},
     // Left of the ZIP rows above.
     {"zip-aes", "central record", "I2", false, "zip: a damaged unpacked size in the record of a WinZip-AES entry loses "
                                               "the entry: only its data, which the password opens, could tell which "

@@ -29,8 +29,8 @@ using ZipLocal::kFlagEncrypted;
 using ZipLocal::kFlagStrongEncryption;
 using ZipLocal::kInZip64;
 
-using ZipLocal::kMethodDeflated;
-using ZipLocal::kMethodStored;
+constexpr int kMethodStored = 0;
+constexpr int kMethodDeflated = 8;
 constexpr int kMethodAes = 99;
 // The WinZip-AES block's data: vendor version, vendor id, strength, method.
 constexpr int kAesFieldLength = 7;
@@ -243,25 +243,6 @@ public:
             check = Decrypt(uchar(header[i]));
         return check;
     }
-    // The field (ZipCopies::Field) whose high byte the check byte is, as
-    // the entry's flags say: the time where a descriptor follows the data
-    // (whose CRC its writer did not know yet), the CRC otherwise.
-    static int CheckedField(quint64 flags)
-    {
-        return (flags & ZipLocal::kFlagDataDescriptor) != 0 ? int(ZipCopies::kTime) : int(kCrc);
-    }
-    // That byte of `value`, the field `field` of a copy.
-    static uchar CheckByteOf(int field, quint64 value)
-    {
-        return uchar(value >> (8 * ZipCopies::kFieldWidth[field] - 8));
-    }
-    // The check byte that the local header at `header` gives.
-    static uchar CheckByteOfLocal(const char* header)
-    {
-        const int field = CheckedField(Le16(header + ZipLocal::kFlagsOffset));
-        const char* at = header + ZipLocal::kFlagsOffset + ZipCopies::kFieldAt[field];
-        return CheckByteOf(field, field == kCrc ? Le32(at) : Le16(at));
-    }
 
 private:
     quint32 Crc(quint32 crc, uchar c) const { return quint32(m_Table[(crc ^ c) & 0xFF]) ^ (crc >> 8); }
@@ -313,9 +294,9 @@ bool DataConfirms(CZipWindowReader& reader, qint64 dataStart, qint64 limit, cons
             return false;
         keys.reset(new CZipCryptoKeys(password));
         uchar check = 0;
-        const int field = CZipCryptoKeys::CheckedField(quint64(flags));
+        const bool byTime = (flags & ZipLocal::kFlagDataDescriptor) != 0;
         if (!ZipCryptoCheckByte(reader, dataStart, *keys, check)
-            || check != CZipCryptoKeys::CheckByteOf(field, fields[field]))
+            || check != uchar(byTime ? fields[2] >> 8 : fields[kCrc] >> 24))
             return false;
         dataStart += CZipCryptoKeys::kHeaderSize;
         packed -= CZipCryptoKeys::kHeaderSize;
@@ -523,7 +504,7 @@ QList<CZipPatch> SharedOffsetMends(QIODevice& file, const CZipCentralDir& dir)
         // record that points at it.
         int owner = next - run == 1 ? byOffset.at(run).second : -1;
         for (int k = run; k < next && owner < 0; ++k)
-            if (ZipCopies::SameName(ZipRecordName(dir.Record(byOffset.at(k).second)), name))
+            if (ZipRecordName(dir.Record(byOffset.at(k).second)) == name)
                 owner = byOffset.at(k).second;
         CMyFileHdr hdr;
         if (owner < 0 || LoadMyHdr(hdr, nullptr, dir.Record(owner), dir.End(), false) != 0) {
@@ -855,11 +836,13 @@ bool AesUnpackedSize(CZipWindowReader& reader, qint64 dataStart, quint64 packed,
 QList<CZipPatch> CheckByteMend(CZipWindowReader& reader, const CCopy& central, const CCopy& own,
                                const quint64* fromLocal, qint64 dataStart, const QByteArray& password)
 {
+    const int kTimeField = 2;
     const quint64 flags = central.value[0];
     if (!Agree(central, own, 0) || (flags & kFlagEncrypted) == 0 || (flags & kFlagStrongEncryption) != 0
         || central.value[1] == quint64(kMethodAes))
         return QList<CZipPatch>();
-    const int field = CZipCryptoKeys::CheckedField(flags);
+    const int field = (flags & ZipLocal::kFlagDataDescriptor) != 0 ? kTimeField : kCrc;
+    const int shift = field == kTimeField ? 8 : 24;
     uchar check = 0;
     CZipCryptoKeys keys(password);
     if (password.isEmpty() || !ZipCryptoCheckByte(reader, dataStart, keys, check))
@@ -871,8 +854,8 @@ QList<CZipPatch> CheckByteMend(CZipWindowReader& reader, const CCopy& central, c
             continue;
         if (k != field)
             return QList<CZipPatch>();
-        const bool centralFits = CZipCryptoKeys::CheckByteOf(field, central.value[k]) == check;
-        const bool localFits = CZipCryptoKeys::CheckByteOf(field, fromLocal[k]) == check;
+        const bool centralFits = uchar(central.value[k] >> shift) == check;
+        const bool localFits = uchar(fromLocal[k] >> shift) == check;
         if (centralFits == localFits)
             return QList<CZipPatch>();
         resolved[k] = centralFits ? central.value[k] : fromLocal[k];
@@ -1039,7 +1022,8 @@ QList<CZipPatch> AesFieldMend(CZipWindowReader& reader, qint64 at, const QByteAr
 // The keys that `password` (UTF-8 bytes) gives the entry whose local
 // header is `header` and whose data starts at `dataStart`, gone on past
 // the cipher's header that starts the data: where the entry is under the
-// traditional cipher and the password's check byte fits. Null otherwise.
+// traditional cipher and the password's check byte fits (the time's high
+// byte where a descriptor follows, the CRC's otherwise). Null otherwise.
 std::unique_ptr<CZipCryptoKeys> OpenedCipher(QIODevice& file, qint64 dataStart, const char* header,
                                              const QByteArray& password)
 {
@@ -1051,7 +1035,10 @@ std::unique_ptr<CZipCryptoKeys> OpenedCipher(QIODevice& file, qint64 dataStart, 
     if (head.size() != CZipCryptoKeys::kHeaderSize)
         return nullptr;
     std::unique_ptr<CZipCryptoKeys> keys(new CZipCryptoKeys(password));
-    return keys->CheckByte(head.constData()) == CZipCryptoKeys::CheckByteOfLocal(header) ? std::move(keys) : nullptr;
+    const uchar check = (flags & ZipLocal::kFlagDataDescriptor) != 0
+                            ? uchar(Le16(header + ZipLocal::kTimeOffset) >> 8)
+                            : uchar(Le32(header + ZipLocal::kCrcOffset) >> 24);
+    return keys->CheckByte(head.constData()) == check ? std::move(keys) : nullptr;
 }
 
 // A stored entry under the traditional cipher whose data runs to the end of
@@ -1873,49 +1860,6 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
     return patches;
 }
 
-QList<CZipPatch> ZipRecordMend(CZipWindowReader& reader, const CZipCentralDir& dir, int i, qint64 at,
-                               const QByteArray& local, qint64 nextHeader, bool oneFile, const QByteArray& password,
-                               bool* unmended)
-{
-    const char* record = dir.Record(i);
-    // Where the entry's data confirms one copy of its fields, the other is
-    // read as that one says.
-    bool disagree = false;
-    QList<CZipPatch> mends =
-        ZipConfirmedRecordMend(reader, at, local, record, dir.End(), dir.RecordAt(i), nextHeader, password, &disagree);
-    if (mends.isEmpty()) {
-        // Where no data here confirms either copy (a method not decoded
-        // here, a cipher without its password), the CRC and sizes are read
-        // as the local header says where it fits the data: the data is
-        // checked against that copy as it is read, written whole and named
-        // as read mended where it checks, failed where that copy is the
-        // damaged one. Either way the damage is named; with the record's
-        // copy standing, an entry whose data checks with it would read as
-        // sound, and one whose record alone is damaged would be lost.
-        QByteArray stored;
-        const qint64 where = dir.CrcAndSizesAt(i, stored);
-        const QByteArray own =
-            where < 0 ? QByteArray() : ZipLocal::CrcAndSizesMend(reader, at, local, stored, nextHeader);
-        if (!own.isEmpty())
-            mends.append(qMakePair(where, own));
-    }
-    if (unmended)
-        *unmended = mends.isEmpty() && disagree;
-    // A record that puts its entry on another disk of a one-file archive,
-    // while its own local header, name and all (a name read as mended
-    // counts), lies where it says: the disk number is damaged.
-    if (oneFile && Le16(record + ZipCentral::kDiskOffset) != 0) {
-        const qint64 nameAt = dir.RecordAt(i) + ZipCentral::kSize;
-        bool named = ZipCopies::SameName(ZipRecordName(record),
-                                         reader.LocalName(at, CZipWindowReader::AheadTo(at, nextHeader)));
-        for (const CZipPatch& mend : qAsConst(mends))
-            named = named || mend.first == nameAt;
-        if (named)
-            mends.append(qMakePair(dir.RecordAt(i) + ZipCentral::kDiskOffset, QByteArray(2, '\0')));
-    }
-    return mends;
-}
-
 QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, const QSet<int>& skip, QSet<int>& mended,
                                 const QByteArray& password)
 {
@@ -1939,12 +1883,35 @@ QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, cons
         const char* header = reader.LocalHeader(at, CZipWindowReader::AheadTo(at, nextHeader));
         if (!header)
             continue;
-        const QList<CZipPatch> own =
-            ZipRecordMend(reader, dir, i, at, QByteArray(header, int(ZipLocal::kHeaderSize)), nextHeader, true, password);
-        if (!own.isEmpty()) {
-            mends << own;
+        const QByteArray local(header, int(ZipLocal::kHeaderSize));
+        // Where the entry's data confirms one copy of its fields, the other
+        // is read as that one says.
+        QList<CZipPatch> confirmed =
+            ZipConfirmedRecordMend(reader, at, local, dir.Record(i), dir.End(), dir.RecordAt(i), nextHeader, password);
+        // A record that puts its entry on another disk of a one-file
+        // archive, while its own local header, name and all, lies where it
+        // says: the disk number is damaged.
+        if (Le16(dir.Record(i) + ZipCentral::kDiskOffset) != 0
+            && reader.LocalName(at, CZipWindowReader::AheadTo(at, nextHeader)) == ZipRecordName(dir.Record(i)))
+            confirmed.append(qMakePair(dir.RecordAt(i) + ZipCentral::kDiskOffset, QByteArray(2, '\0')));
+        if (!confirmed.isEmpty()) {
+            mends << confirmed;
             mended.insert(i);
+            continue;
         }
+        QByteArray stored;
+        const qint64 where = dir.CrcAndSizesAt(i, stored);
+        if (where < 0)
+            continue;
+        const QByteArray own = ZipLocal::CrcAndSizesMend(reader, at, local, stored, nextHeader);
+        // Where only the CRC or the unpacked size differ, either header may
+        // be the damaged one, and the archive is read by its directory: the
+        // record stands. A packed size is taken where the data ends as the
+        // local header says.
+        if (own.isEmpty() || own.mid(4, 4) == stored.mid(4, 4))
+            continue;
+        mends.append(qMakePair(where, own));
+        mended.insert(i);
     }
     return mends;
 }

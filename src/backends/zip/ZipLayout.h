@@ -2,9 +2,8 @@
 // The byte layout of a ZIP archive as every ZIP path reads it: the local
 // header and its data descriptor, the central record, the end record, the
 // Zip64 locator and Zip64 end record; the walk of an extra field's blocks
-// and the reading of a Zip64 block; the most an entry's data unpacks to
-// by its method; and the one rule for whether a central record and its
-// local header say the same, its name included.
+// and the reading of a Zip64 block; and the one rule for whether a central
+// record and its local header say the same.
 //
 // Each record has its signature, its size, the offsets of its fields and a
 // parse function from bytes to a struct: false where fewer bytes than the
@@ -14,13 +13,11 @@
 //
 // Contract: constants and pure inline functions; any thread; nothing
 // thrown. The pointers given must hold the bytes their size says.
-#include <QByteArray>
 #include <QtGlobal>
 
 #include <cstring>
 #include <initializer_list>
 
-#include "backends/DeflateBound.h"
 #include "foundation/ByteFields.h"
 
 namespace ZipLocal {
@@ -63,22 +60,6 @@ using ByteFields::Le64;
 inline qint64 DataStart(qint64 at, const char* header)
 {
     return at + kHeaderSize + Le16(header + kNameLengthOffset) + Le16(header + kExtraLengthOffset);
-}
-
-const int kMethodStored = 0;
-const int kMethodDeflated = 8;
-
-// The most that `packed` bytes of an entry's data unpack to by its method:
-// stored data is as long as it is stored (an encryption header only adds
-// to that), deflated data DeflateBound::MostInflated; -1 where the method
-// sets no bound, or the size is beyond any archive's (2^40).
-inline qint64 MostUnpacked(int method, quint64 packed)
-{
-    if (packed > quint64(1) << 40)
-        return -1;
-    if (method == kMethodStored)
-        return qint64(packed);
-    return method == kMethodDeflated ? DeflateBound::MostInflated(qint64(packed)) : -1;
 }
 
 // The fixed part of a local header.
@@ -415,15 +396,5 @@ inline bool AllAgree(const quint64* central, const quint64* local)
         if (!Agree(central, local, k))
             return false;
     return true;
-}
-
-// Whether the local header gives the record's name (`local`: its name; null
-// where no header reads there): byte for byte, as both copies store one
-// name, a folder's closing slash included. A header that gives another is
-// not the entry's own or is damaged in its name: either way the entry is
-// named with it.
-inline bool SameName(const QByteArray& central, const QByteArray& local)
-{
-    return !local.isNull() && central == local;
 }
 } // namespace ZipCopies

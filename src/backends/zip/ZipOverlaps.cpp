@@ -25,7 +25,8 @@ quint64 ConfirmedReach(CZipWindowReader& reader, const CZipEntrySpan& entry)
     if (!reader.LocalHeader(qint64(entry.offset)))
         return entry.offset + ZipLocal::kHeaderSize;
     if (!entry.name.isEmpty()) {
-        if (!ZipCopies::SameName(entry.name, reader.LocalName(qint64(entry.offset))))
+        const QByteArray name = reader.LocalName(qint64(entry.offset));
+        if (name != entry.name && name + '/' != entry.name)
             return entry.offset;
     }
     const char* header = reader.LocalHeader(qint64(entry.offset));
@@ -79,10 +80,12 @@ CZipOverlaps FindZipOverlaps(QIODevice& device, const QVector<CZipEntrySpan>& en
             const qint64 nextOffset = next < byOffset.size() && byOffset.at(next).first <= quint64(INT64_MAX)
                                           ? qint64(byOffset.at(next).first)
                                           : -1;
-            const QByteArray local = reader.WholeLocalName(qint64(offset), nextOffset);
+            const QByteArray local =
+                reader.LocalName(qint64(offset), CZipWindowReader::AheadTo(qint64(offset), nextOffset));
             bool named = false;
             for (int k = run; k < next && !named; ++k) {
-                if (ZipCopies::SameName(entries.at(byOffset.at(k).second).name, local)) {
+                const QByteArray& central = entries.at(byOffset.at(k).second).name;
+                if (central == local || central == local + '/') {
                     owner = byOffset.at(k).second;
                     named = true;
                 }

@@ -32,8 +32,7 @@ struct CZipOverlaps
     // gives.
     QHash<int, QByteArray> localNames;
     // With `everyName`: entries where no local header lies at their offset
-    // (or whose name and extra field there do not read whole before the
-    // next header), which no reader can read.
+    // (or whose name there cannot be read), which no reader can read.
     QSet<int> unread;
     bool IsEmpty() const { return overlaps.isEmpty() && localNames.isEmpty() && unread.isEmpty(); }
 };

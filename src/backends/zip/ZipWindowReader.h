@@ -61,19 +61,6 @@ public:
         return got == length ? QByteArray(name, length) : QByteArray();
     }
 
-    // The name of the local header at `at` where the header reads whole:
-    // there, with its signature, its name and extra field ending by
-    // `nextHeader` (the next local header or the directory; negative: not
-    // known). Null where it does not: its entry cannot be read.
-    QByteArray WholeLocalName(qint64 at, qint64 nextHeader)
-    {
-        const qint64 ahead = AheadTo(at, nextHeader);
-        const QByteArray name = LocalName(at, ahead);
-        if (name.isNull() || nextHeader <= at)
-            return name;
-        return ZipLocal::DataStart(at, LocalHeader(at, ahead)) > nextHeader ? QByteArray() : name;
-    }
-
     static constexpr qint64 kWindow = 1 << 16;
     // Room for a local header's name, which most names fit.
     static constexpr qint64 kLikelyName = 512;

@@ -1507,6 +1507,13 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // keeps its sizes in its Zip64 field.
         {"zip-zip64", "crafted: the first local header's Zip64 field, cut at the directory", {{'L', 0, 67, 57}},
          {'C', 0, 0, 0}, {}},
+        // A local header's packed size that no longer defers to its Zip64
+        // block, and a later record's name length and local-header offset
+        // (the first entry's): the directory, its offset mended, still lost
+        // headers, and the entries are found by their local headers, the
+        // damaged one read as its whole record, which its data confirms, says.
+        {"zip-zip64", "crafted: a local header's packed size and a record that shares the first local header",
+         {{'L', 2, 19, 8}, {'C', 4, 28, 9}, {'C', 4, 42, 0xC7}, {'C', 4, 43, 0x0E}}, {0, 0, 0, 0}, {}},
         // A local header's packed size, cut at the end record: the entries
         // after it lie at the next header.
         {"zip-zip64", "crafted: a local header's packed size, cut at the end record", {{'L', 2, 18, 245}},

@@ -682,10 +682,12 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::PlanSteps()
         // with a directory of them after the bytes kept, where the walk
         // finds no fewer than the plug-in lists. The plug-in's own walk
         // takes an entry whose descriptor the damaged directory follows
-        // for one with data after its end. Reopens: once over the recovered
+        // for one with data after its end. A directory read mended that
+        // still lost headers is no list to follow either: the walk reads its
+        // entries, those mends kept. Reopens: once over the recovered
         // directory.
         {[](const CUnarc7Z& r, const COpenRun&) {
-             return r.m_IsZip && r.m_ZipPlan.directoryPatches.isEmpty() && r.ZipStreamMendable() && !r.m_ZipInfo.IsWhole()
+             return r.m_IsZip && r.ZipStreamMendable() && !r.m_ZipInfo.IsWhole()
                     && (r.m_Damage.Damaged() || r.m_Damage.UnexpectedEnd());
          },
          [](CUnarc7Z& r, COpenRun& run) { return r.OpenZipWithRecoveredDirectory(run.path, r.m_ZipInfo.IsLoaded()); }},
@@ -1646,7 +1648,7 @@ int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path, bool directoryD
         }
         return 0;
     }
-    QVector<z7::CStreamPiece> pieces = z7::PatchedPieces(recovered.patches, recovered.end);
+    QVector<z7::CStreamPiece> pieces = z7::PatchedPieces(m_ZipPlan.directoryPatches + recovered.patches, recovered.end);
     if (pieces.isEmpty())
         pieces.append({0, std::uint64_t(recovered.end), QByteArray()});
     pieces.append({std::uint64_t(recovered.end), std::uint64_t(recovered.tail.size()), recovered.tail});

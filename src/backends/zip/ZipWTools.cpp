@@ -196,14 +196,6 @@ bool LocalHeaderNamedAt(QIODevice& file, qint64 offset, const char* name, int na
            && std::memcmp(stored.constData(), name, size_t(nameLength)) == 0;
 }
 
-// Where the run of directory headers starts that ends right at `end` of
-// `file`: the earliest header from which each header's lengths lead to the
-// next one's signature and the last one's to `end`; -1 where no header ends
-// there. `next` receives every header that leads so to `end`, with where
-// the header after it starts (`end` after the last). The bytes
-// are read backwards from `end` in pieces, no further than a header that
-// leads to the run can lie (nor than the largest directory read): linear in
-// the directory found.
 // Whether `stated`, an end record's count of entries, counts `found`
 // headers: writers without Zip64 records keep the count of a larger
 // directory modulo 65536.
@@ -212,6 +204,14 @@ bool CountsHeaders(quint64 stated, quint64 found)
     return found == stated || (stated <= 0xFFFF && (found & 0xFFFF) == stated);
 }
 
+// Where the run of directory headers starts that ends right at `end` of
+// `file`: the earliest header from which each header's lengths lead to the
+// next one's signature and the last one's to `end`; -1 where no header ends
+// there. `next` receives every header that leads so to `end`, with where
+// the header after it starts (`end` after the last). The bytes
+// are read backwards from `end` in pieces, no further than a header that
+// leads to the run can lie (nor than the largest directory read): linear in
+// the directory found.
 qint64 DirectoryEndingAt(QIODevice& file, qint64 end, QHash<qint64, qint64>& next)
 {
     const qint64 largestRecord = ZipCentral::kSize + 3 * 0xFFFF;
@@ -653,13 +653,13 @@ qint64 CZipCentralDir::BytesBeforeArchive(QIODevice& file) const
     // The archive's entries lie before its directory; the bytes are read
     // in pieces, each overlapping the next by a local header's fixed part.
     const qint64 piece = qint64(1) << 20;
+    const QByteArray signature = QByteArray::fromRawData(ZipLocal::kSignature, 4);
     QByteArray bytes;
     for (qint64 from = qint64(lowest) + 1; from < m_Offset; from += piece) {
         const qint64 to = qMin(m_Offset, from + piece + ZipLocal::kHeaderSize);
         bytes.resize(int(to - from));
         if (!ReadAt(file, from, bytes.data(), to - from))
             return 0;
-        const QByteArray signature = QByteArray::fromRawData(ZipLocal::kSignature, 4);
         for (int at = bytes.indexOf(signature); at >= 0 && at < piece; at = bytes.indexOf(signature, at + 1)) {
             const qint64 shift = from + at - qint64(lowest);
             if (!LocalHeaderNamedAt(file, from + at, name, size))

@@ -388,12 +388,8 @@ bool IsArchiveName(const QString& path, QString* base, int* type, bool* split)
 int NumberedPartDot(const QString& path)
 {
     const int dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0 || dot == path.size() - 1)
+    if (dot < 0 || dot == path.size() - 1 || !AllDigits(path, dot + 1, path.size()))
         return -1;
-    for (int i = dot + 1; i < path.size(); ++i) {
-        if (!IsDecimalDigit(path.at(i)))
-            return -1;
-    }
     return dot;
 }
 

@@ -6,6 +6,7 @@
 #include "ScreenRegistry.h"
 #include "dialogs/FilePropertiesWindow.h"
 #include "dialogs/TestDlg.h"
+#include "engine/DamageReport.h"
 
 namespace
 {
@@ -78,7 +79,7 @@ const Screens::Registrar testDamaged("test-damaged", [] {
     IUnarc::CTestFailure failure;
     failure.code = -3;
     failure.entry = QStringLiteral("2024/summer/beach at sunset.jpg");
-    failure.reason = QStringLiteral("CRC error");
+    failure.reason = CDamageReport::CrcErrorText();
     dlg->m_Failures = {failure};
     dlg->SetStatusAndFinish(CTestDlg::StatusDamagedEntry);
     return dlg;
@@ -87,10 +88,11 @@ const Screens::Registrar testDamagedMany("test-damaged-many", [] {
     auto* dlg = new CTestDlg(QSharedPointer<IUnarc>(), nullptr);
     const QString path = QStringLiteral("/home/user/Downloads/holiday photos.zip");
     dlg->ShowArcPath(path, path);
+    // The reasons as the readers give them, in the language on show.
     const QList<QPair<QString, QString>> damaged = {
-        {QStringLiteral("2024/summer/beach at sunset.jpg"), QStringLiteral("CRC error")},
-        {QStringLiteral("2024/summer/harbour.jpg"), QStringLiteral("data error")},
-        {QStringLiteral("2024/autumn/forest walk.mp4"), QStringLiteral("unexpected end of data")}};
+        {QStringLiteral("2024/summer/beach at sunset.jpg"), CDamageReport::CrcErrorText()},
+        {QStringLiteral("2024/summer/harbour.jpg"), CDamageReport::DataErrorText()},
+        {QStringLiteral("2024/autumn/forest walk.mp4"), CDamageReport::UnexpectedEndOfDataText()}};
     for (const auto& entry : damaged) {
         IUnarc::CTestFailure failure;
         failure.code = -3;

@@ -2010,6 +2010,19 @@ QList<CraftedCase> Walk(const Fixture& f, quint32 seed, int count)
     return cases;
 }
 
+bool KindChosen(const QString& kind)
+{
+    const QByteArray kinds = qgetenv("ZQ_DAMAGE_SWEEP_KINDS");
+    if (kinds.isEmpty())
+        return true;
+    for (const QByteArray& pattern : kinds.split(','))
+        if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(QString::fromUtf8(pattern)))
+                .match(kind)
+                .hasMatch())
+            return true;
+    return false;
+}
+
 QList<QByteArray> Damaged(const Fixture& f, const Position& p)
 {
     QList<QByteArray> parts = f.bytes;

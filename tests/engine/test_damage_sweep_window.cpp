@@ -119,14 +119,6 @@ TEST_P(WindowRouteSweep, EveryDamagedCopyKeepsTheInvariants)
     // crafted or set case.
     const QString walk = QString::fromLocal8Bit(qgetenv("ZQ_DAMAGE_SWEEP_WALK"));
     const QByteArray kinds = qgetenv("ZQ_DAMAGE_SWEEP_KINDS");
-    const auto chosenKind = [&kinds](const QString& kind) {
-        if (kinds.isEmpty())
-            return true;
-        for (const QByteArray& pattern : kinds.split(','))
-            if (RouteMatches(pattern.constData(), kind))
-                return true;
-        return false;
-    };
     QStringList failures;
     QStringList results;
     QMap<QString, int> openHits;
@@ -162,7 +154,7 @@ TEST_P(WindowRouteSweep, EveryDamagedCopyKeepsTheInvariants)
         const QList<Position> positions = full ? Positions(f, stride > 0 ? stride : 1, 0, 0)
                                                : Thinned(Positions(f, kRouteDataStride, 0), kRouteCapPerKind);
         for (const Position& p : positions) {
-            if (!chosenKind(p.kind))
+            if (!KindChosen(p.kind))
                 continue;
             const QList<QByteArray> parts = Damaged(f, p);
             const WindowRun r = RunWindowRoute(f, parts, dir + "/case");
@@ -172,7 +164,7 @@ TEST_P(WindowRouteSweep, EveryDamagedCopyKeepsTheInvariants)
         QList<CraftedCase> cases;
         if (!walk.isEmpty())
             for (const CraftedCase& c : Walk(f, walk.section(':', 0, 0).toUInt(), walk.section(':', 1, 1).toInt()))
-                if (chosenKind(c.position.kind))
+                if (KindChosen(c.position.kind))
                     cases << c;
         // In the suite, the sets' cases of each kind thinned as the positions are.
         QMap<QString, int> perKind;

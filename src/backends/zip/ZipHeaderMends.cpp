@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include "backends/zip/ZipAesDecoder.h"
+#include "backends/zip/ZipDescriptor.h"
 #include "backends/zip/ZipLayout.h"
 #include "backends/zip/ZipWTools.h"
 #include "backends/zip/ZipWindowReader.h"
@@ -368,28 +369,26 @@ bool DataConfirms(CZipWindowReader& reader, qint64 dataStart, qint64 limit, cons
 bool DescriptorFields(CZipWindowReader& reader, qint64 dataStart, quint64 packed, qint64 nextHeader, bool wide,
                       quint64* fields)
 {
-    const int kWideSize = ZipLocal::kDescriptorSize + 8;
+    using namespace ZipDescriptor;
+    const qint64 after = packed <= quint64(INT64_MAX - dataStart) ? dataStart + qint64(packed) : -1;
     for (const bool wideForm : {wide, !wide}) {
-        const int size = wideForm ? kWideSize : ZipLocal::kDescriptorSize;
-        const qint64 places[] = {packed <= quint64(INT64_MAX - dataStart) ? dataStart + qint64(packed) : -1,
-                                 nextHeader - size};
-        for (qint64 place : places) {
-            if (place < dataStart)
-                continue;
-            int got = 0;
+        const int width = wideForm ? kWide : 0;
+        const int size = Size(width | kSigned);
+        CFields d;
+        qint64 place = after;
+        int got = 0;
+        bool found = place >= dataStart
+                     && LeadingBack(reader.BytesAt(place, size, got, size), got, place, dataStart, wideForm,
+                                    (1 << width) | (1 << (width | kSigned)), d);
+        if (!found && nextHeader - size >= dataStart) {
+            place = nextHeader - size;
             const char* bytes = reader.BytesAt(place, size, got, size);
-            if (got < size - 4)
-                continue;
-            const bool withSignature =
-                got == size && std::memcmp(bytes, ZipLocal::kDescriptorSignature, sizeof(ZipLocal::kDescriptorSignature)) == 0;
-            const char* values = withSignature ? bytes + 4 : bytes;
-            // Its own packed size must lead to it.
-            const quint64 ownPacked = wideForm ? Le64(values + 4) : Le32(values + 4);
-            if (ownPacked != quint64(place - dataStart))
-                continue;
-            fields[kCrc] = Le32(values);
-            fields[kPacked] = ownPacked;
-            fields[kUnpacked] = wideForm ? Le64(values + 12) : Le32(values + 8);
+            found = got == size && EndingAt(bytes, got, nextHeader, dataStart, wideForm, 1 << (width | kSigned), d);
+        }
+        if (found) {
+            fields[kCrc] = d.crc;
+            fields[kPacked] = quint64(place - dataStart);
+            fields[kUnpacked] = d.unpacked;
             return true;
         }
     }
@@ -445,11 +444,14 @@ qint64 HeaderAfter(QIODevice& file, qint64 at, const QByteArray& header, quint64
     if (!described)
         return ReadLocal(file, after, next, name) ? after : -1;
     // The descriptor, with or without its signature, of 32- or 64-bit sizes.
-    char signature[4];
-    const bool withSignature = file.seek(after) && file.read(signature, 4) == 4
-                               && std::memcmp(signature, ZipLocal::kDescriptorSignature, 4) == 0;
-    for (const int wide : {0, 8}) {
-        const qint64 place = after + ZipLocal::kDescriptorSize - (withSignature ? 0 : 4) + wide;
+    char bytes[ZipDescriptor::kLargest];
+    const qint64 got = file.seek(after) ? file.read(bytes, sizeof(bytes)) : 0;
+    const int* order = ZipDescriptor::Order(false);
+    for (int i = 0; i < 4; ++i) {
+        ZipDescriptor::CFields d;
+        if (!ZipDescriptor::Read(bytes, got, order[i], d))
+            continue;
+        const qint64 place = after + d.Size();
         if (ReadLocal(file, place, next, name))
             return place;
     }
@@ -666,34 +668,45 @@ bool InflatedStream(QIODevice& file, qint64 at, quint64& packed, quint64& unpack
 
 // The end of the first descriptor (with its signature) after the data at
 // `dataStart` whose packed size leads back to that data, with the CRC and
-// sizes it gives; -1 where none does before the end of the file.
-qint64 DescriptorLeadingBack(QIODevice& file, qint64 dataStart, quint32& crc, quint64& packed, quint64& unpacked)
+// sizes it gives; -1 where none does before the end of the file. An entry
+// whose local header holds a Zip64 block (`wide`) writes 64-bit sizes in
+// it: that form is read first (read in the narrow form, it would give the
+// high half of the packed size as the unpacked one), then the narrow one.
+qint64 DescriptorLeadingBack(QIODevice& file, qint64 dataStart, bool wide, quint32& crc, quint64& packed,
+                             quint64& unpacked)
 {
     if (!file.seek(dataStart))
         return -1;
+    const int forms = wide ? ZipDescriptor::kSignedForms : ZipDescriptor::kSignedNarrow;
+    const QByteArray signature(ZipLocal::kDescriptorSignature, 4);
     qint64 from = dataStart;
     QByteArray window;
     for (;;) {
-        window += file.read(kChunk);
-        if (window.size() < ZipLocal::kDescriptorSize)
-            return -1;
+        const QByteArray piece = file.read(kChunk);
+        window += piece;
+        const bool last = piece.isEmpty() || file.atEnd();
         int p = -1;
-        while ((p = window.indexOf(QByteArray(ZipLocal::kDescriptorSignature, 4), p + 1)) >= 0
-               && p + ZipLocal::kDescriptorSize <= window.size()) {
-            if (Le32(window.constData() + p + 8) == quint32(from + p - dataStart)) {
-                crc = Le32(window.constData() + p + 4);
-                packed = Le32(window.constData() + p + 8);
-                unpacked = Le32(window.constData() + p + 12);
-                return from + p + ZipLocal::kDescriptorSize;
+        while ((p = window.indexOf(signature, p + 1)) >= 0) {
+            // A descriptor the window does not hold whole is read with the
+            // next piece.
+            if (!last && p + ZipDescriptor::kLargest > window.size())
+                break;
+            ZipDescriptor::CFields d;
+            if (ZipDescriptor::LeadingBack(window.constData() + p, window.size() - p, from + p, dataStart, wide, forms,
+                                           d)) {
+                crc = d.crc;
+                packed = quint64(from + p - dataStart);
+                unpacked = d.unpacked;
+                return from + p + d.Size();
             }
         }
-        // The last few bytes may start a descriptor that the next read
-        // completes.
-        const int keepBytes = ZipLocal::kDescriptorSize - 1;
-        from += window.size() - keepBytes;
-        window = window.right(keepBytes);
-        if (file.atEnd())
+        if (last)
             return -1;
+        const int keepBytes = ZipDescriptor::kLargest - 1;
+        if (window.size() > keepBytes) {
+            from += window.size() - keepBytes;
+            window = window.right(keepBytes);
+        }
     }
 }
 
@@ -1148,13 +1161,14 @@ bool EntryEndsAt(QIODevice& file, qint64 dataStart, qint64 end, qint64 size, int
 void SizesUpTo(QIODevice& file, qint64 dataStart, qint64 next, int flags, int method, quint32& crc, quint64& packed,
                quint64& unpacked, bool& confirmed)
 {
-    char d[ZipLocal::kDescriptorSize];
+    char bytes[ZipLocal::kDescriptorSize];
     const qint64 descriptorAt = next - ZipLocal::kDescriptorSize;
-    if (descriptorAt >= dataStart && file.seek(descriptorAt) && file.read(d, sizeof(d)) == qint64(sizeof(d))
-        && std::memcmp(d, ZipLocal::kDescriptorSignature, 4) == 0 && Le32(d + 8) == quint32(descriptorAt - dataStart)) {
-        crc = Le32(d + 4);
+    ZipDescriptor::CFields d;
+    if (descriptorAt >= dataStart && file.seek(descriptorAt) && file.read(bytes, sizeof(bytes)) == qint64(sizeof(bytes))
+        && ZipDescriptor::EndingAt(bytes, sizeof(bytes), next, dataStart, false, ZipDescriptor::kSignedNarrow, d)) {
+        crc = d.crc;
         packed = quint64(descriptorAt - dataStart);
-        unpacked = Le32(d + 12);
+        unpacked = d.unpacked;
         return;
     }
     packed = quint64(next - dataStart);
@@ -1274,6 +1288,8 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password, c
         const char* zip64Block =
             ZipExtra::Find(localExtra.constData(), localExtra.size(), ZipExtra::kZip64Id, zip64Length);
         const bool sizesKnown = ZipExtra::ReadZip64(zip64Block, zip64Length, {&unpacked, &packed});
+        // Such a field announces a descriptor of 64-bit sizes.
+        const bool zip64Local = zip64Block != nullptr;
         qint64 next = -1;
         bool confirmed = true;
         bool endUnknown = false;
@@ -1325,21 +1341,24 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password, c
             const bool ended = InflatedStream(file, streamStart, packed, unpacked, crc, cipher.get());
             next = streamStart + qint64(packed);
             packed = quint64(next - dataStart);
-            char d[ZipLocal::kDescriptorSize];
-            const qint64 got = ended && file.seek(next) ? file.read(d, sizeof(d)) : 0;
-            const bool withSignature = got >= 4 && std::memcmp(d, ZipLocal::kDescriptorSignature, 4) == 0;
-            const char* values = withSignature ? d + 4 : d;
+            char bytes[ZipDescriptor::kLargest];
+            const qint64 got = ended && file.seek(next) ? file.read(bytes, sizeof(bytes)) : 0;
+            const bool withSignature = ZipDescriptor::Signed(bytes, got);
             // Damaged data may end the stream early, or never: its own
             // descriptor, found by the packed size that leads back to the
             // data, still tells where the next entry starts, and the data's
             // check at reading names the damage.
-            const bool agrees = got >= (withSignature ? 16 : 12) && Le32(values) == crc
-                                && Le32(values + 4) == quint32(packed) && Le32(values + 8) == quint32(unpacked);
+            ZipDescriptor::CFields d;
+            const bool agrees = ZipDescriptor::LeadingBack(bytes, got, next, dataStart, zip64Local,
+                                                           zip64Local ? ZipDescriptor::kAllForms
+                                                                      : ZipDescriptor::kNarrowForms,
+                                                           d)
+                                && d.crc == crc && ZipDescriptor::Says(d.form, d.unpacked, unpacked);
             const qint64 described = agrees || (ended && next + ZipLocal::kDescriptorSize > size)
                                          ? -1
-                                         : DescriptorLeadingBack(file, dataStart, crc, packed, unpacked);
+                                         : DescriptorLeadingBack(file, dataStart, zip64Local, crc, packed, unpacked);
             if (agrees) {
-                next += withSignature ? ZipLocal::kDescriptorSize : ZipLocal::kDescriptorSize - 4;
+                next += d.Size();
             } else if (described >= 0) {
                 next = described;
             } else if (!ended) {
@@ -1359,7 +1378,7 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password, c
         } else {
             // The first descriptor whose packed size leads to it ends the
             // data; the data's own check at reading confirms it.
-            next = DescriptorLeadingBack(file, dataStart, crc, packed, unpacked);
+            next = DescriptorLeadingBack(file, dataStart, zip64Local, crc, packed, unpacked);
             if (next < 0) {
                 // Stored under the traditional cipher and cut at its
                 // descriptor: the password reads it to the end of the file.

@@ -39,7 +39,8 @@ const char kSignature[] = {'P', 'K', '\x03', '\x04'};
 const int kFlagEncrypted = 0x0001;
 const int kFlagDataDescriptor = 0x0008;
 const int kFlagStrongEncryption = 0x0040;
-// A descriptor with its signature: signature, CRC, packed and unpacked size.
+// A descriptor with its signature: signature, CRC, packed and unpacked size
+// (ZipDescriptor.h reads each of its forms).
 const char kDescriptorSignature[] = {'P', 'K', '\x07', '\x08'};
 const int kDescriptorSize = 16;
 // The sizes and the local-header offset that say this are kept in the

@@ -1,5 +1,6 @@
 #include "backends/zip/ZipOverlaps.h"
 
+#include "backends/zip/ZipDescriptor.h"
 #include "backends/zip/ZipHeaderMends.h"
 #include "backends/zip/ZipWindowReader.h"
 #include "engine/DamageReport.h"
@@ -43,7 +44,7 @@ quint64 ConfirmedReach(CZipWindowReader& reader, const CZipEntrySpan& entry)
         // gives; a damaged one reaches no further than the header.
         int got = 0;
         const char* next = reader.BytesAt(qint64(dataStart + packed), 4, got);
-        if (got != 4 || memcmp(next, ZipLocal::kDescriptorSignature, 4) != 0)
+        if (!ZipDescriptor::Signed(next, got))
             return dataStart;
     }
     return dataStart + qMin(packed, quint64(INT64_MAX) - dataStart);

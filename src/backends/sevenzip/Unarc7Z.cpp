@@ -2603,7 +2603,8 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
             const bool mend = mends && inStream;
             bool unmended = false;
             const QList<CZipPatch> patches = ZipRecordMend(reader, m_ZipInfo.Directory(), entry, at, local, nextHeader,
-                                                           mend && ZipStreamMendable(), password, &unmended);
+                                                           mend && ZipStreamMendable(), CZipDisagreement::Refused,
+                                                           password, &unmended);
             if (mend) {
                 if (unmended && unread)
                     unread->insert(header.second);

@@ -718,14 +718,12 @@ bool DataConfirmable(const quint64* fields)
     return (fields[0] & (kFlagEncrypted | kFlagStrongEncryption)) == 0;
 }
 
-// Whether data of these flags and method can be checked here at all
-// (DataConfirms): stored or deflated, and not encrypted or under the
-// traditional cipher with a `password` (UTF-8 bytes) to open it.
-bool DataCheckable(quint64 flags, quint64 method, const QByteArray& password)
+// Whether data of these flags and method is checked against its CRC only
+// as a reader reads it: not encrypted, of a method not decoded here
+// (DataConfirms reads stored and deflated data).
+bool CheckedOnlyAsRead(quint64 flags, quint64 method)
 {
-    const bool traditional = (flags & kFlagEncrypted) != 0 && (flags & kFlagStrongEncryption) == 0;
-    return (method == quint64(kMethodStored) || method == quint64(kMethodDeflated))
-           && (DataConfirmable(&flags) || (traditional && !password.isEmpty()));
+    return DataConfirmable(&flags) && method != quint64(kMethodStored) && method != quint64(kMethodDeflated);
 }
 
 // Whether field k (flags, method, time or date) holds a value the format
@@ -1883,8 +1881,8 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
 }
 
 QList<CZipPatch> ZipRecordMend(CZipWindowReader& reader, const CZipCentralDir& dir, int i, qint64 at,
-                               const QByteArray& local, qint64 nextHeader, bool oneFile, const QByteArray& password,
-                               bool* unmended)
+                               const QByteArray& local, qint64 nextHeader, bool oneFile,
+                               CZipDisagreement disagreement, const QByteArray& password, bool* unmended)
 {
     if (unmended)
         *unmended = false;
@@ -1896,28 +1894,28 @@ QList<CZipPatch> ZipRecordMend(CZipWindowReader& reader, const CZipCentralDir& d
     bool disagree = false;
     QList<CZipPatch> mends =
         ZipConfirmedRecordMend(reader, at, local, record, dir.End(), dir.RecordAt(i), nextHeader, password, &disagree);
-    const qint64 ahead = CZipWindowReader::AheadTo(at, nextHeader);
-    const QByteArray localName = reader.LocalName(at, ahead);
+    const QByteArray localName = reader.LocalName(at, CZipWindowReader::AheadTo(at, nextHeader));
     if (mends.isEmpty()) {
         QByteArray stored;
         const qint64 where = dir.CrcAndSizesAt(i, stored);
         const QByteArray own =
             where < 0 ? QByteArray() : ZipLocal::CrcAndSizesMend(reader, at, local, stored, nextHeader);
         // A packed size is taken where the data ends as the local header
-        // says. Where only the CRC or the unpacked size differ, the data
-        // is the witness: data that can be checked here and confirms
-        // neither copy leaves the record standing (either copy may be the
-        // damaged one, or the next header that bounds the data), and the
-        // reader's own check of it decides. Data that cannot be checked
-        // here (a method not decoded here, a cipher without its password)
-        // is checked as it is read against the CRC of its own local header
-        // (one that gives the record's name): written and named where that
-        // copy holds, failed where it is the damaged one.
+        // says. Where only the CRC or the unpacked size differ, data that
+        // is checked against its CRC only as it is read (a method not
+        // decoded here) is checked against its own local header's (one
+        // that gives the record's name): written and named where that copy
+        // holds, failed where it is the damaged one. Otherwise a reader
+        // that reads a disagreeing entry by its record leaves the record
+        // standing (either copy may be the damaged one, or the next header
+        // that bounds the data), while one that refuses such an entry
+        // reads the local copy, so that the data is judged by its own
+        // check rather than refused unread.
         const bool packedDiffers = own.mid(4, 4) != stored.mid(4, 4);
-        const bool ownWitness =
-            !DataCheckable(Le16(record + ZipCentral::kFlagsOffset), Le16(record + ZipCentral::kMethodOffset), password)
+        const bool checkedAsRead =
+            CheckedOnlyAsRead(Le16(record + ZipCentral::kFlagsOffset), Le16(record + ZipCentral::kMethodOffset))
             && ZipCopies::SameName(ZipRecordName(record), localName);
-        if (!own.isEmpty() && (packedDiffers || ownWitness))
+        if (!own.isEmpty() && (packedDiffers || checkedAsRead || disagreement == CZipDisagreement::Refused))
             mends.append(qMakePair(where, own));
     }
     if (unmended)
@@ -1960,7 +1958,8 @@ QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, cons
         if (!header)
             continue;
         const QList<CZipPatch> own =
-            ZipRecordMend(reader, dir, i, at, QByteArray(header, int(ZipLocal::kHeaderSize)), nextHeader, true, password);
+            ZipRecordMend(reader, dir, i, at, QByteArray(header, int(ZipLocal::kHeaderSize)), nextHeader, true,
+                          CZipDisagreement::ReadByRecord, password);
         if (!own.isEmpty()) {
             mends << own;
             mended.insert(i);

@@ -84,7 +84,7 @@ void ZeroBehindOtherBytes(QByteArray& b, const char* signature, int at, int leng
 
 // Zip64Descriptors: a Zip64 field in every local header, so descriptors of
 // 64-bit sizes, as a writer streaming to a pipe writes them when told to.
-enum class Form { Stored, Deflated, Descriptors, Zip64, Encrypted, Aes, Zip64Descriptors };
+enum class Form { Stored, Deflated, Bzip2, Descriptors, Zip64, Encrypted, Aes, Zip64Descriptors };
 
 const char kPassword[] = "mend";
 
@@ -99,6 +99,9 @@ const MendCase kCases[] = {
     {"central record flags", Form::Stored, [](QByteArray& b) { Flip(b, Central(b, 1) + 8); }},
     {"central record method", Form::Deflated, [](QByteArray& b) { Flip(b, Central(b, 1) + 10); }},
     {"central record CRC beside a descriptor", Form::Descriptors, [](QByteArray& b) { Flip(b, Central(b, 1) + 16); }},
+    // Data of a method not decoded while opening confirms neither copy: it
+    // is checked against its own local header's CRC as it is read.
+    {"central record CRC of a bzip2 entry", Form::Bzip2, [](QByteArray& b) { Flip(b, Central(b, 1) + 16); }},
     {"central record packed size beside a descriptor", Form::Descriptors,
      [](QByteArray& b) { Flip(b, Central(b, 2) + 21); }},
     {"the directory's first signature", Form::Descriptors, [](QByteArray& b) { Flip(b, Central(b, 0) + 1); }},
@@ -269,6 +272,7 @@ protected:
     QByteArray Make(Form form)
     {
         const QString options = form == Form::Stored      ? "-0 "
+                                : form == Form::Bzip2     ? "-Z bzip2 "
                                 : form == Form::Zip64     ? "-fz "
                                 : form == Form::Encrypted ? QString("-P ") + kPassword + " "
                                                           : QString();

@@ -1,7 +1,7 @@
 #include "backends/sevenzip/ArchiveExtractCallback.h"
 
 #include "backends/sevenzip/ZisofsOutStream.h"
-#include "backends/DeflateBound.h"
+#include "backends/zip/ZipLayout.h"
 #include "backends/sevenzip/OutFileStream.h"
 #include "backends/sevenzip/ZisofsOutStream.h"
 #include "engine/DamageReport.h"
@@ -188,16 +188,15 @@ qint64 CArchiveExtractCallback::MostUnpacked(std::uint32_t index) const
     CPropVariant packSize, method;
     std::uint64_t packed = 0;
     if (m_link.GetProperty(index, kpidPackSize, packSize) != S_OK || !packSize.ToUInt64(packed)
-        || packed > std::uint64_t(1) << 40 || m_link.GetProperty(index, kpidMethod, method) != S_OK)
+        || m_link.GetProperty(index, kpidMethod, method) != S_OK)
         return -1;
     // The method comes last, after an encryption's name ("ZipCrypto
-    // Deflate"). Stored data is as long as it is stored.
+    // Deflate"), by the plug-in's name for it.
     const QString name = method.ToQString().section(QLatin1Char(' '), -1).section(QLatin1Char(':'), 0, 0);
-    if (name == QLatin1String("Store"))
-        return qint64(packed);
-    if (name == QLatin1String("Deflate"))
-        return DeflateBound::MostInflated(qint64(packed));
-    return -1;
+    const int zipMethod = name == QLatin1String("Store")     ? ZipLocal::kMethodStored
+                          : name == QLatin1String("Deflate") ? ZipLocal::kMethodDeflated
+                                                             : -1;
+    return ZipLocal::MostUnpacked(zipMethod, packed);
 }
 
 bool CArchiveExtractCallback::StripPath(const QString& path, QString& rel) const

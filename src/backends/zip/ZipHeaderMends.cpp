@@ -258,6 +258,21 @@ private:
     quint32 m_Keys[3] = {0x12345678u, 0x23456789u, 0x34567890u};
 };
 
+// Which field the traditional cipher's check byte (the last byte of the
+// header that starts the data) was taken from, by the entry's flags: the
+// time where a descriptor follows the data (the writer did not know the
+// CRC yet), the CRC otherwise.
+int CheckByteField(quint64 flags)
+{
+    return (flags & ZipLocal::kFlagDataDescriptor) != 0 ? ZipCopies::kTime : kCrc;
+}
+
+// The check byte that `value` of that field gives: its high byte.
+uchar CheckByteOf(int field, quint64 value)
+{
+    return uchar(value >> (field == ZipCopies::kTime ? 8 : 24));
+}
+
 // The check byte that `keys` give the traditional cipher's header of the
 // data at `dataStart` (the keys then go on with the data after it). False
 // where the header cannot be read.
@@ -295,9 +310,8 @@ bool DataConfirms(CZipWindowReader& reader, qint64 dataStart, qint64 limit, cons
             return false;
         keys.reset(new CZipCryptoKeys(password));
         uchar check = 0;
-        const bool byTime = (flags & ZipLocal::kFlagDataDescriptor) != 0;
-        if (!ZipCryptoCheckByte(reader, dataStart, *keys, check)
-            || check != uchar(byTime ? fields[2] >> 8 : fields[kCrc] >> 24))
+        const int field = CheckByteField(quint64(flags));
+        if (!ZipCryptoCheckByte(reader, dataStart, *keys, check) || check != CheckByteOf(field, fields[field]))
             return false;
         dataStart += CZipCryptoKeys::kHeaderSize;
         packed -= CZipCryptoKeys::kHeaderSize;
@@ -506,7 +520,7 @@ QList<CZipPatch> SharedOffsetMends(QIODevice& file, const CZipCentralDir& dir)
         // record that points at it.
         int owner = next - run == 1 ? byOffset.at(run).second : -1;
         for (int k = run; k < next && owner < 0; ++k)
-            if (ZipRecordName(dir.Record(byOffset.at(k).second)) == name)
+            if (ZipCopies::SameName(ZipRecordName(dir.Record(byOffset.at(k).second)), name))
                 owner = byOffset.at(k).second;
         CMyFileHdr hdr;
         if (owner < 0 || LoadMyHdr(hdr, nullptr, dir.Record(owner), dir.End(), false) != 0) {
@@ -717,6 +731,14 @@ bool DataConfirmable(const quint64* fields)
     return (fields[0] & (kFlagEncrypted | kFlagStrongEncryption)) == 0;
 }
 
+// Whether data of these flags and method is checked against its CRC only
+// as a reader reads it: not encrypted, of a method not decoded here
+// (DataConfirms reads stored and deflated data).
+bool CheckedOnlyAsRead(quint64 flags, quint64 method)
+{
+    return DataConfirmable(&flags) && method != quint64(kMethodStored) && method != quint64(kMethodDeflated);
+}
+
 // Whether field k (flags, method, time or date) holds a value the format
 // can hold: flags that set none of the bits it reserves, a method it
 // defines, a time of day and a date that exist. Other fields: true.
@@ -849,13 +871,11 @@ bool AesUnpackedSize(CZipWindowReader& reader, qint64 dataStart, quint64 packed,
 QList<CZipPatch> CheckByteMend(CZipWindowReader& reader, const CCopy& central, const CCopy& own,
                                const quint64* fromLocal, qint64 dataStart, const QByteArray& password)
 {
-    const int kTimeField = 2;
     const quint64 flags = central.value[0];
     if (!Agree(central, own, 0) || (flags & kFlagEncrypted) == 0 || (flags & kFlagStrongEncryption) != 0
         || central.value[1] == quint64(kMethodAes))
         return QList<CZipPatch>();
-    const int field = (flags & ZipLocal::kFlagDataDescriptor) != 0 ? kTimeField : kCrc;
-    const int shift = field == kTimeField ? 8 : 24;
+    const int field = CheckByteField(flags);
     uchar check = 0;
     CZipCryptoKeys keys(password);
     if (password.isEmpty() || !ZipCryptoCheckByte(reader, dataStart, keys, check))
@@ -867,8 +887,8 @@ QList<CZipPatch> CheckByteMend(CZipWindowReader& reader, const CCopy& central, c
             continue;
         if (k != field)
             return QList<CZipPatch>();
-        const bool centralFits = uchar(central.value[k] >> shift) == check;
-        const bool localFits = uchar(fromLocal[k] >> shift) == check;
+        const bool centralFits = CheckByteOf(field, central.value[k]) == check;
+        const bool localFits = CheckByteOf(field, fromLocal[k]) == check;
         if (centralFits == localFits)
             return QList<CZipPatch>();
         resolved[k] = centralFits ? central.value[k] : fromLocal[k];
@@ -1048,9 +1068,9 @@ std::unique_ptr<CZipCryptoKeys> OpenedCipher(QIODevice& file, qint64 dataStart, 
     if (head.size() != CZipCryptoKeys::kHeaderSize)
         return nullptr;
     std::unique_ptr<CZipCryptoKeys> keys(new CZipCryptoKeys(password));
-    const uchar check = (flags & ZipLocal::kFlagDataDescriptor) != 0
-                            ? uchar(Le16(header + ZipLocal::kTimeOffset) >> 8)
-                            : uchar(Le32(header + ZipLocal::kCrcOffset) >> 24);
+    const int field = CheckByteField(quint64(flags));
+    const uchar check = CheckByteOf(field, field == ZipCopies::kTime ? Le16(header + ZipLocal::kTimeOffset)
+                                                                     : Le32(header + ZipLocal::kCrcOffset));
     return keys->CheckByte(head.constData()) == check ? std::move(keys) : nullptr;
 }
 
@@ -1879,6 +1899,60 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
     return patches;
 }
 
+QList<CZipPatch> ZipRecordMend(CZipWindowReader& reader, const CZipCentralDir& dir, int i, qint64 at,
+                               const QByteArray& local, qint64 nextHeader, bool oneFile,
+                               CZipDisagreement disagreement, const QByteArray& password, bool* unmended)
+{
+    if (unmended)
+        *unmended = false;
+    const char* record = i >= 0 && i < dir.Records().size() ? dir.Record(i) : nullptr;
+    if (!record || record + ZipCentral::kSize > dir.End())
+        return QList<CZipPatch>();
+    // Where the entry's data confirms one copy of its fields, the other is
+    // read as that one says.
+    bool disagree = false;
+    QList<CZipPatch> mends =
+        ZipConfirmedRecordMend(reader, at, local, record, dir.End(), dir.RecordAt(i), nextHeader, password, &disagree);
+    const QByteArray localName = reader.LocalName(at, CZipWindowReader::AheadTo(at, nextHeader));
+    if (mends.isEmpty()) {
+        QByteArray stored;
+        const qint64 where = dir.CrcAndSizesAt(i, stored);
+        const QByteArray own =
+            where < 0 ? QByteArray() : ZipLocal::CrcAndSizesMend(reader, at, local, stored, nextHeader);
+        // A packed size is taken where the data ends as the local header
+        // says. Where only the CRC or the unpacked size differ, data that
+        // is checked against its CRC only as it is read (a method not
+        // decoded here) is checked against its own local header's (one
+        // that gives the record's name): written and named where that copy
+        // holds, failed where it is the damaged one. Otherwise a reader
+        // that reads a disagreeing entry by its record leaves the record
+        // standing (either copy may be the damaged one, or the next header
+        // that bounds the data), while one that refuses such an entry
+        // reads the local copy, so that the data is judged by its own
+        // check rather than refused unread.
+        const bool packedDiffers = own.mid(4, 4) != stored.mid(4, 4);
+        const bool checkedAsRead =
+            CheckedOnlyAsRead(Le16(record + ZipCentral::kFlagsOffset), Le16(record + ZipCentral::kMethodOffset))
+            && ZipCopies::SameName(ZipRecordName(record), localName);
+        if (!own.isEmpty() && (packedDiffers || checkedAsRead || disagreement == CZipDisagreement::Refused))
+            mends.append(qMakePair(where, own));
+    }
+    if (unmended)
+        *unmended = mends.isEmpty() && disagree;
+    // A record that puts its entry on another disk of a one-file archive,
+    // while its own local header, name and all (a name read as mended
+    // counts), lies where it says: the disk number is damaged.
+    if (oneFile && Le16(record + ZipCentral::kDiskOffset) != 0) {
+        const qint64 nameAt = dir.RecordAt(i) + ZipCentral::kSize;
+        bool named = ZipCopies::SameName(ZipRecordName(record), localName);
+        for (const CZipPatch& mend : qAsConst(mends))
+            named = named || mend.first == nameAt;
+        if (named)
+            mends.append(qMakePair(dir.RecordAt(i) + ZipCentral::kDiskOffset, QByteArray(2, '\0')));
+    }
+    return mends;
+}
+
 QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, const QSet<int>& skip, QSet<int>& mended,
                                 const QByteArray& password)
 {
@@ -1902,35 +1976,13 @@ QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, cons
         const char* header = reader.LocalHeader(at, CZipWindowReader::AheadTo(at, nextHeader));
         if (!header)
             continue;
-        const QByteArray local(header, int(ZipLocal::kHeaderSize));
-        // Where the entry's data confirms one copy of its fields, the other
-        // is read as that one says.
-        QList<CZipPatch> confirmed =
-            ZipConfirmedRecordMend(reader, at, local, dir.Record(i), dir.End(), dir.RecordAt(i), nextHeader, password);
-        // A record that puts its entry on another disk of a one-file
-        // archive, while its own local header, name and all, lies where it
-        // says: the disk number is damaged.
-        if (Le16(dir.Record(i) + ZipCentral::kDiskOffset) != 0
-            && reader.LocalName(at, CZipWindowReader::AheadTo(at, nextHeader)) == ZipRecordName(dir.Record(i)))
-            confirmed.append(qMakePair(dir.RecordAt(i) + ZipCentral::kDiskOffset, QByteArray(2, '\0')));
-        if (!confirmed.isEmpty()) {
-            mends << confirmed;
+        const QList<CZipPatch> own =
+            ZipRecordMend(reader, dir, i, at, QByteArray(header, int(ZipLocal::kHeaderSize)), nextHeader, true,
+                          CZipDisagreement::ReadByRecord, password);
+        if (!own.isEmpty()) {
+            mends << own;
             mended.insert(i);
-            continue;
         }
-        QByteArray stored;
-        const qint64 where = dir.CrcAndSizesAt(i, stored);
-        if (where < 0)
-            continue;
-        const QByteArray own = ZipLocal::CrcAndSizesMend(reader, at, local, stored, nextHeader);
-        // Where only the CRC or the unpacked size differ, either header may
-        // be the damaged one, and the archive is read by its directory: the
-        // record stands. A packed size is taken where the data ends as the
-        // local header says.
-        if (own.isEmpty() || own.mid(4, 4) == stored.mid(4, 4))
-            continue;
-        mends.append(qMakePair(where, own));
-        mended.insert(i);
     }
     return mends;
 }

@@ -26,8 +26,7 @@ quint64 ConfirmedReach(CZipWindowReader& reader, const CZipEntrySpan& entry)
     if (!reader.LocalHeader(qint64(entry.offset)))
         return entry.offset + ZipLocal::kHeaderSize;
     if (!entry.name.isEmpty()) {
-        const QByteArray name = reader.LocalName(qint64(entry.offset));
-        if (name != entry.name && name + '/' != entry.name)
+        if (!ZipCopies::SameName(entry.name, reader.LocalName(qint64(entry.offset))))
             return entry.offset;
     }
     const char* header = reader.LocalHeader(qint64(entry.offset));
@@ -85,8 +84,7 @@ CZipOverlaps FindZipOverlaps(QIODevice& device, const QVector<CZipEntrySpan>& en
                 reader.LocalName(qint64(offset), CZipWindowReader::AheadTo(qint64(offset), nextOffset));
             bool named = false;
             for (int k = run; k < next && !named; ++k) {
-                const QByteArray& central = entries.at(byOffset.at(k).second).name;
-                if (central == local || central == local + '/') {
+                if (ZipCopies::SameName(entries.at(byOffset.at(k).second).name, local)) {
                     owner = byOffset.at(k).second;
                     named = true;
                 }

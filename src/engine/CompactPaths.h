@@ -8,7 +8,10 @@
 // the very text appended.
 //
 // CCompactPathSet is a set of such paths, for the files an extraction wrote:
-// the question whether a path is in it costs no copy of the path.
+// the question whether a path is in it costs no copy of the path. Given the
+// extraction's list of reported paths (ShareWith), a path it inserts while
+// that list ends with it (each file is reported before it is written) is
+// kept as its place in the list, not copied.
 //
 // Contract: no locks; one thread at a time. The base is set while nothing
 // is kept. Nothing throws apart from running out of memory.
@@ -27,6 +30,9 @@ public:
     // not); an empty one keeps every path whole. Only while empty().
     void SetBase(const QString& base);
     bool HasBase() const { return !m_prefix.isEmpty(); }
+    // The base with one "/" at its end; empty: none. SetBase takes it back
+    // as it is.
+    const QString& Prefix() const { return m_prefix; }
 
     // Keeps `path` at position size().
     void Append(const QString& path);
@@ -62,10 +68,15 @@ private:
 class CCompactPathSet
 {
 public:
-    // As CCompactPaths::SetBase: only while nothing was ever inserted.
-    void SetBase(const QString& base) { m_paths.SetBase(base); }
+    // As CCompactPaths::SetBase: only while nothing was ever inserted. A set
+    // that shares a list keeps the list's base.
+    void SetBase(const QString& base);
     bool HasBase() const { return m_paths.HasBase(); }
-    bool everInserted() const { return !m_paths.isEmpty(); }
+    bool everInserted() const { return !m_entries.isEmpty(); }
+    // Looks for the paths it keeps in `list` first, and takes its base.
+    // Only while nothing was ever inserted. `list` must outlive the set and
+    // may only grow while the set lives (never be cleared).
+    void ShareWith(const CCompactPaths* list);
 
     void insert(const QString& path);
     bool contains(const QString& path) const;
@@ -74,9 +85,11 @@ public:
     // Calls `each` with every path in the set, in the order first inserted.
     template <typename Each> void ForEach(Each each) const
     {
-        for (int i = 0; i < m_paths.size(); ++i) {
-            if (!m_removed[size_t(i)])
-                each(m_paths.At(i));
+        for (int i = 0; i < m_entries.size(); ++i) {
+            if (!m_removed[size_t(i)]) {
+                const int at = m_entries.at(i);
+                each(at >= 0 ? m_paths.At(at) : m_list->At(~at));
+            }
         }
     }
 
@@ -86,11 +99,21 @@ private:
     int SlotOf(const CCompactPaths::SKept& kept) const;
     static uint HashOf(const CCompactPaths::SKept& kept);
     void Grow();
+    CCompactPaths::SKept KeptAt(int entry) const;
+    // The position in the shared list of the path kept as `kept`, where it
+    // is the list's last; -1 otherwise.
+    int Listed(const CCompactPaths::SKept& kept) const;
 
+    // The paths the shared list does not hold; with the list's base where
+    // it shares one.
     CCompactPaths m_paths;
-    // Positions in m_paths by hash, open addressing; -1: an empty slot.
-    // A path removed keeps its place (flagged in m_removed) and is taken
-    // again when inserted again.
+    const CCompactPaths* m_list = nullptr;
+    // Each path, in the order first inserted: its position in m_paths, or
+    // the complement (~) of its position in *m_list.
+    QVector<int> m_entries;
+    // Entries by hash, open addressing; -1: an empty slot. A path removed
+    // keeps its entry (flagged in m_removed) and is taken again when
+    // inserted again.
     QVector<int> m_slots;
     std::vector<bool> m_removed;
 };

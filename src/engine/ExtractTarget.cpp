@@ -58,10 +58,11 @@ bool IsInside(const QString& folder, const QString& path)
 
 } // namespace
 
-CExtractTargetScope::CExtractTargetScope()
+CExtractTargetScope::CExtractTargetScope(const CCompactPaths* reported)
     : m_outer(t_scope)
 {
     t_scope = this;
+    m_writtenFiles.ShareWith(reported);
 }
 
 CExtractTargetScope::~CExtractTargetScope()

@@ -99,7 +99,11 @@ bool NamesDestinationItself(const QString& inArchivePath);
 class CExtractTargetScope
 {
 public:
-    CExtractTargetScope();
+    // `reported`: the extraction's list of the paths it reports, where each
+    // file is reported before it is written; the set of written files then
+    // keeps a path that list holds as its place there. It must outlive the
+    // scope and only grow while the scope lives.
+    explicit CExtractTargetScope(const CCompactPaths* reported = nullptr);
     ~CExtractTargetScope();
     CExtractTargetScope(const CExtractTargetScope&) = delete;
     CExtractTargetScope& operator=(const CExtractTargetScope&) = delete;

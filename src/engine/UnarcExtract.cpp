@@ -168,8 +168,10 @@ int IUnarc::ExtractWithPasswordLoop(const QString& destination, const std::funct
         m_FolderModes.Clear();
         {
             // The folders an attempt checks on its way are checked once per
-            // attempt; the clean-up below may remove them.
-            CExtractTargetScope scope;
+            // attempt; the clean-up below may remove them. The files it
+            // writes are known by the paths it reports, a list that only
+            // grows until the attempt ends.
+            CExtractTargetScope scope(&m_ExtractedItems);
             try {
                 rc = attempt();
             } catch (...) {

@@ -4,21 +4,46 @@
 
 #include <zlib.h>
 
-quint32 ComputeFileCrc32(const QString& path)
+namespace {
+
+// Sums the file from its start; false when it cannot be opened. `whole`
+// tells whether the sum reached the file's end (no read failed).
+bool SumFile(const QString& path, quint32& crc, qint64& size, bool& whole)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return 0xFFFFFFFFu;
+        return false;
 
-    uLong crc = crc32(0L, Z_NULL, 0);
+    uLong sum = crc32(0L, Z_NULL, 0);
+    size = 0;
     QByteArray buffer;
     buffer.resize(1048576);
     for (;;) {
         const qint64 got = file.read(buffer.data(), buffer.size());
-        if (got <= 0)
+        if (got <= 0) {
+            whole = got == 0;
             break;
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.constData()), uInt(got));
+        }
+        sum = crc32(sum, reinterpret_cast<const Bytef*>(buffer.constData()), uInt(got));
+        size += got;
     }
     file.close();
-    return quint32(crc);
+    crc = quint32(sum);
+    return true;
+}
+
+} // namespace
+
+quint32 ComputeFileCrc32(const QString& path)
+{
+    quint32 crc = 0;
+    qint64 size = 0;
+    bool whole = false;
+    return SumFile(path, crc, size, whole) ? crc : 0xFFFFFFFFu;
+}
+
+bool ComputeFileCrc32AndSize(const QString& path, quint32& crc, qint64& size)
+{
+    bool whole = false;
+    return SumFile(path, crc, size, whole) && whole;
 }

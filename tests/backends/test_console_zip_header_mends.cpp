@@ -82,7 +82,9 @@ void ZeroBehindOtherBytes(QByteArray& b, const char* signature, int at, int leng
     b.prepend(QByteArray("#!/bin/sh\nexit 1\n") + QByteArray(1000, '\n'));
 }
 
-enum class Form { Stored, Deflated, Descriptors, Zip64, Encrypted, Aes };
+// Zip64Descriptors: a Zip64 field in every local header, so descriptors of
+// 64-bit sizes, as a writer streaming to a pipe writes them when told to.
+enum class Form { Stored, Deflated, Bzip2, Descriptors, Zip64, Encrypted, Aes, Zip64Descriptors };
 
 const char kPassword[] = "mend";
 
@@ -97,6 +99,9 @@ const MendCase kCases[] = {
     {"central record flags", Form::Stored, [](QByteArray& b) { Flip(b, Central(b, 1) + 8); }},
     {"central record method", Form::Deflated, [](QByteArray& b) { Flip(b, Central(b, 1) + 10); }},
     {"central record CRC beside a descriptor", Form::Descriptors, [](QByteArray& b) { Flip(b, Central(b, 1) + 16); }},
+    // Data of a method not decoded while opening confirms neither copy: it
+    // is checked against its own local header's CRC as it is read.
+    {"central record CRC of a bzip2 entry", Form::Bzip2, [](QByteArray& b) { Flip(b, Central(b, 1) + 16); }},
     {"central record packed size beside a descriptor", Form::Descriptors,
      [](QByteArray& b) { Flip(b, Central(b, 2) + 21); }},
     {"the directory's first signature", Form::Descriptors, [](QByteArray& b) { Flip(b, Central(b, 0) + 1); }},
@@ -267,16 +272,20 @@ protected:
     QByteArray Make(Form form)
     {
         const QString options = form == Form::Stored      ? "-0 "
+                                : form == Form::Bzip2     ? "-Z bzip2 "
                                 : form == Form::Zip64     ? "-fz "
                                 : form == Form::Encrypted ? QString("-P ") + kPassword + " "
                                                           : QString();
         // An early hour: a damaged hour byte then reads as no hour of a day.
         QString command = "touch -d '2021-03-04 05:06:08' " + kFiles.join(' ') + " && zip -q " + options
                           + "../made.zip " + kFiles.join(' ');
-        if (form == Form::Descriptors)
-            command = "zip -q - " + kFiles.join(' ') + " | cat > ../made.zip";
+        if (form == Form::Descriptors || form == Form::Zip64Descriptors)
+            command = QString("zip -q ") + (form == Form::Zip64Descriptors ? "-fz " : "") + "- " + kFiles.join(' ')
+                      + " | cat > ../made.zip";
         if (form == Form::Aes)
             command = "7z a -bd -bso0 -tzip -mem=AES256 -p" + QString(kPassword) + " ../made.zip " + kFiles.join(' ');
+        // A fresh archive: zip would otherwise update the one made before.
+        QFile::remove(m_Tmp.path() + "/made.zip");
         QProcess p;
         p.setWorkingDirectory(m_Tmp.path() + "/src");
         p.start("sh", {"-c", command});
@@ -437,8 +446,8 @@ TEST_F(ZipHeaderMends, ACutArchiveWithDescriptorsKeepsTheEntriesBeforeTheCut)
 {
     // An encrypted entry cut at its descriptor is read to the end of the
     // file with the password.
-    for (Form form : {Form::Descriptors, Form::Encrypted}) {
-        SCOPED_TRACE(form == Form::Encrypted ? "encrypted" : "plain");
+    for (Form form : {Form::Descriptors, Form::Zip64Descriptors, Form::Encrypted}) {
+        SCOPED_TRACE(form == Form::Encrypted ? "encrypted" : form == Form::Zip64Descriptors ? "64-bit descriptors" : "plain");
         const QString password = form == Form::Encrypted ? kPassword : QString();
         const QByteArray whole = Make(form);
         const int directory = Central(whole, 0);
@@ -477,31 +486,42 @@ TEST_F(ZipHeaderMends, ACutArchiveWithDescriptorsKeepsTheEntriesBeforeTheCut)
 // A sound entry whose local header holds a Zip64 block writes its
 // descriptor's sizes in 8 bytes each (the form a writer streaming from a
 // pipe uses): read in the narrow form, its unpacked size would be the high
-// half of the packed one, and a sound archive would read as damaged.
+// half of the packed one, and a sound archive would read as damaged. Cut
+// at its directory, the entries are found again by their local headers and
+// descriptors (of stored data, those with their signature), and every one
+// is written whole, the archive damaged.
 TEST_F(ZipHeaderMends, ADescriptorWithWideSizesConfirmsItsEntry)
 {
-    for (const bool signature : {true, false}) {
-        SCOPED_TRACE(signature ? "with its signature" : "without its signature");
+    const struct
+    {
+        bool signature;
+        bool cut;
+    } cases[] = {{true, false}, {false, false}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.signature ? "with its signature" : "without its signature")
+                     + (c.cut ? ", cut at the directory" : ""));
         QList<CZipFixtureEntry> entries;
         for (int i = 0; i < kFiles.size(); ++i) {
             CZipFixtureEntry e = CZipFixtureWriter::Entry(kFiles.at(i).toUtf8(), Content(i));
             e.descriptor = true;
-            e.descriptorSignature = signature;
+            e.descriptorSignature = c.signature;
             e.wideDescriptor = i != 1;
             entries.append(e);
         }
-        const QString path = m_Tmp.path() + (signature ? "/signed.zip" : "/unsigned.zip");
-        ASSERT_TRUE(CZipFixtureWriter::Write(path, entries));
+        const QString name = QString(c.signature ? "signed" : "unsigned") + (c.cut ? "-cut" : "");
+        const QString path = m_Tmp.path() + "/" + name + ".zip";
+        const QByteArray whole = CZipFixtureWriter::Build(entries);
+        TestFiles::Write(path, c.cut ? whole.left(Central(whole, 0)) : whole);
         for (IUnarcPtr reader : {IUnarcPtr(), IUnarcPtr(new CUnarcZIP)}) {
             SCOPED_TRACE(reader ? "the ZIP reader" : "the reader picked");
-            const Outcome o = Run(path, reader, m_Tmp.path() + "/out-" + QString::number(signature) + (reader ? "-zip" : ""));
+            const Outcome o = Run(path, reader, m_Tmp.path() + "/out-" + name + (reader ? "-zip" : ""));
             ASSERT_EQ(0, o.open);
             for (int i = 0; i < kFiles.size(); ++i)
                 EXPECT_EQ(o.tree.value(kFiles.at(i)), Content(i)) << qPrintable(kFiles.at(i));
             EXPECT_EQ(QStringList(), o.opened);
             EXPECT_EQ(QStringList(), o.named);
-            EXPECT_EQ(0, o.extraction);
-            EXPECT_FALSE(o.testFailed);
+            EXPECT_EQ(c.cut, o.extraction != 0);
+            EXPECT_EQ(c.cut, o.testFailed);
         }
     }
 }

@@ -101,6 +101,12 @@ const Case kCases[] = {
      [](QByteArray& b) { Flip(b, Nth(b, "PK\x01\x02", 1) + 16); }, Reader::Picked, "two.txt (damaged headers)"},
     {"zip central record CRC, ZIP reader", "crc.zip", "zip -q -0 crc.zip one.txt two.txt three.txt",
      [](QByteArray& b) { Flip(b, Nth(b, "PK\x01\x02", 1) + 16); }, Reader::Zip, "two.txt (damaged headers)"},
+    // A folder's local header whose name lost its closing slash (its name
+    // length one short): the two copies give two names, and the folder is
+    // named with its local one as a file would be.
+    {"zip folder's local name length, ZIP reader", "folder.zip",
+     "mkdir -p d && zip -q -0 folder.zip d one.txt two.txt three.txt",
+     [](QByteArray& b) { b[Nth(b, "PK\x03\x04", 0) + 26] = 1; }, Reader::Zip, "d (its local header names it \"d\")"},
     // A Zip64 record whose local header offset leads past the end: the
     // plug-in finds the headers damaged and the ZIP reader reads the
     // archive, where the entry has no local header.

@@ -190,28 +190,49 @@ TEST_F(ZipTools, Zip64FieldThatIsMissingGivesMinusTwo)
     EXPECT_EQ(-2, ZipFindFile(info, dir, "a.txt"));
 }
 
-TEST_F(ZipTools, LocalEntrySizeCountsBothDataDescriptorForms)
+// Each entry's local bytes: header, name, extra field (a local Zip64 block
+// of 20 bytes where the descriptor's sizes are 64-bit), data, descriptor.
+TEST_F(ZipTools, LocalEntrySizeCountsEveryDataDescriptorForm)
 {
-    CZipFixtureEntry withSignature = CZipFixtureWriter::Entry("sig.txt", "0123456789");
-    withSignature.descriptor = true;
-    CZipFixtureEntry without = CZipFixtureWriter::Entry("nosig.txt", "abc");
-    without.descriptor = true;
-    without.descriptorSignature = false;
+    const struct
+    {
+        const char* name;
+        const char* data;
+        bool descriptor;
+        bool signature;
+        bool wide;
+        quint64 size;
+    } cases[] = {
+        {"sig.txt", "0123456789", true, true, false, 30 + 7 + 10 + 16},
+        {"nosig.txt", "abc", true, false, false, 30 + 9 + 3 + 12},
+        {"wide.txt", "wide sizes", true, true, true, 30 + 8 + 20 + 10 + 24},
+        {"widenosig.txt", "wide", true, false, true, 30 + 13 + 20 + 4 + 20},
+        {"plain.txt", "p", false, false, false, 30 + 9 + 1},
+    };
+    QList<CZipFixtureEntry> entries;
+    for (const auto& c : cases) {
+        CZipFixtureEntry e = CZipFixtureWriter::Entry(c.name, c.data);
+        e.descriptor = c.descriptor;
+        e.descriptorSignature = c.signature;
+        e.wideDescriptor = c.wide;
+        entries.append(e);
+    }
     QBuffer buffer;
-    buffer.setData(CZipFixtureWriter::Build({withSignature, without, CZipFixtureWriter::Entry("plain.txt", "p")}));
+    buffer.setData(CZipFixtureWriter::Build(entries));
     ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
     CZipCentralDir dir;
     ASSERT_EQ(0, dir.Load(buffer));
-    ASSERT_EQ(3, dir.Records().size());
-    CMyFileHdr hdr[3];
-    for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(0, LoadMyHdr(hdr[i], &buffer, dir.Record(i), dir.End(), true));
-    EXPECT_EQ(30u + 7 + 10 + 16, hdr[0].localEntrySize);
-    EXPECT_EQ(30u + 9 + 3 + 12, hdr[1].localEntrySize);
-    EXPECT_EQ(30u + 9 + 1, hdr[2].localEntrySize);
-    // The entries follow one another exactly.
-    EXPECT_EQ(hdr[0].localEntrySize, hdr[1].localHeaderOffset);
-    EXPECT_EQ(hdr[1].localHeaderOffset + hdr[1].localEntrySize, hdr[2].localHeaderOffset);
+    ASSERT_EQ(entries.size(), dir.Records().size());
+    quint64 next = 0;
+    for (int i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        CMyFileHdr hdr;
+        ASSERT_EQ(0, LoadMyHdr(hdr, &buffer, dir.Record(i), dir.End(), true));
+        EXPECT_EQ(cases[i].size, hdr.localEntrySize);
+        // The entries follow one another exactly.
+        EXPECT_EQ(next, hdr.localHeaderOffset);
+        next = hdr.localHeaderOffset + hdr.localEntrySize;
+    }
 }
 
 TEST_F(ZipTools, AesVerifierOfEveryStrengthFromAnotherTool)

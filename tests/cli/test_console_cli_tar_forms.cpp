@@ -263,48 +263,73 @@ TEST_F(ConsoleCli, AStreamFollowedByBytesOfNoPartIsWrittenAndTheBytesNamed)
 // A gzip member's trailer states the CRC-32 and size of its data. Where the
 // decoder fails at the stream's very end after giving data that both check,
 // the data is whole: it is written and named with the failure (the run does
-// not end as done). Where the data does not check, nothing is written.
+// not end as done). Where the data does not check, nothing is written. The
+// data is checked where it was written: kept for the writer (a small file),
+// in the new file (one larger than what is kept), or in the file that is to
+// replace an existing one.
 TEST_F(ConsoleCli, AGzipStreamDamagedOnlyAfterItsDataIsWrittenWhereTheTrailerChecksIt)
 {
-    Write(Path("in/list.txt"), QByteArray("line of the list\n").repeated(3000));
-    ASSERT_TRUE(Tool(Path("in"), "tar", {"-cf", "../t.tar", "list.txt"}));
-    // The deflate stream ends in an empty block that closes the data and an
-    // empty final block (03 00) just before the 8 bytes of the trailer.
-    ASSERT_TRUE(TarFormsPython(m_dir, "import zlib, struct\n"
-                                      "d = open('t.tar', 'rb').read()\n"
-                                      "c = zlib.compressobj(9, zlib.DEFLATED, -15)\n"
-                                      "z = c.compress(d) + c.flush(zlib.Z_SYNC_FLUSH) + c.flush(zlib.Z_FINISH)\n"
-                                      "assert z.endswith(b'\\x00\\x00\\xff\\xff\\x03\\x00')\n"
-                                      "open('t.tar.gz', 'wb').write(b'\\x1f\\x8b\\x08' + bytes(6) + b'\\x03' + z\n"
-                                      "    + struct.pack('<II', zlib.crc32(d), len(d)))\n"));
-    const QByteArray gz = Read(Path("t.tar.gz"));
-    ASSERT_GT(gz.size(), 100);
     const struct
     {
-        const char* what;
-        int at;      // the byte flipped
-        char mask;   // its bits flipped
-        bool written;
-    } rows[] = {
-        // The last block no longer says it is the last: the decoder reads
-        // the trailer as a further block and fails, after all of the data.
-        {"final flag cleared", gz.size() - 10, 0x01, true},
-        // Bits of the data: what it decodes to does not check.
-        {"data changed", gz.size() / 2, 0x10, false},
+        const char* where;
+        int lines;     // of the tar's one file
+        bool replacing;
+    } places[] = {
+        {"kept for the writer", 3000, false},
+        {"written through to the file", 90000, false},
+        {"replacing a file", 3000, true},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        QByteArray damaged = gz;
-        damaged[row.at] = char(damaged.at(row.at) ^ row.mask);
-        Write(Path("d.tar.gz"), damaged);
-        QDir(Path("out")).removeRecursively();
-        const Result x = Zq(m_dir, {"x", "-f", "d.tar.gz", "out"});
-        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
-        EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
-        EXPECT_TRUE(x.out.contains(QString("\n\"d.tar\": %1 (").arg(kDamaged))) << qPrintable(x.out);
-        EXPECT_EQ(QFileInfo::exists(Path("out/d.tar")), row.written) << qPrintable(x.out);
-        if (row.written) {
-            EXPECT_EQ(Read(Path("out/d.tar")), Read(Path("t.tar")));
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        QDir(Path("in")).removeRecursively();
+        Write(Path("in/list.txt"), QByteArray("line of the list\n").repeated(place.lines));
+        QFile::remove(Path("t.tar"));
+        ASSERT_TRUE(Tool(Path("in"), "tar", {"-cf", "../t.tar", "list.txt"}));
+        // The deflate stream ends in an empty block that closes the data and
+        // an empty final block (03 00) just before the 8 bytes of the trailer.
+        ASSERT_TRUE(TarFormsPython(m_dir, "import zlib, struct\n"
+                                          "d = open('t.tar', 'rb').read()\n"
+                                          "c = zlib.compressobj(9, zlib.DEFLATED, -15)\n"
+                                          "z = c.compress(d) + c.flush(zlib.Z_SYNC_FLUSH) + c.flush(zlib.Z_FINISH)\n"
+                                          "assert z.endswith(b'\\x00\\x00\\xff\\xff\\x03\\x00')\n"
+                                          "open('t.tar.gz', 'wb').write(b'\\x1f\\x8b\\x08' + bytes(6) + b'\\x03' + z\n"
+                                          "    + struct.pack('<II', zlib.crc32(d), len(d)))\n"));
+        const QByteArray gz = Read(Path("t.tar.gz"));
+        ASSERT_GT(gz.size(), 100);
+        const struct
+        {
+            const char* what;
+            int at;      // the byte flipped
+            char mask;   // its bits flipped
+            bool written;
+        } rows[] = {
+            // The last block no longer says it is the last: the decoder reads
+            // the trailer as a further block and fails, after all of the data.
+            {"final flag cleared", gz.size() - 10, 0x01, true},
+            // Bits of the data: what it decodes to does not check.
+            {"data changed", gz.size() / 2, 0x10, false},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.what);
+            QByteArray damaged = gz;
+            damaged[row.at] = char(damaged.at(row.at) ^ row.mask);
+            Write(Path("d.tar.gz"), damaged);
+            QDir(Path("out")).removeRecursively();
+            if (place.replacing)
+                Write(Path("out/d.tar"), "the file before");
+            const Result x = Zq(m_dir, {"x", "-f", "d.tar.gz", "out"});
+            EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+            EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+            EXPECT_TRUE(x.out.contains(QString("\n\"d.tar\": %1 (").arg(kDamaged))) << qPrintable(x.out);
+            const QByteArray left = row.written ? Read(Path("t.tar"))
+                                    : place.replacing ? QByteArray("the file before")
+                                                      : QByteArray();
+            EXPECT_EQ(QFileInfo::exists(Path("out/d.tar")), !left.isEmpty()) << qPrintable(x.out);
+            if (!left.isEmpty()) {
+                EXPECT_EQ(Read(Path("out/d.tar")), left);
+            }
+            EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files | QDir::Hidden).size(), left.isEmpty() ? 0 : 1)
+                << "a temporary file left behind";
         }
     }
 }

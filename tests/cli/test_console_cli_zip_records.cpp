@@ -10,6 +10,7 @@
 // damaged record, and the run ends as damaged.
 #include "cli/CliKit.h"
 
+#include <QFile>
 #include <QtEndian>
 
 #include "support/TestFiles.h"
@@ -202,6 +203,116 @@ TEST_F(ConsoleCliZipRecords, EntriesWhoseDataIsAnothersAreWrittenOnceAndDamagedR
                 EXPECT_TRUE(l.out.contains("\"" + it.key() + "\": " + kDamaged + " " + it.value()))
                     << qPrintable(it.key() + "\n" + l.out);
             }
+    }
+}
+// Entries of a method that opening does not decode (bzip2): a central
+// record whose CRC alone is damaged is read with its local header's CRC,
+// which the data checks against as it is read, so the entry is written
+// whole and named, whether the plug-in reads the archive or leaves it to
+// the ZIP reader (here for the first record's packed size, whose high byte
+// makes a directory the plug-in does not follow).
+TEST_F(ConsoleCliZipRecords, ABzip2EntryWhoseRecordCrcAloneIsDamagedIsWrittenAndNamedByEitherReader)
+{
+    QMap<QString, QByteArray> files;
+    for (int i = 1; i <= 3; ++i) {
+        const QString name = QString("f%1.txt").arg(i);
+        QByteArray text;
+        for (int line = 0; line < 300; ++line)
+            text += "line " + QByteArray::number(line * (i + 3)) + " of " + name.toUtf8() + "\n";
+        files.insert(name, text);
+        Write(Path("bz/" + name), text);
+    }
+    ASSERT_TRUE(Tool(Path("bz"), "zip", {"-q", "-Z", "bzip2", "../bz.zip", "f1.txt", "f2.txt", "f3.txt"}));
+    const QByteArray sound = TestFiles::Read(Path("bz.zip"));
+    ASSERT_EQ(CentralRecords(sound).size(), 3);
+    const struct
+    {
+        const char* label;
+        QList<int> flipped;  // bytes of the archive
+        QStringList named;   // each "(damaged headers)"
+    } rows[] = {
+        {"the plug-in reads it", {CentralRecords(sound).at(1) + kCentralCrc}, {"f2.txt"}},
+        {"the ZIP reader reads it",
+         {CentralRecords(sound).at(1) + kCentralCrc, CentralRecords(sound).at(0) + kCentralPacked + 3},
+         {"f1.txt", "f2.txt"}},
+    };
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        QByteArray bytes = sound;
+        for (int at : row.flipped)
+            bytes[at] = char(bytes.at(at) ^ 0xff);
+        const QString archive = QString("bz%1.zip").arg(++n);
+        TestFiles::Write(Path(archive), bytes);
+        const QString out = Path(QString("bzout%1").arg(n));
+        const Result x = Zq(m_dir, {"x", "-f", archive, out});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_EQ(Tree(out), files) << qPrintable(x.out);
+        for (const QString& entry : row.named)
+            EXPECT_TRUE(x.out.contains("\"" + entry + "\": " + kDamaged + " (damaged headers)"))
+                << qPrintable(entry + "\n" + x.out);
+        EXPECT_EQ(x.out.count("\": "), row.named.size()) << qPrintable(x.out);
+    }
+}
+
+// Archives of the fuzz corpora, damaged in several headers at once, whose
+// readings are to stay: an intact stored entry whose local CRC (and time)
+// alone are damaged, while the next record leads where no header lies, is
+// written; sizes are listed from the records, not from local headers that
+// are no entry's own or give sizes the data cannot hold; an entry whose
+// local header gives another name is named with it.
+TEST_F(ConsoleCliZipRecords, CorpusArchivesDamagedInSeveralHeadersKeepTheirReading)
+{
+    const QString folded = QString::fromUtf8("\xc2\xbb\xc3\xa1\xc2\xbb\xc2\xac\xc3\xa1/\xce\xa3\xc3\xa1\xe2\x8c\x90\xc2\xbd.txt");
+    const QString intact = QString::fromUtf8("\xc3\x85\xce\xb1\xc2\xbf\xc3\xb3\xc3\x91\xce\x93.txt");
+    const QString cafe = QString::fromUtf8("caf\xce\x98.txt");
+    const QString ownName = " (its local header names it \"";
+    const struct
+    {
+        const char* file;  // under the corpora's folder
+        const char* command;
+        QMap<QString, QString> sizes;  // entry -> size listed
+        QStringList lines;             // lines the output holds
+        QMap<QString, int> written;    // x: entry -> its size written (all that is written)
+    } rows[] = {
+        {"backends_fuzz_sevenzip_open/9a0a4578e85a758b319ab79f0736981c081330f4", "x", {},
+         {"\"" + folded + "\": " + kDamaged + " (damaged headers)"}, {{intact, 10}}},
+        {"backends_fuzz_sevenzip_open/be51aed0df1183587547efcb680a335eb96ae328", "x", {},
+         {"\"" + folded + "\": " + kDamaged + " (damaged headers)"}, {{intact, 10}}},
+        {"backends_fuzz_zip_entry/c0980174d16f956fe188f1767abc81ad16b7023e", "l",
+         {{"a.txt", "100 bytes"}, {"sub/b.bin", "2.93 KB"}}, {}, {}},
+        {"backends_fuzz_zip_entry/fbec1b07161570aea149258e9a10d26014623ec0", "l", {{cafe, "266 bytes"}}, {}, {}},
+        {"backends_fuzz_zip_entry/25335b3b9d8b321e0b786eba4bfed52a31c22c82", "l", {},
+         {"\"" + cafe + "\": " + kDamaged + ownName}, {}},
+        {"backends_fuzz_zip_entry/a76d47d20e5cdc3856e72030d432cc92e2596eb2", "l", {},
+         {"\"" + cafe + "\": " + kDamaged + ownName}, {}},
+        {"backends_fuzz_zip_central_dir/e3df5fa61f571fe0fd68e3081cedb86dad69e926", "l", {{"a.txt", "100 bytes"}},
+         {"\"a.txt\": " + kDamaged + ownName}, {}},
+    };
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        const QString archive = QString("corpus%1.zip").arg(++n);
+        ASSERT_TRUE(QFile::copy(QString(ZQ_TEST_DATA_DIR) + "/fuzz/" + row.file, Path(archive)));
+        const QString out = Path(QString("corpusout%1").arg(n));
+        const Result r = Zq(m_dir, QString(row.command) == "x" ? QStringList{"x", "-f", archive, out}
+                                                               : QStringList{"l", archive});
+        EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+        for (const QString& line : row.lines)
+            EXPECT_TRUE(r.out.contains(line)) << qPrintable(line + "\n" + r.out);
+        QMap<QString, QString> listed;
+        for (const QString& line : r.out.split('\n'))
+            if (row.sizes.contains(line.section('|', 0, 0).trimmed()))
+                listed.insert(line.section('|', 0, 0).trimmed(), line.section('|', 1, 1).trimmed());
+        EXPECT_EQ(listed, row.sizes) << qPrintable(r.out);
+        if (QString(row.command) == "x") {
+            QMap<QString, int> written;
+            const QMap<QString, QByteArray> tree = FilesBelow(out);
+            for (auto it = tree.constBegin(); it != tree.constEnd(); ++it)
+                written.insert(it.key(), it.value().size());
+            EXPECT_EQ(written, row.written) << qPrintable(r.out);
+            EXPECT_EQ(r.out.count("\": "), row.lines.size()) << qPrintable(r.out);
+        }
     }
 }
 } // namespace zip_records

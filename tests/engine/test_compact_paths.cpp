@@ -51,33 +51,46 @@ TEST(CompactPaths, TheSetAnswersAsASetOfWholePathsDoes)
 {
     // Inserted, removed and inserted again, over enough paths to grow the
     // table many times; every path asked about, in the set or not, gets
-    // the answer a plain set of the whole texts gives.
-    for (const QString& base : {QStringLiteral("/dest"), QStringLiteral("/"), QString()}) {
-        SCOPED_TRACE(base.toStdString());
-        CCompactPathSet set;
-        set.SetBase(base);
-        QSet<QString> plain;
-        QStringList asked = MixedPaths(QStringLiteral("/dest"));
-        for (int i = 0; i < 5000; ++i)
-            asked << QStringLiteral("/dest/p%1/f%2.txt").arg(i % 10).arg(i);
-        for (int i = 0; i < asked.size(); i += 2) {
-            set.insert(asked.at(i));
-            plain.insert(asked.at(i));
+    // the answer a plain set of the whole texts gives. A set that shares
+    // the list of reported paths answers alike, whether a path was reported
+    // just before it is inserted, earlier, or never.
+    for (const bool shared : {false, true}) {
+        for (const QString& base : {QStringLiteral("/dest"), QStringLiteral("/"), QString()}) {
+            SCOPED_TRACE(base.toStdString() + (shared ? " shared" : ""));
+            CCompactPaths reported;
+            reported.SetBase(base);
+            CCompactPathSet set;
+            if (shared)
+                set.ShareWith(&reported);
+            else
+                set.SetBase(base);
+            QSet<QString> plain;
+            QStringList asked = MixedPaths(QStringLiteral("/dest"));
+            for (int i = 0; i < 5000; ++i)
+                asked << QStringLiteral("/dest/p%1/f%2.txt").arg(i % 10).arg(i);
+            for (int i = 0; i < asked.size(); i += 2) {
+                if (i % 8 != 0)
+                    reported.Append(asked.at(i));
+                if (i % 16 == 6)
+                    reported.Append(asked.at(i + 1)); // another path reported after it
+                set.insert(asked.at(i));
+                plain.insert(asked.at(i));
+            }
+            for (int i = 0; i < asked.size(); i += 6) {
+                set.remove(asked.at(i));
+                plain.remove(asked.at(i));
+            }
+            for (int i = 0; i < asked.size(); i += 12) {
+                set.insert(asked.at(i));
+                plain.insert(asked.at(i));
+            }
+            set.insert(asked.at(2)); // once more: still one path
+            for (const QString& path : asked)
+                EXPECT_EQ(plain.contains(path), set.contains(path)) << path.toStdString();
+            QStringList each;
+            set.ForEach([&each](const QString& path) { each << path; });
+            EXPECT_EQ(plain, QSet<QString>(each.cbegin(), each.cend()));
+            EXPECT_EQ(plain.size(), each.size());
         }
-        for (int i = 0; i < asked.size(); i += 6) {
-            set.remove(asked.at(i));
-            plain.remove(asked.at(i));
-        }
-        for (int i = 0; i < asked.size(); i += 12) {
-            set.insert(asked.at(i));
-            plain.insert(asked.at(i));
-        }
-        set.insert(asked.at(2)); // once more: still one path
-        for (const QString& path : asked)
-            EXPECT_EQ(plain.contains(path), set.contains(path)) << path.toStdString();
-        QStringList each;
-        set.ForEach([&each](const QString& path) { each << path; });
-        EXPECT_EQ(plain, QSet<QString>(each.cbegin(), each.cend()));
-        EXPECT_EQ(plain.size(), each.size());
     }
 }

@@ -119,6 +119,31 @@ TEST_F(FileSystemTools, Crc32OfKnownContents)
     halves[2 * 1048576 + 3] = 'x';
     ASSERT_TRUE(WriteFile(P("big2"), halves));
     EXPECT_NE(ComputeFileCrc32(P("big")), ComputeFileCrc32(P("big2")));
+
+    // With the size: the same sums, the bytes read, and no answer for a file
+    // that cannot be read.
+    const struct
+    {
+        const char* name;
+        quint32 crc;
+        qint64 size;
+    } sized[] = {
+        {"check", 0xCBF43926u, 9},
+        {"empty", 0u, 0},
+        {"big", ComputeFileCrc32(P("big")), big.size()},
+    };
+    for (const auto& c : sized) {
+        SCOPED_TRACE(c.name);
+        quint32 crc = 1;
+        qint64 size = -1;
+        EXPECT_TRUE(ComputeFileCrc32AndSize(P(c.name), crc, size));
+        EXPECT_EQ(crc, c.crc);
+        EXPECT_EQ(size, c.size);
+    }
+    quint32 crc = 0;
+    qint64 size = 0;
+    EXPECT_FALSE(ComputeFileCrc32AndSize(P("missing"), crc, size));
+    EXPECT_FALSE(ComputeFileCrc32AndSize(m_dir.path(), crc, size)) << "a folder reads nothing";
 }
 
 TEST_F(FileSystemTools, FreeSpaceUsesFragmentSizeTimesAvailableBlocks)

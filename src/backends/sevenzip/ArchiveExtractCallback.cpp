@@ -1,7 +1,7 @@
 #include "backends/sevenzip/ArchiveExtractCallback.h"
 
 #include "backends/sevenzip/ZisofsOutStream.h"
-#include "backends/DeflateBound.h"
+#include "backends/zip/ZipLayout.h"
 #include "backends/sevenzip/OutFileStream.h"
 #include "backends/sevenzip/ZisofsOutStream.h"
 #include "engine/DamageReport.h"
@@ -10,6 +10,7 @@
 #include "engine/ExtractedModes.h"
 #include "engine/FolderDescent.h"
 #include "engine/SkippedEntries.h"
+#include "foundation/FileCrc32.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -25,6 +26,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -188,16 +190,15 @@ qint64 CArchiveExtractCallback::MostUnpacked(std::uint32_t index) const
     CPropVariant packSize, method;
     std::uint64_t packed = 0;
     if (m_link.GetProperty(index, kpidPackSize, packSize) != S_OK || !packSize.ToUInt64(packed)
-        || packed > std::uint64_t(1) << 40 || m_link.GetProperty(index, kpidMethod, method) != S_OK)
+        || m_link.GetProperty(index, kpidMethod, method) != S_OK)
         return -1;
     // The method comes last, after an encryption's name ("ZipCrypto
-    // Deflate"). Stored data is as long as it is stored.
+    // Deflate"), by the plug-in's name for it.
     const QString name = method.ToQString().section(QLatin1Char(' '), -1).section(QLatin1Char(':'), 0, 0);
-    if (name == QLatin1String("Store"))
-        return qint64(packed);
-    if (name == QLatin1String("Deflate"))
-        return DeflateBound::MostInflated(qint64(packed));
-    return -1;
+    const int zipMethod = name == QLatin1String("Store")     ? ZipLocal::kMethodStored
+                          : name == QLatin1String("Deflate") ? ZipLocal::kMethodDeflated
+                                                             : -1;
+    return ZipLocal::MostUnpacked(zipMethod, packed);
 }
 
 bool CArchiveExtractCallback::StripPath(const QString& path, QString& rel) const
@@ -516,7 +517,7 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
                && m_madeFolders.contains(targetFolder) && !m_madeFolders.contains(target)
                && !(current && current->IsExtractedFolder(target))) {
         m_item.newFile = new COutNewFileStream(-1, kKeptForWriter, target);
-        stream = Counted(CPtr<ISequentialOutStream>(m_item.newFile.get()));
+        stream = CPtr<ISequentialOutStream>(m_item.newFile.get());
         return S_OK;
     } else {
         const int fd = CreateExtractedFile(target);
@@ -592,7 +593,7 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
 
     if (!replacing) {
         m_item.tempPath = m_item.target;
-        stream = Counted(Decoded(CPtr<ISequentialOutStream>(m_item.newFile.get())));
+        stream = Decoded(CPtr<ISequentialOutStream>(m_item.newFile.get()));
         return S_OK;
     }
     // A file that replaces another is written under a temporary name and
@@ -603,7 +604,7 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         return FailCurrent(kCannotCreate, m_item.target, systemError);
     m_item.tempPath = m_item.file->fileName();
     m_item.writeFailure = std::make_shared<int>(0);
-    stream = Counted(Decoded(CPtr<ISequentialOutStream>(new COutFileStream(m_item.file, m_item.writeFailure))));
+    stream = Decoded(CPtr<ISequentialOutStream>(new COutFileStream(m_item.file, m_item.writeFailure)));
     return S_OK;
 }
 
@@ -622,20 +623,41 @@ CPtr<ISequentialOutStream> CArchiveExtractCallback::Decoded(CPtr<ISequentialOutS
     return CPtr<ISequentialOutStream>(m_item.zisofs.get());
 }
 
-CPtr<ISequentialOutStream> CArchiveExtractCallback::Counted(CPtr<ISequentialOutStream> stream)
+bool CArchiveExtractCallback::WrittenDataSum(quint32& crc, qint64& size) const
 {
-    if (!m_gzipFile)
-        return stream;
-    m_item.counted = new CCrcOutStream(std::move(stream));
-    return CPtr<ISequentialOutStream>(m_item.counted.get());
+    // Read back only where the decoder failed: a sound extraction sums
+    // nothing of its own. The data is where the stream put it, whole: kept
+    // for the writer, or in the file it went through to as it came.
+    QString path;
+    if (m_item.newFile) {
+        if (m_item.newFile->Failure() != 0)
+            return false;
+        if (!m_item.newFile->WentThrough()) {
+            const QByteArray& kept = m_item.newFile->Kept();
+            crc = quint32(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(kept.constData()),
+                                uInt(kept.size())));
+            size = kept.size();
+            return true;
+        }
+        path = m_item.target;
+    } else if (m_item.file && m_item.writeFailure && *m_item.writeFailure == 0) {
+        if (!m_item.file->flush())
+            return false;
+        path = m_item.tempPath;
+    } else {
+        return false;
+    }
+    return ComputeFileCrc32AndSize(path, crc, size);
 }
 
 bool CArchiveExtractCallback::TrailerChecks() const
 {
     quint32 crc = 0;
     quint32 size = 0;
-    return m_item.counted && m_link.LastGzipTrailer(crc, size) && m_item.counted->Crc() == crc
-           && quint32(m_item.counted->Size()) == size;
+    quint32 writtenCrc = 0;
+    qint64 written = 0;
+    return m_gzipFile && m_link.LastGzipTrailer(crc, size) && WrittenDataSum(writtenCrc, written)
+           && writtenCrc == crc && quint32(written) == size;
 }
 
 HRESULT CArchiveExtractCallback::PrepareOperation(std::int32_t askMode)

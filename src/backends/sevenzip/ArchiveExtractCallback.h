@@ -59,7 +59,6 @@
 // TryPasswordIndex() names the item whose failure raised the doubt (the
 // item to start again from, too).
 #include "backends/sevenzip/ArchiveLink.h"
-#include "backends/sevenzip/CrcOutStream.h"
 #include "backends/sevenzip/ExtractCallback.h"
 #include "backends/sevenzip/OutMemStream.h"
 #include "backends/sevenzip/OutNewFileStream.h"
@@ -238,7 +237,6 @@ private:
         QString damagedName;           // why the archive contradicts its name; empty: it does not
         CPtr<CZisofsOutStream> zisofs; // decodes the data on its way to the file
         bool otherMethod = false;      // packed by a method not read here
-        CPtr<CCrcOutStream> counted;   // what the item's data was, for a gzip file's trailer
     };
 
     // The stream that the current item's data goes through on its way to
@@ -246,9 +244,11 @@ private:
     // (CItemOverride), a stream that keeps nothing where it is packed by a
     // method not read here, else `stream` itself.
     CPtr<ISequentialOutStream> Decoded(CPtr<ISequentialOutStream> stream);
-    // The stream a file's data is written through: in a gzip file, one that
-    // also counts it, for the trailer to check (TrailerChecks).
-    CPtr<ISequentialOutStream> Counted(CPtr<ISequentialOutStream> stream);
+    // The CRC-32 and size of the current item's data as written, read back
+    // from where it lies (kept for the writer, or the file, read in pieces);
+    // false where a write failed or the file cannot be read back. Blocks
+    // while it reads.
+    bool WrittenDataSum(quint32& crc, qint64& size) const;
     // The data written of the current item is what the gzip file's last
     // trailer (its last 8 bytes) states: its CRC-32 and its size.
     bool TrailerChecks() const;

@@ -33,6 +33,11 @@ public:
 
     // The data not yet written to the file (all of it while it fits).
     QByteArray TakeKept();
+    // Where the data given so far lies, for reading it back: all of it in
+    // Kept() until it grew past what is kept, then all of it in the file
+    // (WentThrough(); written as it came, nothing held back).
+    bool WentThrough() const { return m_through; }
+    const QByteArray& Kept() const { return m_kept; }
     // Every byte the plug-in gave, written or kept.
     qint64 Size() const { return m_size; }
     // The system's error number of the first failed write; 0: none.

@@ -88,35 +88,6 @@ bool IsSupportedEncMethod(const QString& method)
 {
     return method == kZipSupportedEncMethod || method.startsWith(kZipSupportedEncMethod + QLatin1Char(':'));
 }
-// Notes in `mends` the local header's CRC and sizes (`local`: the header
-// at `at`) for the central record of `entry` where the two disagree and the
-// local header's are whole and fit its data: the data is then checked
-// against what its own header says. False where the two copies disagree
-// and nothing mends them: the entry's headers are damaged. `password`
-// (UTF-8 bytes; may be empty) lets an encrypted entry's data witness.
-bool NoteCrcAndSizesMend(CZipWindowReader& reader, const CZipSideInfo& info, qint64 at, const QByteArray& local,
-                         int entry, qint64 nextHeader, QList<QPair<qint64, QByteArray>>& mends,
-                         const QByteArray& password)
-{
-    // Where the entry's data confirms one copy of its fields, the other is
-    // read as that one says.
-    const CZipCentralDir& dir = info.Directory();
-    bool disagree = false;
-    const QList<CZipPatch> confirmed = ZipConfirmedRecordMend(reader, at, local, dir.Record(entry), dir.End(),
-                                                              dir.RecordAt(entry), nextHeader, password, &disagree);
-    if (!confirmed.isEmpty()) {
-        mends << confirmed;
-        return true;
-    }
-    QByteArray stored;
-    const qint64 where = info.CrcAndSizesAt(entry, stored);
-    const QByteArray own =
-        where < 0 ? QByteArray() : ZipLocal::CrcAndSizesMend(reader, at, local, stored, nextHeader);
-    if (!own.isEmpty())
-        mends.append(qMakePair(where, own));
-    return !own.isEmpty() || !disagree;
-}
-
 // The file of part `disk` of a set named after its last part, "name.zip":
 // "name.z01" holds disk 0, "name.z02" disk 1, and so on.
 QString ZipPartFile(const QString& lastPart, int disk)
@@ -2623,36 +2594,35 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
             }
             int size = 0;
             const char* central = m_ZipInfo.RawNameBytes(entry, size);
-            if (central && (size != length || std::memcmp(central, name, size_t(length)) != 0))
-                names.insert(index, QByteArray(name, length));
-            if (mends && inStream) {
-                const int before = mends->size();
-                if (!NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, *mends, password) && unread)
+            const QByteArray own(name, length);
+            if (central && !ZipCopies::SameName(QByteArray::fromRawData(central, size), own))
+                names.insert(index, own);
+            // Where the two copies disagree, the record is read as the
+            // entry's data and local header say; where nothing mends them,
+            // the entry's headers are damaged.
+            const bool mend = mends && inStream;
+            bool unmended = false;
+            const QList<CZipPatch> patches = ZipRecordMend(reader, m_ZipInfo.Directory(), entry, at, local, nextHeader,
+                                                           mend && ZipStreamMendable(), CZipDisagreement::Refused,
+                                                           password, &unmended);
+            if (mend) {
+                if (unmended && unread)
                     unread->insert(header.second);
                 // A damaged name read as its local header gives it: the
                 // entry is listed by that name, and named as mended.
                 const qint64 nameAt = m_ZipInfo.Directory().RecordAt(entry) + ZipCentral::kSize;
-                for (int m = before; m < mends->size(); ++m)
-                    if (mends->at(m).first == nameAt)
+                for (const CZipPatch& patch : patches)
+                    if (patch.first == nameAt)
                         names.remove(index);
-                // A record that puts its entry on another disk of a
-                // one-file archive, while its own local header, name
-                // and all, lies where it says: the disk number is
-                // damaged, and the entry is read from this file.
-                if (ZipStreamMendable() && !names.contains(index) && m_ZipInfo.DiskStart(entry) > 0)
-                    mends->append(
-                        qMakePair(m_ZipInfo.Directory().RecordAt(entry) + ZipCentral::kDiskOffset, QByteArray(2, '\0')));
-                if (mended && mends->size() > before)
+                *mends << patches;
+                if (mended && !patches.isEmpty())
                     mended->insert(header.second);
-            } else if (unread) {
+            } else if (unread && (unmended || !patches.isEmpty())) {
                 // Where nothing is mended (an entry of a set the plug-in
                 // joined, or an archive read as mended already), a header
                 // and record that disagree fail the entry when the plug-in
                 // reads it, so it is named from the open on.
-                QList<QPair<qint64, QByteArray>> disagree;
-                if (!NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, disagree, password)
-                    || !disagree.isEmpty())
-                    unread->insert(header.second);
+                unread->insert(header.second);
             }
         }
     };

@@ -17,7 +17,6 @@
 #include <uchardet/uchardet.h>
 
 #include "foundation/FileNameBytes.h"
-#include "backends/DeflateBound.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/ZipHeaderMends.h"
 #include "backends/zip/ZipOverlaps.h"
@@ -735,6 +734,12 @@ int CUnarcZIP::ReadCurrentEntry(const CItemDescr& item, zip_uint64_t index, cons
     return rc;
 }
 
+int CUnarcZIP::NameDamagedFolder(const CItemDescr& item, zip_uint64_t index)
+{
+    // A folder has no data to read: only its headers can be damaged.
+    return ReadCurrentEntry(item, index, [] { return 0; });
+}
+
 QString CUnarcZIP::WrittenDamageReason(zip_uint64_t index) const
 {
     const CDamageReport::CEntry* found = m_Damage.FindEntry(qint64(index));
@@ -768,19 +773,13 @@ QList<CAskFileInfo> CUnarcZIP::DamagedEntries() const
 
 qint64 CUnarcZIP::MostUnpacked(zip_uint64_t index) const
 {
-    // Stored data is as long as it is stored (an encryption header only adds
-    // to that). Other methods are weighed by the whole archive.
+    // Methods not bounded here are weighed by the whole archive.
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(m_Impl.Handle(), index, 0, &st) != 0 || !(st.valid & ZIP_STAT_COMP_SIZE)
-        || !(st.valid & ZIP_STAT_COMP_METHOD) || st.comp_size > zip_uint64_t(1) << 40)
+        || !(st.valid & ZIP_STAT_COMP_METHOD))
         return -1;
-    const qint64 packed = qint64(st.comp_size);
-    if (st.comp_method == ZIP_CM_STORE)
-        return packed;
-    if (st.comp_method == ZIP_CM_DEFLATE)
-        return DeflateBound::MostInflated(packed);
-    return -1;
+    return ZipLocal::MostUnpacked(int(st.comp_method), st.comp_size);
 }
 
 int CUnarcZIP::ExtractCurrentFileOnce(const QString& target, const CItemDescr& item, zip_uint64_t index)
@@ -931,9 +930,7 @@ int CUnarcZIP::TestAllImpl()
             continue;
         CItemDescr item;
         Zfi2Idescr(item, index, name);
-        if (item.IsDir())
-            continue;
-        const int rc = TestCurrentFile(item, index);
+        const int rc = item.IsDir() ? NameDamagedFolder(item, index) : TestCurrentFile(item, index);
         if (rc == Rc::kCancelled)
             return Rc::kCancelled;
         if (rc != 0 && !AskSkip(CAskFileInfo(item), rc))
@@ -1003,7 +1000,7 @@ int CUnarcZIP::ExtractAllImpl(const QString& destination)
                 rc = Rc::kCannotCreateFolder;
             } else if (item.IsDir()) {
                 NoteFolderMode(target, quint32(item.m_Mode));
-                continue;
+                rc = NameDamagedFolder(item, index);
             }
             else
                 rc = ExtractCurrentFile(target, item, index);
@@ -1045,7 +1042,7 @@ int CUnarcZIP::ExtractOneItem(const QString& destination, int id, QString& folde
             return Rc::kCannotCreateFolder;
         NoteFolderMode(target, quint32(item.m_Mode));
         folder = target;
-        return 0;
+        return id < m_Positions.size() ? NameDamagedFolder(item, m_Positions.at(id)) : 0;
     }
 
     if (!MakeFolders(destination, destination))

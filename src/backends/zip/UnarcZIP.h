@@ -145,6 +145,9 @@ private:
     // data is another's by that one's name).
     QString EntryReason(const CDamageReport::CEntry& found) const;
     int ReadCurrentEntry(const CItemDescr& item, zip_uint64_t index, const std::function<int()>& once);
+    // A folder entry made (or one tested): named where the open found its
+    // headers damaged, as a file's would be; its result.
+    int NameDamagedFolder(const CItemDescr& item, zip_uint64_t index);
     // One try of TestCurrentFile, as ExtractCurrentFileOnce.
     int TestCurrentFileOnce(const CItemDescr& item, zip_uint64_t index);
     // The entry's next bytes into `chunk` (resized to what was read, none at

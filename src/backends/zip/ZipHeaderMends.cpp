@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include "backends/zip/ZipAesDecoder.h"
+#include "backends/zip/ZipDescriptor.h"
 #include "backends/zip/ZipLayout.h"
 #include "backends/zip/ZipWTools.h"
 #include "backends/zip/ZipWindowReader.h"
@@ -257,6 +258,21 @@ private:
     quint32 m_Keys[3] = {0x12345678u, 0x23456789u, 0x34567890u};
 };
 
+// Which field the traditional cipher's check byte (the last byte of the
+// header that starts the data) was taken from, by the entry's flags: the
+// time where a descriptor follows the data (the writer did not know the
+// CRC yet), the CRC otherwise.
+int CheckByteField(quint64 flags)
+{
+    return (flags & ZipLocal::kFlagDataDescriptor) != 0 ? ZipCopies::kTime : kCrc;
+}
+
+// The check byte that `value` of that field gives: its high byte.
+uchar CheckByteOf(int field, quint64 value)
+{
+    return uchar(value >> (field == ZipCopies::kTime ? 8 : 24));
+}
+
 // The check byte that `keys` give the traditional cipher's header of the
 // data at `dataStart` (the keys then go on with the data after it). False
 // where the header cannot be read.
@@ -294,9 +310,8 @@ bool DataConfirms(CZipWindowReader& reader, qint64 dataStart, qint64 limit, cons
             return false;
         keys.reset(new CZipCryptoKeys(password));
         uchar check = 0;
-        const bool byTime = (flags & ZipLocal::kFlagDataDescriptor) != 0;
-        if (!ZipCryptoCheckByte(reader, dataStart, *keys, check)
-            || check != uchar(byTime ? fields[2] >> 8 : fields[kCrc] >> 24))
+        const int field = CheckByteField(quint64(flags));
+        if (!ZipCryptoCheckByte(reader, dataStart, *keys, check) || check != CheckByteOf(field, fields[field]))
             return false;
         dataStart += CZipCryptoKeys::kHeaderSize;
         packed -= CZipCryptoKeys::kHeaderSize;
@@ -368,28 +383,26 @@ bool DataConfirms(CZipWindowReader& reader, qint64 dataStart, qint64 limit, cons
 bool DescriptorFields(CZipWindowReader& reader, qint64 dataStart, quint64 packed, qint64 nextHeader, bool wide,
                       quint64* fields)
 {
-    const int kWideSize = ZipLocal::kDescriptorSize + 8;
+    using namespace ZipDescriptor;
+    const qint64 after = packed <= quint64(INT64_MAX - dataStart) ? dataStart + qint64(packed) : -1;
     for (const bool wideForm : {wide, !wide}) {
-        const int size = wideForm ? kWideSize : ZipLocal::kDescriptorSize;
-        const qint64 places[] = {packed <= quint64(INT64_MAX - dataStart) ? dataStart + qint64(packed) : -1,
-                                 nextHeader - size};
-        for (qint64 place : places) {
-            if (place < dataStart)
-                continue;
-            int got = 0;
+        const int width = wideForm ? kWide : 0;
+        const int size = Size(width | kSigned);
+        CFields d;
+        qint64 place = after;
+        int got = 0;
+        bool found = place >= dataStart
+                     && LeadingBack(reader.BytesAt(place, size, got, size), got, place, dataStart, wideForm,
+                                    (1 << width) | (1 << (width | kSigned)), d);
+        if (!found && nextHeader - size >= dataStart) {
+            place = nextHeader - size;
             const char* bytes = reader.BytesAt(place, size, got, size);
-            if (got < size - 4)
-                continue;
-            const bool withSignature =
-                got == size && std::memcmp(bytes, ZipLocal::kDescriptorSignature, sizeof(ZipLocal::kDescriptorSignature)) == 0;
-            const char* values = withSignature ? bytes + 4 : bytes;
-            // Its own packed size must lead to it.
-            const quint64 ownPacked = wideForm ? Le64(values + 4) : Le32(values + 4);
-            if (ownPacked != quint64(place - dataStart))
-                continue;
-            fields[kCrc] = Le32(values);
-            fields[kPacked] = ownPacked;
-            fields[kUnpacked] = wideForm ? Le64(values + 12) : Le32(values + 8);
+            found = got == size && EndingAt(bytes, got, nextHeader, dataStart, wideForm, 1 << (width | kSigned), d);
+        }
+        if (found) {
+            fields[kCrc] = d.crc;
+            fields[kPacked] = quint64(place - dataStart);
+            fields[kUnpacked] = d.unpacked;
             return true;
         }
     }
@@ -445,11 +458,14 @@ qint64 HeaderAfter(QIODevice& file, qint64 at, const QByteArray& header, quint64
     if (!described)
         return ReadLocal(file, after, next, name) ? after : -1;
     // The descriptor, with or without its signature, of 32- or 64-bit sizes.
-    char signature[4];
-    const bool withSignature = file.seek(after) && file.read(signature, 4) == 4
-                               && std::memcmp(signature, ZipLocal::kDescriptorSignature, 4) == 0;
-    for (const int wide : {0, 8}) {
-        const qint64 place = after + ZipLocal::kDescriptorSize - (withSignature ? 0 : 4) + wide;
+    char bytes[ZipDescriptor::kLargest];
+    const qint64 got = file.seek(after) ? file.read(bytes, sizeof(bytes)) : 0;
+    const int* order = ZipDescriptor::Order(false);
+    for (int i = 0; i < 4; ++i) {
+        ZipDescriptor::CFields d;
+        if (!ZipDescriptor::Read(bytes, got, order[i], d))
+            continue;
+        const qint64 place = after + d.Size();
         if (ReadLocal(file, place, next, name))
             return place;
     }
@@ -504,7 +520,7 @@ QList<CZipPatch> SharedOffsetMends(QIODevice& file, const CZipCentralDir& dir)
         // record that points at it.
         int owner = next - run == 1 ? byOffset.at(run).second : -1;
         for (int k = run; k < next && owner < 0; ++k)
-            if (ZipRecordName(dir.Record(byOffset.at(k).second)) == name)
+            if (ZipCopies::SameName(ZipRecordName(dir.Record(byOffset.at(k).second)), name))
                 owner = byOffset.at(k).second;
         CMyFileHdr hdr;
         if (owner < 0 || LoadMyHdr(hdr, nullptr, dir.Record(owner), dir.End(), false) != 0) {
@@ -666,34 +682,45 @@ bool InflatedStream(QIODevice& file, qint64 at, quint64& packed, quint64& unpack
 
 // The end of the first descriptor (with its signature) after the data at
 // `dataStart` whose packed size leads back to that data, with the CRC and
-// sizes it gives; -1 where none does before the end of the file.
-qint64 DescriptorLeadingBack(QIODevice& file, qint64 dataStart, quint32& crc, quint64& packed, quint64& unpacked)
+// sizes it gives; -1 where none does before the end of the file. An entry
+// whose local header holds a Zip64 block (`wide`) writes 64-bit sizes in
+// it: that form is read first (read in the narrow form, it would give the
+// high half of the packed size as the unpacked one), then the narrow one.
+qint64 DescriptorLeadingBack(QIODevice& file, qint64 dataStart, bool wide, quint32& crc, quint64& packed,
+                             quint64& unpacked)
 {
     if (!file.seek(dataStart))
         return -1;
+    const int forms = wide ? ZipDescriptor::kSignedForms : ZipDescriptor::kSignedNarrow;
+    const QByteArray signature(ZipLocal::kDescriptorSignature, 4);
     qint64 from = dataStart;
     QByteArray window;
     for (;;) {
-        window += file.read(kChunk);
-        if (window.size() < ZipLocal::kDescriptorSize)
-            return -1;
+        const QByteArray piece = file.read(kChunk);
+        window += piece;
+        const bool last = piece.isEmpty() || file.atEnd();
         int p = -1;
-        while ((p = window.indexOf(QByteArray(ZipLocal::kDescriptorSignature, 4), p + 1)) >= 0
-               && p + ZipLocal::kDescriptorSize <= window.size()) {
-            if (Le32(window.constData() + p + 8) == quint32(from + p - dataStart)) {
-                crc = Le32(window.constData() + p + 4);
-                packed = Le32(window.constData() + p + 8);
-                unpacked = Le32(window.constData() + p + 12);
-                return from + p + ZipLocal::kDescriptorSize;
+        while ((p = window.indexOf(signature, p + 1)) >= 0) {
+            // A descriptor the window does not hold whole is read with the
+            // next piece.
+            if (!last && p + ZipDescriptor::kLargest > window.size())
+                break;
+            ZipDescriptor::CFields d;
+            if (ZipDescriptor::LeadingBack(window.constData() + p, window.size() - p, from + p, dataStart, wide, forms,
+                                           d)) {
+                crc = d.crc;
+                packed = quint64(from + p - dataStart);
+                unpacked = d.unpacked;
+                return from + p + d.Size();
             }
         }
-        // The last few bytes may start a descriptor that the next read
-        // completes.
-        const int keepBytes = ZipLocal::kDescriptorSize - 1;
-        from += window.size() - keepBytes;
-        window = window.right(keepBytes);
-        if (file.atEnd())
+        if (last)
             return -1;
+        const int keepBytes = ZipDescriptor::kLargest - 1;
+        if (window.size() > keepBytes) {
+            from += window.size() - keepBytes;
+            window = window.right(keepBytes);
+        }
     }
 }
 
@@ -702,6 +729,14 @@ qint64 DescriptorLeadingBack(QIODevice& file, qint64 dataStart, quint32& crc, qu
 bool DataConfirmable(const quint64* fields)
 {
     return (fields[0] & (kFlagEncrypted | kFlagStrongEncryption)) == 0;
+}
+
+// Whether data of these flags and method is checked against its CRC only
+// as a reader reads it: not encrypted, of a method not decoded here
+// (DataConfirms reads stored and deflated data).
+bool CheckedOnlyAsRead(quint64 flags, quint64 method)
+{
+    return DataConfirmable(&flags) && method != quint64(kMethodStored) && method != quint64(kMethodDeflated);
 }
 
 // Whether field k (flags, method, time or date) holds a value the format
@@ -836,13 +871,11 @@ bool AesUnpackedSize(CZipWindowReader& reader, qint64 dataStart, quint64 packed,
 QList<CZipPatch> CheckByteMend(CZipWindowReader& reader, const CCopy& central, const CCopy& own,
                                const quint64* fromLocal, qint64 dataStart, const QByteArray& password)
 {
-    const int kTimeField = 2;
     const quint64 flags = central.value[0];
     if (!Agree(central, own, 0) || (flags & kFlagEncrypted) == 0 || (flags & kFlagStrongEncryption) != 0
         || central.value[1] == quint64(kMethodAes))
         return QList<CZipPatch>();
-    const int field = (flags & ZipLocal::kFlagDataDescriptor) != 0 ? kTimeField : kCrc;
-    const int shift = field == kTimeField ? 8 : 24;
+    const int field = CheckByteField(flags);
     uchar check = 0;
     CZipCryptoKeys keys(password);
     if (password.isEmpty() || !ZipCryptoCheckByte(reader, dataStart, keys, check))
@@ -854,8 +887,8 @@ QList<CZipPatch> CheckByteMend(CZipWindowReader& reader, const CCopy& central, c
             continue;
         if (k != field)
             return QList<CZipPatch>();
-        const bool centralFits = uchar(central.value[k] >> shift) == check;
-        const bool localFits = uchar(fromLocal[k] >> shift) == check;
+        const bool centralFits = CheckByteOf(field, central.value[k]) == check;
+        const bool localFits = CheckByteOf(field, fromLocal[k]) == check;
         if (centralFits == localFits)
             return QList<CZipPatch>();
         resolved[k] = centralFits ? central.value[k] : fromLocal[k];
@@ -1035,9 +1068,9 @@ std::unique_ptr<CZipCryptoKeys> OpenedCipher(QIODevice& file, qint64 dataStart, 
     if (head.size() != CZipCryptoKeys::kHeaderSize)
         return nullptr;
     std::unique_ptr<CZipCryptoKeys> keys(new CZipCryptoKeys(password));
-    const uchar check = (flags & ZipLocal::kFlagDataDescriptor) != 0
-                            ? uchar(Le16(header + ZipLocal::kTimeOffset) >> 8)
-                            : uchar(Le32(header + ZipLocal::kCrcOffset) >> 24);
+    const int field = CheckByteField(quint64(flags));
+    const uchar check = CheckByteOf(field, field == ZipCopies::kTime ? Le16(header + ZipLocal::kTimeOffset)
+                                                                     : Le32(header + ZipLocal::kCrcOffset));
     return keys->CheckByte(head.constData()) == check ? std::move(keys) : nullptr;
 }
 
@@ -1148,13 +1181,14 @@ bool EntryEndsAt(QIODevice& file, qint64 dataStart, qint64 end, qint64 size, int
 void SizesUpTo(QIODevice& file, qint64 dataStart, qint64 next, int flags, int method, quint32& crc, quint64& packed,
                quint64& unpacked, bool& confirmed)
 {
-    char d[ZipLocal::kDescriptorSize];
+    char bytes[ZipLocal::kDescriptorSize];
     const qint64 descriptorAt = next - ZipLocal::kDescriptorSize;
-    if (descriptorAt >= dataStart && file.seek(descriptorAt) && file.read(d, sizeof(d)) == qint64(sizeof(d))
-        && std::memcmp(d, ZipLocal::kDescriptorSignature, 4) == 0 && Le32(d + 8) == quint32(descriptorAt - dataStart)) {
-        crc = Le32(d + 4);
+    ZipDescriptor::CFields d;
+    if (descriptorAt >= dataStart && file.seek(descriptorAt) && file.read(bytes, sizeof(bytes)) == qint64(sizeof(bytes))
+        && ZipDescriptor::EndingAt(bytes, sizeof(bytes), next, dataStart, false, ZipDescriptor::kSignedNarrow, d)) {
+        crc = d.crc;
         packed = quint64(descriptorAt - dataStart);
-        unpacked = Le32(d + 12);
+        unpacked = d.unpacked;
         return;
     }
     packed = quint64(next - dataStart);
@@ -1274,6 +1308,8 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password, c
         const char* zip64Block =
             ZipExtra::Find(localExtra.constData(), localExtra.size(), ZipExtra::kZip64Id, zip64Length);
         const bool sizesKnown = ZipExtra::ReadZip64(zip64Block, zip64Length, {&unpacked, &packed});
+        // Such a field announces a descriptor of 64-bit sizes.
+        const bool zip64Local = zip64Block != nullptr;
         qint64 next = -1;
         bool confirmed = true;
         bool endUnknown = false;
@@ -1325,21 +1361,24 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password, c
             const bool ended = InflatedStream(file, streamStart, packed, unpacked, crc, cipher.get());
             next = streamStart + qint64(packed);
             packed = quint64(next - dataStart);
-            char d[ZipLocal::kDescriptorSize];
-            const qint64 got = ended && file.seek(next) ? file.read(d, sizeof(d)) : 0;
-            const bool withSignature = got >= 4 && std::memcmp(d, ZipLocal::kDescriptorSignature, 4) == 0;
-            const char* values = withSignature ? d + 4 : d;
+            char bytes[ZipDescriptor::kLargest];
+            const qint64 got = ended && file.seek(next) ? file.read(bytes, sizeof(bytes)) : 0;
+            const bool withSignature = ZipDescriptor::Signed(bytes, got);
             // Damaged data may end the stream early, or never: its own
             // descriptor, found by the packed size that leads back to the
             // data, still tells where the next entry starts, and the data's
             // check at reading names the damage.
-            const bool agrees = got >= (withSignature ? 16 : 12) && Le32(values) == crc
-                                && Le32(values + 4) == quint32(packed) && Le32(values + 8) == quint32(unpacked);
+            ZipDescriptor::CFields d;
+            const bool agrees = ZipDescriptor::LeadingBack(bytes, got, next, dataStart, zip64Local,
+                                                           zip64Local ? ZipDescriptor::kAllForms
+                                                                      : ZipDescriptor::kNarrowForms,
+                                                           d)
+                                && d.crc == crc && ZipDescriptor::Says(d.form, d.unpacked, unpacked);
             const qint64 described = agrees || (ended && next + ZipLocal::kDescriptorSize > size)
                                          ? -1
-                                         : DescriptorLeadingBack(file, dataStart, crc, packed, unpacked);
+                                         : DescriptorLeadingBack(file, dataStart, zip64Local, crc, packed, unpacked);
             if (agrees) {
-                next += withSignature ? ZipLocal::kDescriptorSize : ZipLocal::kDescriptorSize - 4;
+                next += d.Size();
             } else if (described >= 0) {
                 next = described;
             } else if (!ended) {
@@ -1359,7 +1398,7 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password, c
         } else {
             // The first descriptor whose packed size leads to it ends the
             // data; the data's own check at reading confirms it.
-            next = DescriptorLeadingBack(file, dataStart, crc, packed, unpacked);
+            next = DescriptorLeadingBack(file, dataStart, zip64Local, crc, packed, unpacked);
             if (next < 0) {
                 // Stored under the traditional cipher and cut at its
                 // descriptor: the password reads it to the end of the file.
@@ -1860,6 +1899,60 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
     return patches;
 }
 
+QList<CZipPatch> ZipRecordMend(CZipWindowReader& reader, const CZipCentralDir& dir, int i, qint64 at,
+                               const QByteArray& local, qint64 nextHeader, bool oneFile,
+                               CZipDisagreement disagreement, const QByteArray& password, bool* unmended)
+{
+    if (unmended)
+        *unmended = false;
+    const char* record = i >= 0 && i < dir.Records().size() ? dir.Record(i) : nullptr;
+    if (!record || record + ZipCentral::kSize > dir.End())
+        return QList<CZipPatch>();
+    // Where the entry's data confirms one copy of its fields, the other is
+    // read as that one says.
+    bool disagree = false;
+    QList<CZipPatch> mends =
+        ZipConfirmedRecordMend(reader, at, local, record, dir.End(), dir.RecordAt(i), nextHeader, password, &disagree);
+    const QByteArray localName = reader.LocalName(at, CZipWindowReader::AheadTo(at, nextHeader));
+    if (mends.isEmpty()) {
+        QByteArray stored;
+        const qint64 where = dir.CrcAndSizesAt(i, stored);
+        const QByteArray own =
+            where < 0 ? QByteArray() : ZipLocal::CrcAndSizesMend(reader, at, local, stored, nextHeader);
+        // A packed size is taken where the data ends as the local header
+        // says. Where only the CRC or the unpacked size differ, data that
+        // is checked against its CRC only as it is read (a method not
+        // decoded here) is checked against its own local header's (one
+        // that gives the record's name): written and named where that copy
+        // holds, failed where it is the damaged one. Otherwise a reader
+        // that reads a disagreeing entry by its record leaves the record
+        // standing (either copy may be the damaged one, or the next header
+        // that bounds the data), while one that refuses such an entry
+        // reads the local copy, so that the data is judged by its own
+        // check rather than refused unread.
+        const bool packedDiffers = own.mid(4, 4) != stored.mid(4, 4);
+        const bool checkedAsRead =
+            CheckedOnlyAsRead(Le16(record + ZipCentral::kFlagsOffset), Le16(record + ZipCentral::kMethodOffset))
+            && ZipCopies::SameName(ZipRecordName(record), localName);
+        if (!own.isEmpty() && (packedDiffers || checkedAsRead || disagreement == CZipDisagreement::Refused))
+            mends.append(qMakePair(where, own));
+    }
+    if (unmended)
+        *unmended = mends.isEmpty() && disagree;
+    // A record that puts its entry on another disk of a one-file archive,
+    // while its own local header, name and all (a name read as mended
+    // counts), lies where it says: the disk number is damaged.
+    if (oneFile && Le16(record + ZipCentral::kDiskOffset) != 0) {
+        const qint64 nameAt = dir.RecordAt(i) + ZipCentral::kSize;
+        bool named = ZipCopies::SameName(ZipRecordName(record), localName);
+        for (const CZipPatch& mend : qAsConst(mends))
+            named = named || mend.first == nameAt;
+        if (named)
+            mends.append(qMakePair(dir.RecordAt(i) + ZipCentral::kDiskOffset, QByteArray(2, '\0')));
+    }
+    return mends;
+}
+
 QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, const QSet<int>& skip, QSet<int>& mended,
                                 const QByteArray& password)
 {
@@ -1883,35 +1976,13 @@ QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, cons
         const char* header = reader.LocalHeader(at, CZipWindowReader::AheadTo(at, nextHeader));
         if (!header)
             continue;
-        const QByteArray local(header, int(ZipLocal::kHeaderSize));
-        // Where the entry's data confirms one copy of its fields, the other
-        // is read as that one says.
-        QList<CZipPatch> confirmed =
-            ZipConfirmedRecordMend(reader, at, local, dir.Record(i), dir.End(), dir.RecordAt(i), nextHeader, password);
-        // A record that puts its entry on another disk of a one-file
-        // archive, while its own local header, name and all, lies where it
-        // says: the disk number is damaged.
-        if (Le16(dir.Record(i) + ZipCentral::kDiskOffset) != 0
-            && reader.LocalName(at, CZipWindowReader::AheadTo(at, nextHeader)) == ZipRecordName(dir.Record(i)))
-            confirmed.append(qMakePair(dir.RecordAt(i) + ZipCentral::kDiskOffset, QByteArray(2, '\0')));
-        if (!confirmed.isEmpty()) {
-            mends << confirmed;
+        const QList<CZipPatch> own =
+            ZipRecordMend(reader, dir, i, at, QByteArray(header, int(ZipLocal::kHeaderSize)), nextHeader, true,
+                          CZipDisagreement::ReadByRecord, password);
+        if (!own.isEmpty()) {
+            mends << own;
             mended.insert(i);
-            continue;
         }
-        QByteArray stored;
-        const qint64 where = dir.CrcAndSizesAt(i, stored);
-        if (where < 0)
-            continue;
-        const QByteArray own = ZipLocal::CrcAndSizesMend(reader, at, local, stored, nextHeader);
-        // Where only the CRC or the unpacked size differ, either header may
-        // be the damaged one, and the archive is read by its directory: the
-        // record stands. A packed size is taken where the data ends as the
-        // local header says.
-        if (own.isEmpty() || own.mid(4, 4) == stored.mid(4, 4))
-            continue;
-        mends.append(qMakePair(where, own));
-        mended.insert(i);
     }
     return mends;
 }

@@ -160,10 +160,32 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
                                         const char* record, const char* end, qint64 recordAt, qint64 nextHeader,
                                         const QByteArray& password = QByteArray(), bool* disagree = nullptr);
 
+// What a reader does with an entry whose central record and local header
+// disagree where nothing mends them: the ZIP reader reads it by its
+// record, the plug-in refuses it unread.
+enum class CZipDisagreement { ReadByRecord, Refused };
+
+// The patches that read record `i` of `dir` as its entry's local header
+// `local` (its 30 bytes at `at`; the next local header or the directory at
+// `nextHeader`) and data say, for both readers: ZipConfirmedRecordMend
+// where the data confirms one copy; else the local header's CRC and sizes
+// (ZipLocal::CrcAndSizesMend) where its packed size differs and fits the
+// data, or where only the CRC or unpacked size differ and the data, of a
+// method not decoded here and not encrypted, is checked against its CRC
+// as it is read while that header is the entry's own (ZipCopies::SameName);
+// with `disagreement` Refused, wherever CrcAndSizesMend gives them, so
+// that the data is judged by its own check rather than refused unread.
+// With `oneFile` (an archive of one file), also the disk number of a
+// record that puts its entry on another disk while its own local header
+// lies at its offset. `unmended` (where given) tells whether the two
+// copies disagree and nothing mends them.
+QList<CZipPatch> ZipRecordMend(CZipWindowReader& reader, const CZipCentralDir& dir, int i, qint64 at,
+                               const QByteArray& local, qint64 nextHeader, bool oneFile,
+                               CZipDisagreement disagreement, const QByteArray& password = QByteArray(),
+                               bool* unmended = nullptr);
+
 // The patches for every record of `dir` (its entries' local headers in
-// `file`) that ZipConfirmedRecordMend mends, or whose packed size its local
-// header corrects where the data ends as that header says, or whose disk
-// number alone puts its entry elsewhere; the records in `skip` (by index)
-// are not read. The records mended go to `mended`.
+// `file`, an archive of one file) that ZipRecordMend mends; the records in
+// `skip` (by index) are not read. The records mended go to `mended`.
 QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, const QSet<int>& skip, QSet<int>& mended,
                                 const QByteArray& password = QByteArray());

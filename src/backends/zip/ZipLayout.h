@@ -2,8 +2,9 @@
 // The byte layout of a ZIP archive as every ZIP path reads it: the local
 // header and its data descriptor, the central record, the end record, the
 // Zip64 locator and Zip64 end record; the walk of an extra field's blocks
-// and the reading of a Zip64 block; and the one rule for whether a central
-// record and its local header say the same.
+// and the reading of a Zip64 block; the most an entry's data can unpack
+// to; and the one rule for whether a central record and its local header
+// say the same, its name included.
 //
 // Each record has its signature, its size, the offsets of its fields and a
 // parse function from bytes to a struct: false where fewer bytes than the
@@ -13,11 +14,13 @@
 //
 // Contract: constants and pure inline functions; any thread; nothing
 // thrown. The pointers given must hold the bytes their size says.
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <cstring>
 #include <initializer_list>
 
+#include "backends/DeflateBound.h"
 #include "foundation/ByteFields.h"
 
 namespace ZipLocal {
@@ -39,7 +42,8 @@ const char kSignature[] = {'P', 'K', '\x03', '\x04'};
 const int kFlagEncrypted = 0x0001;
 const int kFlagDataDescriptor = 0x0008;
 const int kFlagStrongEncryption = 0x0040;
-// A descriptor with its signature: signature, CRC, packed and unpacked size.
+// A descriptor with its signature: signature, CRC, packed and unpacked size
+// (ZipDescriptor.h reads each of its forms).
 const char kDescriptorSignature[] = {'P', 'K', '\x07', '\x08'};
 const int kDescriptorSize = 16;
 // The sizes and the local-header offset that say this are kept in the
@@ -96,6 +100,25 @@ inline bool Parse(const char* p, qint64 size, CHeader& out)
 inline qint64 DataStart(qint64 at, const CHeader& header)
 {
     return at + kHeaderSize + header.nameLength + header.extraLength;
+}
+
+const int kMethodStored = 0;
+const int kMethodDeflated = 8;
+
+// The most bytes the data of an entry of `method` that takes `packed`
+// bytes unpacks to: stored data is as long as it is stored (an encryption
+// header only adds to that), deflated data at most DeflateBound says. -1
+// where nothing bounds it here (another method, or a packed size beyond
+// any archive read: 1 TiB).
+inline qint64 MostUnpacked(int method, quint64 packed)
+{
+    if (packed > quint64(1) << 40)
+        return -1;
+    if (method == kMethodStored)
+        return qint64(packed);
+    if (method == kMethodDeflated)
+        return DeflateBound::MostInflated(qint64(packed));
+    return -1;
 }
 } // namespace ZipLocal
 
@@ -396,5 +419,15 @@ inline bool AllAgree(const quint64* central, const quint64* local)
         if (!Agree(central, local, k))
             return false;
     return true;
+}
+
+// Whether the local header that gives `local` as its name is the one of
+// the record named `central`: byte for byte, as both copies store one
+// name, a folder's closing slash included. A header that gives another is
+// not the entry's own or is damaged in its name: either way the entry is
+// named with it. A null `local` (no header reads there) is no one's.
+inline bool SameName(const QByteArray& central, const QByteArray& local)
+{
+    return !local.isNull() && central == local;
 }
 } // namespace ZipCopies

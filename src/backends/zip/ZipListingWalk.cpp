@@ -1,5 +1,6 @@
 #include "backends/zip/ZipListingWalk.h"
 
+#include "backends/zip/ZipDescriptor.h"
 #include "backends/zip/ZipLayout.h"
 #include "backends/zip/ZipWTools.h"
 #include "backends/zip/ZipWindowReader.h"
@@ -241,24 +242,16 @@ bool Walk(QIODevice& device, const std::function<void(const CEntry&)>& take)
             // The descriptor right after the data says what the record
             // says, with 32-bit sizes, with or without its signature, and
             // reads so in exactly one of its forms.
-            const int kWide = 24;
-            const char* d = locals.BytesAt(dataEnd, kWide, got, kWide + ZipLocal::kHeaderSize);
+            const char* bytes =
+                locals.BytesAt(dataEnd, ZipDescriptor::kLargest, got, ZipDescriptor::kLargest + ZipLocal::kHeaderSize);
             int forms = 0;
             int narrow = 0;
-            for (const bool signature : {true, false}) {
-                for (const bool wide : {false, true}) {
-                    const int values = signature ? 4 : 0;
-                    const int size = values + (wide ? 20 : 12);
-                    if (got < size
-                        || (signature && std::memcmp(d, ZipLocal::kDescriptorSignature, 4) != 0)
-                        || Le32(d + values) != entry.crc)
-                        continue;
-                    const quint64 packed = wide ? Le64(d + values + 4) : Le32(d + values + 4);
-                    const quint64 unpacked = wide ? Le64(d + values + 12) : Le32(d + values + 8);
-                    if (packed == hdr.compressedSize && unpacked == hdr.uncompressedSize) {
-                        ++forms;
-                        narrow = wide ? 0 : size;
-                    }
+            for (int form = 0; form < 4; ++form) {
+                ZipDescriptor::CFields d;
+                if (ZipDescriptor::Read(bytes, got, form, d) && d.crc == entry.crc && d.packed == hdr.compressedSize
+                    && d.unpacked == hdr.uncompressedSize) {
+                    ++forms;
+                    narrow = (form & ZipDescriptor::kWide) != 0 ? 0 : d.Size();
                 }
             }
             if (forms != 1 || narrow == 0)

@@ -1,5 +1,6 @@
 #include "backends/zip/ZipOverlaps.h"
 
+#include "backends/zip/ZipDescriptor.h"
 #include "backends/zip/ZipHeaderMends.h"
 #include "backends/zip/ZipWindowReader.h"
 #include "engine/DamageReport.h"
@@ -25,8 +26,7 @@ quint64 ConfirmedReach(CZipWindowReader& reader, const CZipEntrySpan& entry)
     if (!reader.LocalHeader(qint64(entry.offset)))
         return entry.offset + ZipLocal::kHeaderSize;
     if (!entry.name.isEmpty()) {
-        const QByteArray name = reader.LocalName(qint64(entry.offset));
-        if (name != entry.name && name + '/' != entry.name)
+        if (!ZipCopies::SameName(entry.name, reader.LocalName(qint64(entry.offset))))
             return entry.offset;
     }
     const char* header = reader.LocalHeader(qint64(entry.offset));
@@ -43,7 +43,7 @@ quint64 ConfirmedReach(CZipWindowReader& reader, const CZipEntrySpan& entry)
         // gives; a damaged one reaches no further than the header.
         int got = 0;
         const char* next = reader.BytesAt(qint64(dataStart + packed), 4, got);
-        if (got != 4 || memcmp(next, ZipLocal::kDescriptorSignature, 4) != 0)
+        if (!ZipDescriptor::Signed(next, got))
             return dataStart;
     }
     return dataStart + qMin(packed, quint64(INT64_MAX) - dataStart);
@@ -84,8 +84,7 @@ CZipOverlaps FindZipOverlaps(QIODevice& device, const QVector<CZipEntrySpan>& en
                 reader.LocalName(qint64(offset), CZipWindowReader::AheadTo(qint64(offset), nextOffset));
             bool named = false;
             for (int k = run; k < next && !named; ++k) {
-                const QByteArray& central = entries.at(byOffset.at(k).second).name;
-                if (central == local || central == local + '/') {
+                if (ZipCopies::SameName(entries.at(byOffset.at(k).second).name, local)) {
                     owner = byOffset.at(k).second;
                     named = true;
                 }

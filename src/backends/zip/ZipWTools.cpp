@@ -1,5 +1,6 @@
 #include "backends/zip/ZipWTools.h"
 
+#include "backends/zip/ZipDescriptor.h"
 #include "backends/zip/ZipLayout.h"
 
 #include <QHash>
@@ -807,12 +808,25 @@ int LoadMyHdr(CMyFileHdr& hdr, QIODevice* file, const char* record, const char* 
         return -1;
     hdr.localEntrySize = quint64(ZipLocal::DataStart(0, local)) + hdr.compressedSize;
     if (Le16(local + ZipLocal::kFlagsOffset) & ZipLocal::kFlagDataDescriptor) {
-        char descriptor[ZipLocal::kDescriptorSize];
-        const quint64 at = hdr.localHeaderOffset + hdr.localEntrySize;
-        if (at > quint64(file->size()) || !ReadAt(*file, qint64(at), descriptor, sizeof(descriptor)))
+        // Its sizes are 64-bit where the local header holds a Zip64 block.
+        const int nameLength = Le16(local + ZipLocal::kNameLengthOffset);
+        QByteArray extra;
+        if (!ByteFields::ReadAt(*file, qint64(hdr.localHeaderOffset) + ZipLocal::kHeaderSize + nameLength,
+                                Le16(local + ZipLocal::kExtraLengthOffset), extra))
             return -1;
-        const bool withSignature = std::memcmp(descriptor, ZipLocal::kDescriptorSignature, 4) == 0;
-        hdr.localEntrySize += withSignature ? ZipLocal::kDescriptorSize : ZipLocal::kDescriptorSize - 4;
+        int length = 0;
+        const bool wide = ZipExtra::Find(extra.constData(), extra.size(), ZipExtra::kZip64Id, length) != nullptr;
+        char descriptor[ZipDescriptor::kLargest];
+        const quint64 at = hdr.localHeaderOffset + hdr.localEntrySize;
+        const qint64 got = at <= quint64(file->size()) && file->seek(qint64(at))
+                               ? file->read(descriptor, sizeof(descriptor))
+                               : 0;
+        // Of the two forms of that width, the bytes tell which one it is.
+        const int* order = ZipDescriptor::Order(wide);
+        ZipDescriptor::CFields d;
+        if (!ZipDescriptor::Read(descriptor, got, order[0], d) && !ZipDescriptor::Read(descriptor, got, order[1], d))
+            return -1;
+        hdr.localEntrySize += quint64(d.Size());
     }
     return 0;
 }

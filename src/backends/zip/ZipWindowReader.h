@@ -10,6 +10,7 @@
 #include <QIODevice>
 #include <QtGlobal>
 
+#include "backends/zip/ZipDescriptor.h"
 #include "backends/zip/ZipLayout.h"
 
 class CZipWindowReader
@@ -108,8 +109,10 @@ inline QByteArray CrcAndSizesMend(CZipWindowReader& reader, qint64 at, const QBy
         const char* bytes = descriptor >= dataStart
                                 ? reader.BytesAt(descriptor, kDescriptorSize, got, kDescriptorSize + kHeaderSize)
                                 : nullptr;
-        if (stored.size() != kFieldsSize || got != kDescriptorSize || memcmp(bytes, kDescriptorSignature, sizeof(kDescriptorSignature)) != 0
-            || Le32(bytes + 8) != quint32(descriptor - dataStart))
+        // Read into the record's 32-bit fields, of the narrow form alone.
+        ZipDescriptor::CFields d;
+        if (stored.size() != kFieldsSize || got != kDescriptorSize
+            || !ZipDescriptor::EndingAt(bytes, got, nextHeader, dataStart, false, ZipDescriptor::kSignedNarrow, d))
             return QByteArray();
         // Where the record's packed size leads to the descriptor, the two
         // differ only in what the data alone can tell apart: the record
@@ -138,7 +141,7 @@ inline QByteArray CrcAndSizesMend(CZipWindowReader& reader, qint64 at, const QBy
         const char* next = reader.BytesAt(dataEnd, 4, got, kHeaderSize);
         if (got != 4
             || (std::memcmp(next, kSignature, 4) != 0 && std::memcmp(next, ZipCentral::kSignatureBytes, 4) != 0
-                && std::memcmp(next, kDescriptorSignature, 4) != 0))
+                && !ZipDescriptor::Signed(next, got)))
             return QByteArray();
     }
     return own;

@@ -2178,6 +2178,42 @@ TEST_F(Unarc7ZTest, AnArjEntrySplitAcrossVolumesIsNamed)
     EXPECT_EQ("small\n", Read(D("v/small.txt")));
 }
 
+// An arj archive behind bytes that are no arj header (a self-extracting
+// archive's program, bytes put in before it) is read from its main header
+// on, as arj reads it, where the file is named as an arj archive; a header
+// signature before it whose CRC fails is none. Made by arj.
+TEST_F(Unarc7ZTest, AnArjArchiveBehindOtherBytesIsReadFromItsMainHeader)
+{
+    if (QStandardPaths::findExecutable("arj").isEmpty())
+        GTEST_SKIP() << "arj is not installed";
+    Put("j/a.txt", "alpha\n");
+    Put("j/b.bin", Pseudorandom(5000, 3));
+    Make("arj", {"a", "-y", "j.arj", "j/a.txt", "j/b.bin"});
+    const QByteArray arj = Read(Src("j.arj"));
+    QByteArray falseHeader("x\x60\xEA\x30\x00", 5);
+    falseHeader += Pseudorandom(0x30 + 4, 4);
+    const struct
+    {
+        const char* name;
+        QByteArray front;
+    } rows[] = {
+        {"one-byte.arj", QByteArray(1, 'x')},
+        {"program.arj", Pseudorandom(4096, 5)},
+        {"false-header.arj", falseHeader},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Put(row.name, row.front + arj);
+        QSharedPointer<CUnarc7Z> reader = Open(row.name);
+        ASSERT_TRUE(reader);
+        EXPECT_FALSE(reader->FoundDamage());
+        ASSERT_EQ(0, ExtractAll(reader));
+        EXPECT_EQ(QByteArray("alpha\n"), Read(D("j/a.txt")));
+        EXPECT_EQ(Read(Src("j/b.bin")), Read(D("j/b.bin")));
+        ASSERT_TRUE(QDir(D("j")).removeRecursively());
+    }
+}
+
 // A ZIP archive split into numbered parts is read, damaged, as the same
 // archive in one file is: a record its local header and data correct (an
 // encrypted entry's data, decrypted with the password it is read with), a

@@ -886,18 +886,10 @@ void DamageSweepFamily::Sweep(const QString& family)
         // the wildcard pattern matches, and no crafted case.
         // Several patterns stand apart by commas.
         const QByteArray kinds = qgetenv("ZQ_DAMAGE_SWEEP_KINDS");
-        const auto chosenKind = [&kinds](const QString& kind) {
-            if (kinds.isEmpty())
-                return true;
-            for (const QByteArray& pattern : kinds.split(','))
-                if (Matches(pattern.constData(), kind))
-                    return true;
-            return false;
-        };
         if (!kinds.isEmpty()) {
             QList<Position> chosen;
             for (const Position& p : positions)
-                if (chosenKind(p.kind))
+                if (KindChosen(p.kind))
                     chosen << p;
             positions = chosen;
         }
@@ -928,7 +920,7 @@ void DamageSweepFamily::Sweep(const QString& family)
         }
         if (!only.contains('@') && multi.isEmpty()) {
             for (const CraftedCase& c : Walk(f, walkSeed, walkCount)) {
-                if (!chosenKind(c.position.kind))
+                if (!KindChosen(c.position.kind))
                     continue;
                 const CaseRun r = RunCase(f, c.parts, dir + "/case");
                 record(&c.position, Check(f, &c.position, c.parts, r), c.parts);

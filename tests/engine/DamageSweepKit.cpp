@@ -1912,6 +1912,18 @@ QString FieldKind(const Fixture& f, int part, qint64 from, qint64 to, const QStr
     return kind;
 }
 
+namespace
+{
+// The kind of the byte at `at`, as Positions gives its flip.
+QString KindAt(const Fixture& f, int part, qint64 at)
+{
+    for (const Span& s : f.spans)
+        if (s.part == part && s.begin <= at && at < s.end)
+            return s.kind;
+    return "unmapped";
+}
+} // namespace
+
 QList<CraftedCase> Walk(const Fixture& f, quint32 seed, int count)
 {
     QList<CraftedCase> cases;
@@ -1939,7 +1951,19 @@ QList<CraftedCase> Walk(const Fixture& f, quint32 seed, int count)
             } else {
                 p.flip = 0;
                 p.zero = int(std::min<qint64>(1 + pick(64), f.bytes.at(p.part).size() - p.offset));
-                p.touched = Touched(f, p.part, p.offset, p.offset + p.zero);
+                // A run is known by the bytes it changes: those at its ends
+                // that were zero already (a header's unused tail before an
+                // entry's data) are no damage of any field.
+                const QByteArray& b = f.bytes.at(p.part);
+                qint64 first = p.offset;
+                qint64 end = p.offset + p.zero;
+                while (first < end && b.at(int(first)) == '\0')
+                    ++first;
+                while (end > first && b.at(int(end - 1)) == '\0')
+                    --end;
+                if (first < end)
+                    p.kind = FieldKind(f, p.part, first, end, KindAt(f, p.part, first));
+                p.touched = Touched(f, p.part, first, end);
             }
             bool taken = withCut && p.part == cut.part && p.offset + std::max(1, p.zero) > cut.offset;
             for (const Position& c : chosen)
@@ -1984,6 +2008,19 @@ QList<CraftedCase> Walk(const Fixture& f, quint32 seed, int count)
         cases << c;
     }
     return cases;
+}
+
+bool KindChosen(const QString& kind)
+{
+    const QByteArray kinds = qgetenv("ZQ_DAMAGE_SWEEP_KINDS");
+    if (kinds.isEmpty())
+        return true;
+    for (const QByteArray& pattern : kinds.split(','))
+        if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(QString::fromUtf8(pattern)))
+                .match(kind)
+                .hasMatch())
+            return true;
+    return false;
 }
 
 QList<QByteArray> Damaged(const Fixture& f, const Position& p)

@@ -155,6 +155,10 @@ QList<Position> ZeroedBlocks(const Fixture& f, int perKindCap);
 // last. Kind "walk of <n> places"; the places' kinds stand in `places`.
 QList<CraftedCase> Walk(const Fixture& f, quint32 seed, int count);
 
+// Whether ZQ_DAMAGE_SWEEP_KINDS (wildcard patterns, commas between them)
+// chooses positions of `kind`: every kind where it is not set.
+bool KindChosen(const QString& kind);
+
 // Damage that a flipped byte or a cut does not make, shaped after cases
 // met by hand: a folder record of an image pointing at the root, two central
 // records of a ZIP sharing one local header, a ZIP central record damaged

@@ -11,7 +11,8 @@
 // kind: about 250 copies, each a whole command run in the sanitized build. ZQ_DAMAGE_SWEEP=full (scripts/damage-sweep,
 // families WindowNumbered, WindowZ01, WindowDeb, WindowArj, WindowLzh) runs
 // every position, with the runs of bytes put in and taken out.
-// ZQ_DAMAGE_SWEEP_ONLY=<fixture> runs that fixture alone.
+// ZQ_DAMAGE_SWEEP_ONLY=<fixture> runs that fixture alone; ZQ_DAMAGE_SWEEP_WALK
+// and ZQ_DAMAGE_SWEEP_KINDS as in the engine's sweep (below).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -112,6 +113,12 @@ TEST_P(WindowRouteSweep, EveryDamagedCopyKeepsTheInvariants)
     ASSERT_FALSE(fixtures.isEmpty());
     const bool full = qgetenv("ZQ_DAMAGE_SWEEP") == "full";
     const QString only = QString::fromLocal8Bit(qgetenv("ZQ_DAMAGE_SWEEP_ONLY"));
+    // ZQ_DAMAGE_SWEEP_WALK=<seed>:<count> adds the engine sweep's random walks
+    // of several places; ZQ_DAMAGE_SWEEP_KINDS=<patterns> (commas between
+    // them) runs only the positions and walks whose kind one matches, and no
+    // crafted or set case.
+    const QString walk = QString::fromLocal8Bit(qgetenv("ZQ_DAMAGE_SWEEP_WALK"));
+    const QByteArray kinds = qgetenv("ZQ_DAMAGE_SWEEP_KINDS");
     QStringList failures;
     QStringList results;
     QMap<QString, int> openHits;
@@ -147,17 +154,26 @@ TEST_P(WindowRouteSweep, EveryDamagedCopyKeepsTheInvariants)
         const QList<Position> positions = full ? Positions(f, stride > 0 ? stride : 1, 0, 0)
                                                : Thinned(Positions(f, kRouteDataStride, 0), kRouteCapPerKind);
         for (const Position& p : positions) {
+            if (!KindChosen(p.kind))
+                continue;
             const QList<QByteArray> parts = Damaged(f, p);
             const WindowRun r = RunWindowRoute(f, parts, dir + "/case");
             record(&p, CheckWindowRun(rf, &p, parts, r, m_peers, dir + "/peer", exceptions));
             ++copies;
         }
+        QList<CraftedCase> cases;
+        if (!walk.isEmpty())
+            for (const CraftedCase& c : Walk(f, walk.section(':', 0, 0).toUInt(), walk.section(':', 1, 1).toInt()))
+                if (KindChosen(c.position.kind))
+                    cases << c;
         // In the suite, the sets' cases of each kind thinned as the positions are.
-        QList<CraftedCase> cases = Crafted(f);
         QMap<QString, int> perKind;
-        for (const CraftedCase& c : SetCases(f))
-            if (full || perKind[c.position.kind]++ < kRouteSetCasesPerKind)
-                cases << c;
+        if (kinds.isEmpty()) {
+            cases << Crafted(f);
+            for (const CraftedCase& c : SetCases(f))
+                if (full || perKind[c.position.kind]++ < kRouteSetCasesPerKind)
+                    cases << c;
+        }
         for (const CraftedCase& c : cases) {
             const WindowRun r = RunWindowRoute(f, c.parts, dir + "/case");
             record(&c.position, CheckWindowRun(rf, &c.position, c.parts, r, m_peers, dir + "/peer", exceptions));

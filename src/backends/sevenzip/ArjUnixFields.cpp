@@ -2,6 +2,10 @@
 
 #include "foundation/ByteFields.h"
 
+#include <algorithm>
+
+#include <zlib.h>
+
 namespace {
 const int kMaxBasicHeaderSize = 2600;
 const int kMaxEntries = 1 << 20;
@@ -114,4 +118,27 @@ CArjHeaders ReadArjHeaders(QIODevice& device)
         out.entries.append(fields);
     }
     return out;
+}
+
+qint64 ArjArchiveStart(QIODevice& device)
+{
+    const qint64 reach = std::min(device.size(), kMostArjFront + 4 + kMaxBasicHeaderSize + 4);
+    QByteArray front;
+    if (reach < 4 || !ReadAt(device, 0, int(reach), front))
+        return -1;
+    for (int at = 1; at + 4 <= front.size() && at < kMostArjFront; ++at) {
+        at = front.indexOf("\x60\xEA", at);
+        if (at < 0)
+            break;
+        if (at + 4 > front.size())
+            break;
+        const int size = Le16(front, at + 2);
+        if (size < kMinFirstSize || size > kMaxBasicHeaderSize || at + 4 + size + 4 > front.size())
+            continue;
+        const char* basic = front.constData() + at + 4;
+        const quint32 crc = quint32(crc32(0L, reinterpret_cast<const Bytef*>(basic), uInt(size)));
+        if (crc == ByteFields::Le32(basic + size) && static_cast<unsigned char>(basic[kFileTypeAt]) == kFileTypeComment)
+            return at;
+    }
+    return -1;
 }

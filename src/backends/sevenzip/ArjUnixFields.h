@@ -40,3 +40,12 @@ struct CArjHeaders
 };
 
 CArjHeaders ReadArjHeaders(QIODevice& device);
+
+// Where an arj archive whose first bytes are no arj header begins (the
+// program of a self-extracting archive before it, or bytes put in): its
+// main header, the first basic header within the first kMostArjFront bytes
+// whose CRC-32 checks and whose file type is the archive's own, as arj
+// finds it. -1 where none is found, or where the archive begins at byte 0.
+// Reads at most kMostArjFront bytes plus one header.
+constexpr qint64 kMostArjFront = qint64(1) << 22;
+qint64 ArjArchiveStart(QIODevice& device);

@@ -521,6 +521,13 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::OpenFallbacks()
              run.tarMended = r.OpenTarWithoutDamagedHeaders(run.path, run.hr);
              return 0;
          }},
+        // A file named as an arj archive whose first bytes are no arj
+        // header: read from its main header on (ArjArchiveStart).
+        {mayMend,
+         [](CUnarc7Z& r, COpenRun& run) {
+             r.OpenArjPastItsFront(run.path, run.hr);
+             return 0;
+         }},
         // A ZIP archive whose end record puts its directory on another
         // disk, while every entry lies in this file where its record says,
         // or one of whose directory headers lost its signature alone: read
@@ -1786,6 +1793,23 @@ bool CUnarc7Z::OpenTarWithoutDamagedHeaders(const QString& path, z7::HRESULT& hr
     m_Damage.SetSpots(TarSpots(scan.damage));
     hr = z7::S_OK;
     return true;
+}
+
+void CUnarc7Z::OpenArjPastItsFront(const QString& path, z7::HRESULT& hr)
+{
+    if (!path.endsWith(QLatin1String(".arj"), Qt::CaseInsensitive))
+        return;
+    qint64 start = -1;
+    qint64 size = 0;
+    {
+        const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+        if (file->open(QIODevice::ReadOnly)) {
+            start = ArjArchiveStart(*file);
+            size = file->size();
+        }
+    }
+    if (start > 0 && OpenOverAs(path, QStringLiteral("Arj"), {{std::uint64_t(start), std::uint64_t(size - start), {}}}))
+        hr = z7::S_OK;
 }
 
 QString CUnarc7Z::DamageReason() const

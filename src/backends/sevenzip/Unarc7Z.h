@@ -306,6 +306,11 @@ private:
     // S_OK, when that opened as a tar; false, with the link closed and `hr`
     // as it was, for any other file.
     bool OpenTarWithoutDamagedHeaders(const QString& path, z7::HRESULT& hr);
+    // An arj archive behind bytes that are no arj header (a self-extracting
+    // archive's program, or bytes put in), in a file named as one: opened
+    // over the file from its main header on, as arj reads it, with `hr`
+    // S_OK; otherwise the link and `hr` are left as they were.
+    void OpenArjPastItsFront(const QString& path, z7::HRESULT& hr);
     // Opens the file at `path`, which the plug-in took for no archive, as a
     // ZIP archive read with its directory mended (ZipDirectoryMends): `hr`
     // S_OK where that opened; as it was, with the link closed, for any

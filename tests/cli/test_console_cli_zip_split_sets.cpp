@@ -409,3 +409,58 @@ TEST_F(ConsoleCliZipSplitSets, ASetWithoutThePartWhereItsDirectoryStartsWritesWh
     EXPECT_FALSE(QFileInfo::exists(dir + "/out/" + files.at(7).name));
     EXPECT_FALSE(QFileInfo::exists(dir + "/out/" + files.at(8).name));
 }
+
+// The end record's comment length is damaged (its comment would run past
+// the file's end): the set reads as it does without that damage, whatever
+// part is missing (one before the directory, the one where it starts) or
+// none, as a one-file archive with that damage does; the run is never
+// complete.
+TEST_F(ConsoleCliZipSplitSets, ADamagedCommentLengthOfTheEndRecordReadsAsTheSetWithoutIt)
+{
+    MakeSet("across", "across", DirectoryAcrossLastParts());
+    const QByteArray last = TestFiles::Read(Path("across.zip"));
+    const int end = last.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    ASSERT_EQ(end, last.size() - 22);
+    const struct
+    {
+        const char* missing; // empty: every part at hand
+        int at;              // byte of the comment length damaged
+    } cases[] = {
+        {"", 20},
+        {"across.z01", 20},
+        {"across.z04", 21},
+        {"across.z08", 20},
+    };
+    for (const auto& c : cases) {
+        const QString what = QString("without %1 byte %2").arg(*c.missing ? c.missing : "none").arg(c.at);
+        SCOPED_TRACE(qPrintable(what));
+        // The same parts with and without the damage.
+        QString dirs[2];
+        Result x;
+        for (const bool damaged : {false, true}) {
+            const QString dir = Path(what + (damaged ? " damaged" : " sound"));
+            dirs[damaged] = dir;
+            ASSERT_TRUE(QDir().mkpath(dir));
+            for (const QString& part : QDir(m_dir).entryList({"across.z*"}, QDir::Files))
+                if (part != c.missing) {
+                    ASSERT_TRUE(QFile::copy(Path(part), dir + "/" + part));
+                }
+            QByteArray bytes = last;
+            if (damaged)
+                bytes[end + c.at] = char(bytes.at(end + c.at) ^ 0x01);
+            TestFiles::Write(dir + "/across.zip", bytes);
+            x = Zq(dir, {"x", "-f", "across.zip", "out"});
+        }
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+        const QMap<QString, QByteArray> written = Tree(dirs[1] + "/out");
+        EXPECT_GE(written.size(), 7) << qPrintable(x.out);
+        EXPECT_TRUE(written == Tree(dirs[0] + "/out")) << qPrintable(x.out);
+        for (auto it = written.cbegin(); it != written.cend(); ++it)
+            EXPECT_EQ(it.value(), TestFiles::Read(Path("across/" + it.key()))) << qPrintable(it.key());
+        if (*c.missing) {
+            EXPECT_TRUE(x.out.contains(QString("cannot open an archive part \"") + c.missing + "\"")) << qPrintable(x.out);
+        }
+    }
+}
+

@@ -18,6 +18,7 @@
 #include "backends/sevenzip/TarResync.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/UnarcZIP.h"
+#include "backends/zip/ZipDirectoryFind.h"
 #include "backends/zip/ZipHeaderMends.h"
 #include "backends/zip/ZipIo.h"
 #include "backends/zip/ZipListingWalk.h"
@@ -112,36 +113,63 @@ struct CJoinedStretch
 // The records of a directory that lie whole on the last part `file` of a
 // set, up to its end record at `endAt`, as a directory of their own: the
 // part with its end record saying so (the mended bytes in `endMend`); empty
-// where no walk of records from a signature on this part ends there.
+// where no run of records on this part ends there.
 QByteArray ZipDirectoryOnLastPart(QIODevice& file, qint64 endAt, int lastDisk, QVector<CJoinedStretch>& stretches,
                                   CZipPatch& endMend)
 {
     QByteArray bytes;
     if (!ByteFields::ReadAt(file, 0, file.size(), bytes))
         return QByteArray();
-    for (qint64 from = 0; from + ZipCentral::kSize <= endAt; ++from) {
-        qint64 at = from;
-        int count = 0;
-        ZipCentral::CRecord record;
-        while (at + ZipCentral::kSize <= endAt && ZipCentral::Parse(bytes.constData() + at, endAt - at, record)) {
-            at += record.Size();
-            ++count;
+    QBuffer part(&bytes);
+    QHash<qint64, qint64> next;
+    qint64 from = part.open(QIODevice::ReadOnly) ? ZipDirectoryFind::RunEndingAt(part, endAt, next) : -1;
+    if (from < 0)
+        return QByteArray();
+    int count = 0;
+    for (qint64 at = from; at != endAt; at = next.value(at))
+        ++count;
+    // The end record counts no more than 65535 of them: the run's last ones.
+    for (; count > 0xFFFF; --count)
+        from = next.value(from);
+    char* e = bytes.data() + endAt;
+    qToLittleEndian<quint16>(quint16(lastDisk), e + ZipEnd::kDirectoryDiskOffset);
+    qToLittleEndian<quint16>(quint16(count), e + ZipEnd::kCountOnDiskOffset);
+    qToLittleEndian<quint16>(quint16(count), e + ZipEnd::kCountOffset);
+    qToLittleEndian<quint32>(quint32(endAt - from), e + ZipEnd::kDirectorySizeOffset);
+    qToLittleEndian<quint32>(quint32(from), e + ZipEnd::kDirectoryOffsetOffset);
+    const int mended = ZipEnd::kCommentLengthOffset - ZipEnd::kDirectoryDiskOffset;
+    endMend = qMakePair(endAt + ZipEnd::kDirectoryDiskOffset,
+                        bytes.mid(int(endAt) + ZipEnd::kDirectoryDiskOffset, mended));
+    stretches = {{0, lastDisk, 0}};
+    return bytes;
+}
+
+// Whether the directory that the end record `fields` on the last part
+// `last` (named `path`) of a set gives ends right where that record starts,
+// at `endAt`: from its offset on the part it starts on, over every part
+// after it whole, it runs to `endAt` of the last part, and a header's
+// signature lies where it starts. Where a part it runs over is not at
+// hand, a run of records on the last part ends there.
+bool ZipSetDirectoryEndsAt(const QString& path, QIODevice& last, const ZipEnd::CRecord& fields, qint64 endAt)
+{
+    if (fields.directoryDisk > fields.disk)
+        return false;
+    qint64 runs = endAt - qint64(fields.directoryOffset);
+    for (int disk = fields.directoryDisk; disk < fields.disk; ++disk) {
+        const QFileInfo part(ZipPartFile(path, disk));
+        if (!part.isFile()) {
+            QHash<qint64, qint64> next;
+            return ZipDirectoryFind::RunEndingAt(last, endAt, next) >= 0;
         }
-        if (count == 0 || at != endAt || count > 0xFFFF)
-            continue;
-        char* e = bytes.data() + endAt;
-        qToLittleEndian<quint16>(quint16(lastDisk), e + ZipEnd::kDirectoryDiskOffset);
-        qToLittleEndian<quint16>(quint16(count), e + ZipEnd::kCountOnDiskOffset);
-        qToLittleEndian<quint16>(quint16(count), e + ZipEnd::kCountOffset);
-        qToLittleEndian<quint32>(quint32(endAt - from), e + ZipEnd::kDirectorySizeOffset);
-        qToLittleEndian<quint32>(quint32(from), e + ZipEnd::kDirectoryOffsetOffset);
-        const int mended = ZipEnd::kCommentLengthOffset - ZipEnd::kDirectoryDiskOffset;
-        endMend = qMakePair(endAt + ZipEnd::kDirectoryDiskOffset,
-                            bytes.mid(int(endAt) + ZipEnd::kDirectoryDiskOffset, mended));
-        stretches = {{0, lastDisk, 0}};
-        return bytes;
+        runs += part.size();
     }
-    return QByteArray();
+    if (runs != qint64(fields.directorySize))
+        return false;
+    QByteArray signature;
+    const QSharedPointer<CRetryFile> start = CFileFactory::GetInstance().GetNewFile(
+        fields.directoryDisk == fields.disk ? path : ZipPartFile(path, fields.directoryDisk));
+    return start->open(QIODevice::ReadOnly) && ByteFields::ReadAt(*start, fields.directoryOffset, 4, signature)
+           && ByteFields::Le32(signature.constData()) == ZipCentral::kSignature;
 }
 
 // The directory of a set whose last part `path` holds only its end (the
@@ -165,14 +193,16 @@ QByteArray ZipDirectoryAcrossParts(const QString& path, QVector<CJoinedStretch>&
     QByteArray tail;
     if (!ByteFields::ReadAt(*last, size - tailLength, tailLength, tail))
         return QByteArray();
-    int end = -1;
-    ZipEnd::CRecord record;
-    for (int at = int(tailLength) - ZipEnd::kSize; end < 0 && at >= 0; --at)
-        if (ZipEnd::Parse(tail.constData() + at, tailLength - at, record)
-            && at + ZipEnd::kSize + record.commentLength == tail.size())
-            end = at;
-    if (end < 0)
+    const ZipDirectoryFind::CEndRecord found = ZipDirectoryFind::EndRecord(
+        tail.constData(), int(tailLength), [&](int at, const ZipEnd::CRecord& fields) {
+            return ZipSetDirectoryEndsAt(path, *last, fields, size - tailLength + at);
+        });
+    // Bytes after the end record are no set's.
+    if (!found.Found() || found.signatureMended
+        || (!found.commentCut && found.at + ZipEnd::kSize + found.fields.commentLength != tail.size()))
         return QByteArray();
+    const int end = found.at;
+    const ZipEnd::CRecord& record = found.fields;
     const char* e = tail.constData() + end;
     const int lastDisk = record.disk;
     const int dirDisk = record.directoryDisk;

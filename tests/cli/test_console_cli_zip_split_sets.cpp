@@ -10,6 +10,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
+
+#include <zlib.h>
 
 #include "support/TestFiles.h"
 
@@ -85,6 +88,35 @@ QList<SplitFile> DirectoryAcrossLastParts()
     for (int i = 1; i <= 9; ++i)
         files.append({QString("f%1-%2").arg(i).arg(QString(80, QLatin1Char('x'))), i < 9 ? 60000 : 42020});
     return files;
+}
+
+// Little-endian fields one after another.
+QByteArray Fields(std::initializer_list<QPair<quint32, int>> fields)
+{
+    QByteArray bytes;
+    for (const auto& field : fields)
+        for (int b = 0; b < field.second; ++b)
+            bytes += char((field.first >> (8 * b)) & 0xFF);
+    return bytes;
+}
+
+// A stored entry's local header with its name and data, and its central
+// record, which puts it on part `disk` at `offset`.
+QByteArray StoredLocal(const QByteArray& name, const QByteArray& data)
+{
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
+    return Fields({{0x04034b50, 4}, {10, 2}, {0, 2}, {0, 2}, {0, 4}, {crc, 4}, {quint32(data.size()), 4},
+                   {quint32(data.size()), 4}, {quint32(name.size()), 2}, {0, 2}})
+           + name + data;
+}
+
+QByteArray StoredRecord(const QByteArray& name, const QByteArray& data, int disk, quint32 offset)
+{
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
+    return Fields({{0x02014b50, 4}, {20, 2}, {10, 2}, {0, 2}, {0, 2}, {0, 4}, {crc, 4}, {quint32(data.size()), 4},
+                   {quint32(data.size()), 4}, {quint32(name.size()), 2}, {0, 2}, {0, 2}, {quint32(disk), 2},
+                   {0, 2}, {0, 4}, {offset, 4}})
+           + name;
 }
 
 } // namespace
@@ -464,3 +496,33 @@ TEST_F(ConsoleCliZipSplitSets, ADamagedCommentLengthOfTheEndRecordReadsAsTheSetW
     }
 }
 
+// The first part of a set is cut, and its last part holds more than 65535
+// entries, which its end record counts modulo 65536 as a writer without
+// Zip64 records does: the last part is read by itself, every entry on it
+// listed, and the entry of the cut part named with it.
+TEST_F(ConsoleCliZipSplitSets, ALastPartOfMoreThan65535EntriesIsReadAlone)
+{
+    const int count = 65537;
+    // a.txt on the first part, cut inside its local header.
+    TestFiles::Write(Path("big.z01"), (QByteArray("PK\x07\x08", 4) + StoredLocal("a.txt", "hello")).left(34));
+    QByteArray part;
+    QByteArray directory = StoredRecord("a.txt", "hello", 0, 4);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = QString("e%1").arg(i, 5, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray data(1, char('A' + i % 26));
+        directory += StoredRecord(name, data, 1, quint32(part.size()));
+        part += StoredLocal(name, data);
+    }
+    const quint32 directoryAt = quint32(part.size());
+    part += directory;
+    part += Fields({{0x06054b50, 4}, {1, 2}, {1, 2}, {count & 0xFFFF, 2}, {(count + 1) & 0xFFFF, 2},
+                    {quint32(directory.size()), 4}, {directoryAt, 4}, {0, 2}});
+    TestFiles::Write(Path("big.zip"), part);
+
+    const Result l = Zq(m_dir, {"l", "-f", "big.zip"});
+    EXPECT_EQ(l.status, 5) << qPrintable(l.out.left(2000));
+    EXPECT_TRUE(l.out.contains("\"a.txt\": " + kDamaged + " (")) << qPrintable(l.out.right(2000));
+    EXPECT_TRUE(l.out.contains("\"big.z01\"")) << qPrintable(l.out.right(2000));
+    for (const char* name : {"e00000 ", "e32768 ", "e65535 ", "e65536 "})
+        EXPECT_TRUE(l.out.contains(name)) << name << qPrintable(l.out.right(2000));
+}

@@ -13,6 +13,7 @@
 
 #include "backends/zip/ZipAesDecoder.h"
 #include "backends/zip/ZipDescriptor.h"
+#include "backends/zip/ZipDirectoryFind.h"
 #include "backends/zip/ZipLayout.h"
 #include "backends/zip/ZipWTools.h"
 #include "backends/zip/ZipWindowReader.h"
@@ -1620,7 +1621,8 @@ QList<CZipPatch> ZipLastPartAlone(QIODevice& file, const CZipCentralDir& dir, QH
         return QList<CZipPatch>();
     last = Le16(record.constData() + ZipEnd::kDiskOffset);
     const int count = Le16(record.constData() + ZipEnd::kCountOffset);
-    if (last == 0 || last == 0xFFFF || count == 0xFFFF || count != dir.Records().size())
+    if (last == 0 || last == 0xFFFF || count == 0xFFFF
+        || !ZipDirectoryFind::CountsHeaders(quint64(count), quint64(dir.Records().size())))
         return QList<CZipPatch>();
     QList<CZipPatch> patches;
     QByteArray oneFile(4, '\0');

@@ -443,29 +443,36 @@ TEST_F(ConsoleCliZipSplitSets, ASetWithoutThePartWhereItsDirectoryStartsWritesWh
 }
 
 // The end record's comment length is damaged (its comment would run past
-// the file's end): the set reads as it does without that damage, whatever
-// part is missing (one before the directory, the one where it starts) or
-// none, as a one-file archive with that damage does; the run is never
-// complete.
-TEST_F(ConsoleCliZipSplitSets, ADamagedCommentLengthOfTheEndRecordReadsAsTheSetWithoutIt)
+// the file's end), or its signature: the set reads as it does without that
+// damage, whatever part is missing (one before the directory, the one
+// where it starts) or none, as a one-file archive with that damage does;
+// the run is never complete.
+TEST_F(ConsoleCliZipSplitSets, ADamagedEndRecordReadsAsTheSetWithoutTheDamage)
 {
     MakeSet("across", "across", DirectoryAcrossLastParts());
-    const QByteArray last = TestFiles::Read(Path("across.zip"));
-    const int end = last.lastIndexOf(QByteArray("PK\x05\x06", 4));
-    ASSERT_EQ(end, last.size() - 22);
+    MakeSet("two", "two", TwoParts());
     const struct
     {
+        const char* set;
         const char* missing; // empty: every part at hand
-        int at;              // byte of the comment length damaged
+        int at;              // byte of the end record damaged
     } cases[] = {
-        {"", 20},
-        {"across.z01", 20},
-        {"across.z04", 21},
-        {"across.z08", 20},
+        {"across", "", 20},
+        {"across", "across.z01", 20},
+        {"across", "across.z04", 21},
+        {"across", "across.z08", 20},
+        {"across", "", 2},
+        {"across", "across.z01", 2},
+        {"across", "across.z08", 1},
+        {"two", "two.z01", 2},
     };
     for (const auto& c : cases) {
-        const QString what = QString("without %1 byte %2").arg(*c.missing ? c.missing : "none").arg(c.at);
+        const QString what = QString("%1 without %2 byte %3").arg(c.set).arg(*c.missing ? c.missing : "none").arg(c.at);
         SCOPED_TRACE(qPrintable(what));
+        const QString archive = QString(c.set) + ".zip";
+        const QByteArray last = TestFiles::Read(Path(archive));
+        const int end = last.lastIndexOf(QByteArray("PK\x05\x06", 4));
+        ASSERT_EQ(end, last.size() - 22);
         // The same parts with and without the damage.
         QString dirs[2];
         Result x;
@@ -473,23 +480,23 @@ TEST_F(ConsoleCliZipSplitSets, ADamagedCommentLengthOfTheEndRecordReadsAsTheSetW
             const QString dir = Path(what + (damaged ? " damaged" : " sound"));
             dirs[damaged] = dir;
             ASSERT_TRUE(QDir().mkpath(dir));
-            for (const QString& part : QDir(m_dir).entryList({"across.z*"}, QDir::Files))
-                if (part != c.missing) {
+            for (const QString& part : QDir(m_dir).entryList({QString(c.set) + ".z??"}, QDir::Files))
+                if (part != c.missing && part != archive) {
                     ASSERT_TRUE(QFile::copy(Path(part), dir + "/" + part));
                 }
             QByteArray bytes = last;
             if (damaged)
                 bytes[end + c.at] = char(bytes.at(end + c.at) ^ 0x01);
-            TestFiles::Write(dir + "/across.zip", bytes);
-            x = Zq(dir, {"x", "-f", "across.zip", "out"});
+            TestFiles::Write(dir + "/" + archive, bytes);
+            x = Zq(dir, {"x", "-f", archive, "out"});
         }
         EXPECT_EQ(x.status, 5) << qPrintable(x.out);
         EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
         const QMap<QString, QByteArray> written = Tree(dirs[1] + "/out");
-        EXPECT_GE(written.size(), 7) << qPrintable(x.out);
+        EXPECT_FALSE(written.isEmpty()) << qPrintable(x.out);
         EXPECT_TRUE(written == Tree(dirs[0] + "/out")) << qPrintable(x.out);
         for (auto it = written.cbegin(); it != written.cend(); ++it)
-            EXPECT_EQ(it.value(), TestFiles::Read(Path("across/" + it.key()))) << qPrintable(it.key());
+            EXPECT_EQ(it.value(), TestFiles::Read(Path(QString(c.set) + "/" + it.key()))) << qPrintable(it.key());
         if (*c.missing) {
             EXPECT_TRUE(x.out.contains(QString("cannot open an archive part \"") + c.missing + "\"")) << qPrintable(x.out);
         }

@@ -137,9 +137,9 @@ QByteArray ZipDirectoryOnLastPart(QIODevice& file, qint64 endAt, int lastDisk, Q
     qToLittleEndian<quint16>(quint16(count), e + ZipEnd::kCountOffset);
     qToLittleEndian<quint32>(quint32(endAt - from), e + ZipEnd::kDirectorySizeOffset);
     qToLittleEndian<quint32>(quint32(from), e + ZipEnd::kDirectoryOffsetOffset);
-    const int mended = ZipEnd::kCommentLengthOffset - ZipEnd::kDirectoryDiskOffset;
-    endMend = qMakePair(endAt + ZipEnd::kDirectoryDiskOffset,
-                        bytes.mid(int(endAt) + ZipEnd::kDirectoryDiskOffset, mended));
+    // Its signature too, which may be the damage it was found by.
+    std::memcpy(e, ZipEnd::kSignatureBytes, sizeof(ZipEnd::kSignatureBytes));
+    endMend = qMakePair(endAt, bytes.mid(int(endAt), ZipEnd::kCommentLengthOffset));
     stretches = {{0, lastDisk, 0}};
     return bytes;
 }
@@ -178,9 +178,12 @@ bool ZipSetDirectoryEndsAt(const QString& path, QIODevice& last, const ZipEnd::C
 // `stretches` says where each stretch came from. Where a part it runs
 // over is missing, its records on the last part alone are the directory:
 // the last part with its end record mended to give just them, which
-// `endMend` holds (the entries the missing records named are lost). Empty
-// where it starts on the last part or the joined bytes are not the size
-// its end record gives.
+// `endMend` holds (the entries the missing records named are lost). The
+// end record is found as in one file (ZipDirectoryFind::EndRecord), the
+// directory that ends right before it being the one joined over the
+// parts: an end record whose signature alone was damaged is read with it
+// mended, which `endMend` then holds. Empty where it starts on the last
+// part or the joined bytes are not the size its end record gives.
 QByteArray ZipDirectoryAcrossParts(const QString& path, QVector<CJoinedStretch>& stretches, CZipPatch& endMend)
 {
     stretches.clear();
@@ -198,7 +201,7 @@ QByteArray ZipDirectoryAcrossParts(const QString& path, QVector<CJoinedStretch>&
             return ZipSetDirectoryEndsAt(path, *last, fields, size - tailLength + at);
         });
     // Bytes after the end record are no set's.
-    if (!found.Found() || found.signatureMended
+    if (!found.Found()
         || (!found.commentCut && found.at + ZipEnd::kSize + found.fields.commentLength != tail.size()))
         return QByteArray();
     const int end = found.at;
@@ -234,6 +237,10 @@ QByteArray ZipDirectoryAcrossParts(const QString& path, QVector<CJoinedStretch>&
     const int endInJoined = joined.size() + int(endAt);
     joined += rest;
     std::memset(joined.data() + endInJoined + ZipEnd::kDirectoryOffsetOffset, 0, 4);
+    if (found.signatureMended) {
+        std::memcpy(joined.data() + endInJoined, ZipEnd::kSignatureBytes, sizeof(ZipEnd::kSignatureBytes));
+        endMend = qMakePair(endAt, QByteArray(ZipEnd::kSignatureBytes, sizeof(ZipEnd::kSignatureBytes)));
+    }
     return joined;
 }
 
@@ -1377,6 +1384,20 @@ void CUnarc7Z::OpenZipWithMendedDirectory(const QString& path, z7::HRESULT& hr)
     } else {
         const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
         mendsOf(*file);
+    }
+    // A set whose directory starts on an earlier part, every part at hand,
+    // and whose end record lost its signature: the directory joined over
+    // the parts finds that record, and the handler joins them once the
+    // signature is back.
+    if (patches.isEmpty() && !parts.isEmpty()) {
+        QVector<CJoinedStretch> stretches;
+        CZipPatch endMend;
+        const QByteArray joined = ZipDirectoryAcrossParts(path, stretches, endMend);
+        if (!joined.isEmpty() && stretches.size() > 1 && stretches.last().disk == parts.size()
+            && !endMend.second.isEmpty()) {
+            patches = {endMend};
+            size = QFileInfo(path).size();
+        }
     }
     if (patches.isEmpty() || !OpenOverAs(path, QStringLiteral("zip"), z7::PatchedPieces(patches, size)))
         return;

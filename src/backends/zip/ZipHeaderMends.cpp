@@ -72,6 +72,15 @@ QByteArray EndRecordOf(QIODevice& file, const CZipCentralDir& dir)
     return record.size() == ZipEnd::kSize ? record : QByteArray();
 }
 
+// The end record's signature, where the directory found it whole but for
+// that signature; none otherwise.
+QList<CZipPatch> EndSignatureMend(const CZipCentralDir& dir)
+{
+    if (!dir.EndSignatureMended())
+        return QList<CZipPatch>();
+    return {qMakePair(dir.EndRecordOffset(), QByteArray(ZipEnd::kSignatureBytes, sizeof(ZipEnd::kSignatureBytes)))};
+}
+
 // Where an extra field (`extra`, `length` bytes) hides a Zip64 block of at
 // least `needed` bytes behind one damaged byte: a block length that does
 // not chain the field's blocks to its end, where a length that differs
@@ -1649,7 +1658,7 @@ QList<CZipPatch> ZipLastPartAlone(QIODevice& file, const CZipCentralDir& dir, QH
         elsewhere.clear();
         return QList<CZipPatch>();
     }
-    return patches;
+    return patches << EndSignatureMend(dir);
 }
 
 QList<CZipPatch> ZipSetWithoutParts(QIODevice& file, const CZipCentralDir& dir,
@@ -1709,9 +1718,11 @@ QList<CZipPatch> ZipSetWithoutParts(QIODevice& file, const CZipCentralDir& dir,
         if (gone != disk)
             headersAtHand[disk] << qint64(starts.at(k).first.second);
     }
-    if (patches.isEmpty())
+    if (patches.isEmpty()) {
         headersAtHand.clear();
-    return patches;
+        return patches;
+    }
+    return patches << EndSignatureMend(dir);
 }
 
 QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
@@ -1785,8 +1796,7 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
     if (dir.SizeMended())
         patches.append(endField(ZipEnd64::kDirectorySizeOffset, ZipEnd::kDirectorySizeOffset,
                                 quint64(dir.Bytes().size())));
-    if (dir.EndSignatureMended())
-        patches.append(qMakePair(dir.EndRecordOffset(), QByteArray(ZipEnd::kSignatureBytes, 4)));
+    patches << EndSignatureMend(dir);
     for (qint64 at : dir.CountMends())
         patches.append(qMakePair(at, FieldBytes(quint64(dir.Records().size()) & 0xFFFF, 2)));
     // Entries that lay after bytes lost or put in before the directory are

@@ -144,34 +144,6 @@ QByteArray ZipDirectoryOnLastPart(QIODevice& file, qint64 endAt, int lastDisk, Q
     return bytes;
 }
 
-// Whether the directory that the end record `fields` on the last part
-// `last` (named `path`) of a set gives ends right where that record starts,
-// at `endAt`: from its offset on the part it starts on, over every part
-// after it whole, it runs to `endAt` of the last part, and a header's
-// signature lies where it starts. Where a part it runs over is not at
-// hand, a run of records on the last part ends there.
-bool ZipSetDirectoryEndsAt(const QString& path, QIODevice& last, const ZipEnd::CRecord& fields, qint64 endAt)
-{
-    if (fields.directoryDisk > fields.disk)
-        return false;
-    qint64 runs = endAt - qint64(fields.directoryOffset);
-    for (int disk = fields.directoryDisk; disk < fields.disk; ++disk) {
-        const QFileInfo part(ZipPartFile(path, disk));
-        if (!part.isFile()) {
-            QHash<qint64, qint64> next;
-            return ZipDirectoryFind::RunEndingAt(last, endAt, next) >= 0;
-        }
-        runs += part.size();
-    }
-    if (runs != qint64(fields.directorySize))
-        return false;
-    QByteArray signature;
-    const QSharedPointer<CRetryFile> start = CFileFactory::GetInstance().GetNewFile(
-        fields.directoryDisk == fields.disk ? path : ZipPartFile(path, fields.directoryDisk));
-    return start->open(QIODevice::ReadOnly) && ByteFields::ReadAt(*start, fields.directoryOffset, 4, signature)
-           && ByteFields::Le32(signature.constData()) == ZipCentral::kSignature;
-}
-
 // The directory of a set whose last part `path` holds only its end (the
 // directory starts on an earlier part), joined from every part it runs
 // over with the end record after it, whose directory offset then reads 0;
@@ -196,10 +168,43 @@ QByteArray ZipDirectoryAcrossParts(const QString& path, QVector<CJoinedStretch>&
     QByteArray tail;
     if (!ByteFields::ReadAt(*last, size - tailLength, tailLength, tail))
         return QByteArray();
-    const ZipDirectoryFind::CEndRecord found = ZipDirectoryFind::EndRecord(
-        tail.constData(), int(tailLength), [&](int at, const ZipEnd::CRecord& fields) {
-            return ZipSetDirectoryEndsAt(path, *last, fields, size - tailLength + at);
-        });
+    // Whether the directory an end record gives ends right where it starts:
+    // from its offset on the part it starts on, over every part after it
+    // whole, it runs to the record on the last part, and a header's
+    // signature lies where it starts. Where a part it runs over is not at
+    // hand, a run of records on the last part ends there. Each part's size
+    // is read once (-1: not at hand), and the run walked for the first
+    // signature asked (the last one in the part) alone: a tail full of
+    // signatures costs no walk each.
+    QHash<int, qint64> partSizes;
+    bool walked = false;
+    const auto directoryEndsAt = [&](int at, const ZipEnd::CRecord& fields) {
+        const qint64 endAt = size - tailLength + at;
+        if (fields.directoryDisk > fields.disk)
+            return false;
+        qint64 runs = endAt - qint64(fields.directoryOffset);
+        for (int disk = fields.directoryDisk; disk < fields.disk; ++disk) {
+            if (!partSizes.contains(disk)) {
+                const QFileInfo part(ZipPartFile(path, disk));
+                partSizes.insert(disk, part.isFile() ? part.size() : -1);
+            }
+            if (partSizes.value(disk) < 0) {
+                QHash<qint64, qint64> next;
+                const bool first = !walked;
+                walked = true;
+                return first && ZipDirectoryFind::RunEndingAt(*last, endAt, next) >= 0;
+            }
+            runs += partSizes.value(disk);
+        }
+        QByteArray signature;
+        const QSharedPointer<CRetryFile> start = CFileFactory::GetInstance().GetNewFile(
+            fields.directoryDisk == fields.disk ? path : ZipPartFile(path, fields.directoryDisk));
+        return runs == qint64(fields.directorySize) && start->open(QIODevice::ReadOnly)
+               && ByteFields::ReadAt(*start, fields.directoryOffset, 4, signature)
+               && ByteFields::Le32(signature.constData()) == ZipCentral::kSignature;
+    };
+    const ZipDirectoryFind::CEndRecord found =
+        ZipDirectoryFind::EndRecord(tail.constData(), int(tailLength), directoryEndsAt);
     // Bytes after the end record are no set's.
     if (!found.Found()
         || (!found.commentCut && found.at + ZipEnd::kSize + found.fields.commentLength != tail.size()))

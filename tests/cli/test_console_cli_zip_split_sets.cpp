@@ -10,6 +10,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
+
+#include <zlib.h>
 
 #include "support/TestFiles.h"
 
@@ -85,6 +88,35 @@ QList<SplitFile> DirectoryAcrossLastParts()
     for (int i = 1; i <= 9; ++i)
         files.append({QString("f%1-%2").arg(i).arg(QString(80, QLatin1Char('x'))), i < 9 ? 60000 : 42020});
     return files;
+}
+
+// Little-endian fields one after another.
+QByteArray Fields(std::initializer_list<QPair<quint32, int>> fields)
+{
+    QByteArray bytes;
+    for (const auto& field : fields)
+        for (int b = 0; b < field.second; ++b)
+            bytes += char((field.first >> (8 * b)) & 0xFF);
+    return bytes;
+}
+
+// A stored entry's local header with its name and data, and its central
+// record, which puts it on part `disk` at `offset`.
+QByteArray StoredLocal(const QByteArray& name, const QByteArray& data)
+{
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
+    return Fields({{0x04034b50, 4}, {10, 2}, {0, 2}, {0, 2}, {0, 4}, {crc, 4}, {quint32(data.size()), 4},
+                   {quint32(data.size()), 4}, {quint32(name.size()), 2}, {0, 2}})
+           + name + data;
+}
+
+QByteArray StoredRecord(const QByteArray& name, const QByteArray& data, int disk, quint32 offset)
+{
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
+    return Fields({{0x02014b50, 4}, {20, 2}, {10, 2}, {0, 2}, {0, 2}, {0, 4}, {crc, 4}, {quint32(data.size()), 4},
+                   {quint32(data.size()), 4}, {quint32(name.size()), 2}, {0, 2}, {0, 2}, {quint32(disk), 2},
+                   {0, 2}, {0, 4}, {offset, 4}})
+           + name;
 }
 
 } // namespace
@@ -408,4 +440,96 @@ TEST_F(ConsoleCliZipSplitSets, ASetWithoutThePartWhereItsDirectoryStartsWritesWh
         }
     EXPECT_FALSE(QFileInfo::exists(dir + "/out/" + files.at(7).name));
     EXPECT_FALSE(QFileInfo::exists(dir + "/out/" + files.at(8).name));
+}
+
+// The end record's comment length is damaged (its comment would run past
+// the file's end), or its signature: the set reads as it does without that
+// damage, whatever part is missing (one before the directory, the one
+// where it starts) or none, as a one-file archive with that damage does;
+// the run is never complete.
+TEST_F(ConsoleCliZipSplitSets, ADamagedEndRecordReadsAsTheSetWithoutTheDamage)
+{
+    MakeSet("across", "across", DirectoryAcrossLastParts());
+    MakeSet("two", "two", TwoParts());
+    const struct
+    {
+        const char* set;
+        const char* missing; // empty: every part at hand
+        int at;              // byte of the end record damaged
+    } cases[] = {
+        {"across", "", 20},
+        {"across", "across.z01", 20},
+        {"across", "across.z04", 21},
+        {"across", "across.z08", 20},
+        {"across", "", 2},
+        {"across", "across.z01", 2},
+        {"across", "across.z08", 1},
+        {"two", "two.z01", 2},
+    };
+    for (const auto& c : cases) {
+        const QString what = QString("%1 without %2 byte %3").arg(c.set).arg(*c.missing ? c.missing : "none").arg(c.at);
+        SCOPED_TRACE(qPrintable(what));
+        const QString archive = QString(c.set) + ".zip";
+        const QByteArray last = TestFiles::Read(Path(archive));
+        const int end = last.lastIndexOf(QByteArray("PK\x05\x06", 4));
+        ASSERT_EQ(end, last.size() - 22);
+        // The same parts with and without the damage.
+        QString dirs[2];
+        Result x;
+        for (const bool damaged : {false, true}) {
+            const QString dir = Path(what + (damaged ? " damaged" : " sound"));
+            dirs[damaged] = dir;
+            ASSERT_TRUE(QDir().mkpath(dir));
+            for (const QString& part : QDir(m_dir).entryList({QString(c.set) + ".z??"}, QDir::Files))
+                if (part != c.missing && part != archive) {
+                    ASSERT_TRUE(QFile::copy(Path(part), dir + "/" + part));
+                }
+            QByteArray bytes = last;
+            if (damaged)
+                bytes[end + c.at] = char(bytes.at(end + c.at) ^ 0x01);
+            TestFiles::Write(dir + "/" + archive, bytes);
+            x = Zq(dir, {"x", "-f", archive, "out"});
+        }
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+        const QMap<QString, QByteArray> written = Tree(dirs[1] + "/out");
+        EXPECT_FALSE(written.isEmpty()) << qPrintable(x.out);
+        EXPECT_TRUE(written == Tree(dirs[0] + "/out")) << qPrintable(x.out);
+        for (auto it = written.cbegin(); it != written.cend(); ++it)
+            EXPECT_EQ(it.value(), TestFiles::Read(Path(QString(c.set) + "/" + it.key()))) << qPrintable(it.key());
+        if (*c.missing) {
+            EXPECT_TRUE(x.out.contains(QString("cannot open an archive part \"") + c.missing + "\"")) << qPrintable(x.out);
+        }
+    }
+}
+
+// The first part of a set is cut, and its last part holds more than 65535
+// entries, which its end record counts modulo 65536 as a writer without
+// Zip64 records does: the last part is read by itself, every entry on it
+// listed, and the entry of the cut part named with it.
+TEST_F(ConsoleCliZipSplitSets, ALastPartOfMoreThan65535EntriesIsReadAlone)
+{
+    const int count = 65537;
+    // a.txt on the first part, cut inside its local header.
+    TestFiles::Write(Path("big.z01"), (QByteArray("PK\x07\x08", 4) + StoredLocal("a.txt", "hello")).left(34));
+    QByteArray part;
+    QByteArray directory = StoredRecord("a.txt", "hello", 0, 4);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = QString("e%1").arg(i, 5, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray data(1, char('A' + i % 26));
+        directory += StoredRecord(name, data, 1, quint32(part.size()));
+        part += StoredLocal(name, data);
+    }
+    const quint32 directoryAt = quint32(part.size());
+    part += directory;
+    part += Fields({{0x06054b50, 4}, {1, 2}, {1, 2}, {count & 0xFFFF, 2}, {(count + 1) & 0xFFFF, 2},
+                    {quint32(directory.size()), 4}, {directoryAt, 4}, {0, 2}});
+    TestFiles::Write(Path("big.zip"), part);
+
+    const Result l = Zq(m_dir, {"l", "-f", "big.zip"});
+    EXPECT_EQ(l.status, 5) << qPrintable(l.out.left(2000));
+    EXPECT_TRUE(l.out.contains("\"a.txt\": " + kDamaged + " (")) << qPrintable(l.out.right(2000));
+    EXPECT_TRUE(l.out.contains("\"big.z01\"")) << qPrintable(l.out.right(2000));
+    for (const char* name : {"e00000 ", "e32768 ", "e65535 ", "e65536 "})
+        EXPECT_TRUE(l.out.contains(name)) << name << qPrintable(l.out.right(2000));
 }

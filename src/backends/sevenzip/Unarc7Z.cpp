@@ -18,6 +18,7 @@
 #include "backends/sevenzip/TarResync.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/UnarcZIP.h"
+#include "backends/zip/ZipDirectoryFind.h"
 #include "backends/zip/ZipHeaderMends.h"
 #include "backends/zip/ZipIo.h"
 #include "backends/zip/ZipListingWalk.h"
@@ -112,36 +113,35 @@ struct CJoinedStretch
 // The records of a directory that lie whole on the last part `file` of a
 // set, up to its end record at `endAt`, as a directory of their own: the
 // part with its end record saying so (the mended bytes in `endMend`); empty
-// where no walk of records from a signature on this part ends there.
+// where no run of records on this part ends there.
 QByteArray ZipDirectoryOnLastPart(QIODevice& file, qint64 endAt, int lastDisk, QVector<CJoinedStretch>& stretches,
                                   CZipPatch& endMend)
 {
     QByteArray bytes;
     if (!ByteFields::ReadAt(file, 0, file.size(), bytes))
         return QByteArray();
-    for (qint64 from = 0; from + ZipCentral::kSize <= endAt; ++from) {
-        qint64 at = from;
-        int count = 0;
-        ZipCentral::CRecord record;
-        while (at + ZipCentral::kSize <= endAt && ZipCentral::Parse(bytes.constData() + at, endAt - at, record)) {
-            at += record.Size();
-            ++count;
-        }
-        if (count == 0 || at != endAt || count > 0xFFFF)
-            continue;
-        char* e = bytes.data() + endAt;
-        qToLittleEndian<quint16>(quint16(lastDisk), e + ZipEnd::kDirectoryDiskOffset);
-        qToLittleEndian<quint16>(quint16(count), e + ZipEnd::kCountOnDiskOffset);
-        qToLittleEndian<quint16>(quint16(count), e + ZipEnd::kCountOffset);
-        qToLittleEndian<quint32>(quint32(endAt - from), e + ZipEnd::kDirectorySizeOffset);
-        qToLittleEndian<quint32>(quint32(from), e + ZipEnd::kDirectoryOffsetOffset);
-        const int mended = ZipEnd::kCommentLengthOffset - ZipEnd::kDirectoryDiskOffset;
-        endMend = qMakePair(endAt + ZipEnd::kDirectoryDiskOffset,
-                            bytes.mid(int(endAt) + ZipEnd::kDirectoryDiskOffset, mended));
-        stretches = {{0, lastDisk, 0}};
-        return bytes;
-    }
-    return QByteArray();
+    QBuffer part(&bytes);
+    QHash<qint64, qint64> next;
+    qint64 from = part.open(QIODevice::ReadOnly) ? ZipDirectoryFind::RunEndingAt(part, endAt, next) : -1;
+    if (from < 0)
+        return QByteArray();
+    int count = 0;
+    for (qint64 at = from; at != endAt; at = next.value(at))
+        ++count;
+    // The end record counts no more than 65535 of them: the run's last ones.
+    for (; count > 0xFFFF; --count)
+        from = next.value(from);
+    char* e = bytes.data() + endAt;
+    qToLittleEndian<quint16>(quint16(lastDisk), e + ZipEnd::kDirectoryDiskOffset);
+    qToLittleEndian<quint16>(quint16(count), e + ZipEnd::kCountOnDiskOffset);
+    qToLittleEndian<quint16>(quint16(count), e + ZipEnd::kCountOffset);
+    qToLittleEndian<quint32>(quint32(endAt - from), e + ZipEnd::kDirectorySizeOffset);
+    qToLittleEndian<quint32>(quint32(from), e + ZipEnd::kDirectoryOffsetOffset);
+    // Its signature too, which may be the damage it was found by.
+    std::memcpy(e, ZipEnd::kSignatureBytes, sizeof(ZipEnd::kSignatureBytes));
+    endMend = qMakePair(endAt, bytes.mid(int(endAt), ZipEnd::kCommentLengthOffset));
+    stretches = {{0, lastDisk, 0}};
+    return bytes;
 }
 
 // The directory of a set whose last part `path` holds only its end (the
@@ -150,9 +150,12 @@ QByteArray ZipDirectoryOnLastPart(QIODevice& file, qint64 endAt, int lastDisk, Q
 // `stretches` says where each stretch came from. Where a part it runs
 // over is missing, its records on the last part alone are the directory:
 // the last part with its end record mended to give just them, which
-// `endMend` holds (the entries the missing records named are lost). Empty
-// where it starts on the last part or the joined bytes are not the size
-// its end record gives.
+// `endMend` holds (the entries the missing records named are lost). The
+// end record is found as in one file (ZipDirectoryFind::EndRecord), the
+// directory that ends right before it being the one joined over the
+// parts: an end record whose signature alone was damaged is read with it
+// mended, which `endMend` then holds. Empty where it starts on the last
+// part or the joined bytes are not the size its end record gives.
 QByteArray ZipDirectoryAcrossParts(const QString& path, QVector<CJoinedStretch>& stretches, CZipPatch& endMend)
 {
     stretches.clear();
@@ -165,14 +168,49 @@ QByteArray ZipDirectoryAcrossParts(const QString& path, QVector<CJoinedStretch>&
     QByteArray tail;
     if (!ByteFields::ReadAt(*last, size - tailLength, tailLength, tail))
         return QByteArray();
-    int end = -1;
-    ZipEnd::CRecord record;
-    for (int at = int(tailLength) - ZipEnd::kSize; end < 0 && at >= 0; --at)
-        if (ZipEnd::Parse(tail.constData() + at, tailLength - at, record)
-            && at + ZipEnd::kSize + record.commentLength == tail.size())
-            end = at;
-    if (end < 0)
+    // Whether the directory an end record gives ends right where it starts:
+    // from its offset on the part it starts on, over every part after it
+    // whole, it runs to the record on the last part, and a header's
+    // signature lies where it starts. Where a part it runs over is not at
+    // hand, a run of records on the last part ends there. Each part's size
+    // is read once (-1: not at hand), and the run walked for the first
+    // signature asked (the last one in the part) alone: a tail full of
+    // signatures costs no walk each.
+    QHash<int, qint64> partSizes;
+    bool walked = false;
+    const auto directoryEndsAt = [&](int at, const ZipEnd::CRecord& fields) {
+        const qint64 endAt = size - tailLength + at;
+        if (fields.directoryDisk > fields.disk)
+            return false;
+        qint64 runs = endAt - qint64(fields.directoryOffset);
+        for (int disk = fields.directoryDisk; disk < fields.disk; ++disk) {
+            if (!partSizes.contains(disk)) {
+                const QFileInfo part(ZipPartFile(path, disk));
+                partSizes.insert(disk, part.isFile() ? part.size() : -1);
+            }
+            if (partSizes.value(disk) < 0) {
+                QHash<qint64, qint64> next;
+                const bool first = !walked;
+                walked = true;
+                return first && ZipDirectoryFind::RunEndingAt(*last, endAt, next) >= 0;
+            }
+            runs += partSizes.value(disk);
+        }
+        QByteArray signature;
+        const QSharedPointer<CRetryFile> start = CFileFactory::GetInstance().GetNewFile(
+            fields.directoryDisk == fields.disk ? path : ZipPartFile(path, fields.directoryDisk));
+        return runs == qint64(fields.directorySize) && start->open(QIODevice::ReadOnly)
+               && ByteFields::ReadAt(*start, fields.directoryOffset, 4, signature)
+               && ByteFields::Le32(signature.constData()) == ZipCentral::kSignature;
+    };
+    const ZipDirectoryFind::CEndRecord found =
+        ZipDirectoryFind::EndRecord(tail.constData(), int(tailLength), directoryEndsAt);
+    // Bytes after the end record are no set's.
+    if (!found.Found()
+        || (!found.commentCut && found.at + ZipEnd::kSize + found.fields.commentLength != tail.size()))
         return QByteArray();
+    const int end = found.at;
+    const ZipEnd::CRecord& record = found.fields;
     const char* e = tail.constData() + end;
     const int lastDisk = record.disk;
     const int dirDisk = record.directoryDisk;
@@ -204,6 +242,10 @@ QByteArray ZipDirectoryAcrossParts(const QString& path, QVector<CJoinedStretch>&
     const int endInJoined = joined.size() + int(endAt);
     joined += rest;
     std::memset(joined.data() + endInJoined + ZipEnd::kDirectoryOffsetOffset, 0, 4);
+    if (found.signatureMended) {
+        std::memcpy(joined.data() + endInJoined, ZipEnd::kSignatureBytes, sizeof(ZipEnd::kSignatureBytes));
+        endMend = qMakePair(endAt, QByteArray(ZipEnd::kSignatureBytes, sizeof(ZipEnd::kSignatureBytes)));
+    }
     return joined;
 }
 
@@ -1347,6 +1389,20 @@ void CUnarc7Z::OpenZipWithMendedDirectory(const QString& path, z7::HRESULT& hr)
     } else {
         const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
         mendsOf(*file);
+    }
+    // A set whose directory starts on an earlier part, every part at hand,
+    // and whose end record lost its signature: the directory joined over
+    // the parts finds that record, and the handler joins them once the
+    // signature is back.
+    if (patches.isEmpty() && !parts.isEmpty()) {
+        QVector<CJoinedStretch> stretches;
+        CZipPatch endMend;
+        const QByteArray joined = ZipDirectoryAcrossParts(path, stretches, endMend);
+        if (!joined.isEmpty() && stretches.size() > 1 && stretches.last().disk == parts.size()
+            && !endMend.second.isEmpty()) {
+            patches = {endMend};
+            size = QFileInfo(path).size();
+        }
     }
     if (patches.isEmpty() || !OpenOverAs(path, QStringLiteral("zip"), z7::PatchedPieces(patches, size)))
         return;

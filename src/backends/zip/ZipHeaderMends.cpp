@@ -13,6 +13,7 @@
 
 #include "backends/zip/ZipAesDecoder.h"
 #include "backends/zip/ZipDescriptor.h"
+#include "backends/zip/ZipDirectoryFind.h"
 #include "backends/zip/ZipLayout.h"
 #include "backends/zip/ZipWTools.h"
 #include "backends/zip/ZipWindowReader.h"
@@ -69,6 +70,15 @@ QByteArray EndRecordOf(QIODevice& file, const CZipCentralDir& dir)
         record = file.read(ZipEnd::kSize);
     file.seek(keep);
     return record.size() == ZipEnd::kSize ? record : QByteArray();
+}
+
+// The end record's signature, where the directory found it whole but for
+// that signature; none otherwise.
+QList<CZipPatch> EndSignatureMend(const CZipCentralDir& dir)
+{
+    if (!dir.EndSignatureMended())
+        return QList<CZipPatch>();
+    return {qMakePair(dir.EndRecordOffset(), QByteArray(ZipEnd::kSignatureBytes, sizeof(ZipEnd::kSignatureBytes)))};
 }
 
 // Where an extra field (`extra`, `length` bytes) hides a Zip64 block of at
@@ -1620,7 +1630,8 @@ QList<CZipPatch> ZipLastPartAlone(QIODevice& file, const CZipCentralDir& dir, QH
         return QList<CZipPatch>();
     last = Le16(record.constData() + ZipEnd::kDiskOffset);
     const int count = Le16(record.constData() + ZipEnd::kCountOffset);
-    if (last == 0 || last == 0xFFFF || count == 0xFFFF || count != dir.Records().size())
+    if (last == 0 || last == 0xFFFF || count == 0xFFFF
+        || !ZipDirectoryFind::CountsHeaders(quint64(count), quint64(dir.Records().size())))
         return QList<CZipPatch>();
     QList<CZipPatch> patches;
     QByteArray oneFile(4, '\0');
@@ -1647,7 +1658,7 @@ QList<CZipPatch> ZipLastPartAlone(QIODevice& file, const CZipCentralDir& dir, QH
         elsewhere.clear();
         return QList<CZipPatch>();
     }
-    return patches;
+    return patches << EndSignatureMend(dir);
 }
 
 QList<CZipPatch> ZipSetWithoutParts(QIODevice& file, const CZipCentralDir& dir,
@@ -1707,9 +1718,11 @@ QList<CZipPatch> ZipSetWithoutParts(QIODevice& file, const CZipCentralDir& dir,
         if (gone != disk)
             headersAtHand[disk] << qint64(starts.at(k).first.second);
     }
-    if (patches.isEmpty())
+    if (patches.isEmpty()) {
         headersAtHand.clear();
-    return patches;
+        return patches;
+    }
+    return patches << EndSignatureMend(dir);
 }
 
 QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
@@ -1783,8 +1796,7 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
     if (dir.SizeMended())
         patches.append(endField(ZipEnd64::kDirectorySizeOffset, ZipEnd::kDirectorySizeOffset,
                                 quint64(dir.Bytes().size())));
-    if (dir.EndSignatureMended())
-        patches.append(qMakePair(dir.EndRecordOffset(), QByteArray(ZipEnd::kSignatureBytes, 4)));
+    patches << EndSignatureMend(dir);
     for (qint64 at : dir.CountMends())
         patches.append(qMakePair(at, FieldBytes(quint64(dir.Records().size()) & 0xFFFF, 2)));
     // Entries that lay after bytes lost or put in before the directory are

@@ -55,8 +55,9 @@ QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir,
 // parts led to their own records, where no local header lies, so that no
 // other entry's data is ever read under their names. Those entries go
 // to `elsewhere` (record index, its disk), this part's number to `last`.
-// Empty where the directory is not whole in this file, uses Zip64 fields,
-// or no entry lies on this part.
+// An end record found by its place, its signature alone damaged, gets its
+// signature back. Empty where the directory is not whole in this file,
+// uses Zip64 fields, or no entry lies on this part.
 QList<CZipPatch> ZipLastPartAlone(QIODevice& file, const CZipCentralDir& dir, QHash<int, int>& elsewhere, int& last);
 
 // The last part of a set some of whose earlier parts are missing (the
@@ -67,8 +68,9 @@ QList<CZipPatch> ZipLastPartAlone(QIODevice& file, const CZipCentralDir& dir, QH
 // (record index, the first missing part they lie on), this part's number
 // to `last`, and the offsets of the local headers of those that start on
 // a part at hand to `headersAtHand` (by part): they are to be hidden, as
-// a reader finds no entry there that the directory lists. Empty where no
-// entry lies on a missing part, the directory is not whole in this file,
+// a reader finds no entry there that the directory lists; an end record
+// found by its place, its signature alone damaged, gets its signature
+// back. Empty where no entry lies on a missing part, the directory is not whole in this file,
 // or it uses Zip64 fields. Where `file` holds a directory joined from the
 // parts it runs over, `placeOf` gives the (part, offset) of an offset in
 // `file`; the patches stay in `file`'s offsets.

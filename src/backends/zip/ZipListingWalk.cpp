@@ -1,6 +1,7 @@
 #include "backends/zip/ZipListingWalk.h"
 
 #include "backends/zip/ZipDescriptor.h"
+#include "backends/zip/ZipDirectoryFind.h"
 #include "backends/zip/ZipLayout.h"
 #include "backends/zip/ZipWTools.h"
 #include "backends/zip/ZipWindowReader.h"
@@ -91,18 +92,16 @@ bool FindDirectory(QIODevice& device, qint64 fileSize, qint64& directory, qint64
     if (tail.size() != tailLength)
         return false;
     // The last end signature in the file must be the end record, and its
-    // comment must end the file: a signature inside the comment, or bytes
-    // after it, are for the plug-in to weigh.
-    int end = -1;
-    ZipEnd::CRecord record;
-    for (int at = int(tailLength) - ZipEnd::kSize; at >= 0; --at) {
-        if (ZipEnd::Parse(tail.constData() + at, tailLength - at, record)) {
-            end = at;
-            break;
-        }
-    }
-    if (end < 0 || end + ZipEnd::kSize + record.commentLength != tailLength)
+    // comment must end the file: a signature inside the comment, bytes
+    // after it, or an end record found only as mended are for the plug-in
+    // to weigh.
+    const ZipDirectoryFind::CEndRecord found = ZipDirectoryFind::EndRecord(
+        tail.constData(), int(tailLength), [](int, const ZipEnd::CRecord&) { return false; });
+    if (!found.Found() || found.commentCut || found.signatureMended || !found.last
+        || found.at + ZipEnd::kSize + found.fields.commentLength != tailLength)
         return false;
+    const int end = found.at;
+    const ZipEnd::CRecord& record = found.fields;
     const char* e = tail.constData() + end;
     if (record.disk != 0 || record.directoryDisk != 0 || record.countOnDisk != record.count)
         return false;

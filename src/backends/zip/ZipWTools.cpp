@@ -1,6 +1,7 @@
 #include "backends/zip/ZipWTools.h"
 
 #include "backends/zip/ZipDescriptor.h"
+#include "backends/zip/ZipDirectoryFind.h"
 #include "backends/zip/ZipLayout.h"
 
 #include <QHash>
@@ -171,18 +172,6 @@ void CZipCentralDir::Clear()
 }
 
 namespace {
-// The end record at `p` (its kSize bytes), read as though its signature
-// were whole: also the one found where a damaged signature stands.
-ZipEnd::CRecord EndRecordAsMended(const char* p)
-{
-    char bytes[ZipEnd::kSize];
-    std::memcpy(bytes, p, sizeof(bytes));
-    std::memcpy(bytes, ZipEnd::kSignatureBytes, sizeof(ZipEnd::kSignatureBytes));
-    ZipEnd::CRecord record;
-    ZipEnd::Parse(bytes, sizeof(bytes), record);
-    return record;
-}
-
 // Whether a local header with the signature and the name given starts at
 // `offset` of `file`.
 bool LocalHeaderNamedAt(QIODevice& file, qint64 offset, const char* name, int nameLength)
@@ -195,52 +184,6 @@ bool LocalHeaderNamedAt(QIODevice& file, qint64 offset, const char* name, int na
     QByteArray stored(nameLength, '\0');
     return ReadAt(file, offset + ZipLocal::kHeaderSize, stored.data(), nameLength)
            && std::memcmp(stored.constData(), name, size_t(nameLength)) == 0;
-}
-
-// Whether `stated`, an end record's count of entries, counts `found`
-// headers: writers without Zip64 records keep the count of a larger
-// directory modulo 65536.
-bool CountsHeaders(quint64 stated, quint64 found)
-{
-    return found == stated || (stated <= 0xFFFF && (found & 0xFFFF) == stated);
-}
-
-// Where the run of directory headers starts that ends right at `end` of
-// `file`: the earliest header from which each header's lengths lead to the
-// next one's signature and the last one's to `end`; -1 where no header ends
-// there. `next` receives every header that leads so to `end`, with where
-// the header after it starts (`end` after the last). The bytes
-// are read backwards from `end` in pieces, no further than a header that
-// leads to the run can lie (nor than the largest directory read): linear in
-// the directory found.
-qint64 DirectoryEndingAt(QIODevice& file, qint64 end, QHash<qint64, qint64>& next)
-{
-    const qint64 largestRecord = ZipCentral::kSize + 3 * 0xFFFF;
-    const qint64 piece = qint64(1) << 20;
-    const qint64 floor = qMax<qint64>(0, end - kMaxCentralDirSize);
-    qint64 earliest = -1;
-    QByteArray bytes;
-    for (qint64 pieceEnd = end; pieceEnd > floor; pieceEnd -= piece) {
-        if (pieceEnd + largestRecord <= (earliest < 0 ? end : earliest))
-            break;
-        const qint64 from = qMax(floor, pieceEnd - piece);
-        // A header's fixed part may run past the piece.
-        const qint64 to = qMin(end, pieceEnd + ZipCentral::kSize - 1);
-        bytes.resize(int(to - from));
-        if (!ReadAt(file, from, bytes.data(), to - from))
-            return -1;
-        for (qint64 at = qMin(pieceEnd, end - ZipCentral::kSize + 1) - 1; at >= from; --at) {
-            const char* record = bytes.constData() + (at - from);
-            if (Le32(record) != ZipCentral::kSignature)
-                continue;
-            const qint64 after = at + ZipCentral::RecordSize(record);
-            if (after == end || next.contains(after)) {
-                next.insert(at, after);
-                earliest = at;
-            }
-        }
-    }
-    return earliest;
 }
 
 // Whether the extra field of `record` (whole in memory) is a chain of
@@ -356,51 +299,24 @@ int CZipCentralDir::Load(QIODevice& file)
     if (!ReadAt(file, tailStart, tail.data(), tailLength))
         return Rc::kFailed;
 
-    int end = -1;
-    // The last signature whose directory ends right before it, should no
-    // end record's comment fit: its comment length alone is damaged.
-    int commentCut = -1;
-    for (int at = int(tailLength) - ZipEnd::kSize; at >= 0; --at) {
-        ZipEnd::CRecord candidate;
-        if (!ZipEnd::Parse(tail.constData() + at, tailLength - at, candidate))
-            continue;
-        if (at + ZipEnd::kSize + candidate.commentLength <= tailLength) {
-            end = at;
-            break;
-        }
-        const quint64 directoryEnd = quint64(candidate.directoryOffset) + candidate.directorySize;
-        char signature[4];
-        if (commentCut < 0 && directoryEnd == quint64(tailStart + at)
-            && ReadAt(file, qint64(candidate.directoryOffset), signature, 4)
-            && Le32(signature) == ZipCentral::kSignature)
-            commentCut = at;
-    }
-    if (end < 0)
-        end = commentCut;
-    // No end record at all: one whose signature alone is damaged, without
-    // a comment, still ends the file, right after a Zip64 locator or after
-    // the directory it gives (with a header's signature at its offset).
-    if (end < 0 && tailLength >= ZipEnd::kSize) {
-        const int at = int(tailLength) - ZipEnd::kSize;
-        const ZipEnd::CRecord candidate = EndRecordAsMended(tail.constData() + at);
-        const quint64 directoryEnd = quint64(candidate.directoryOffset) + candidate.directorySize;
-        char signature[4];
-        if (candidate.commentLength == 0
-            && ((at >= ZipLocator64::kSize
-                 && Le32(tail.constData() + at - ZipLocator64::kSize) == ZipLocator64::kSignature)
-                || (directoryEnd == quint64(tailStart + at)
-                    && ReadAt(file, qint64(candidate.directoryOffset), signature, 4)
-                    && Le32(signature) == ZipCentral::kSignature))) {
-            end = at;
-            m_EndSignatureMended = true;
-        }
-    }
-    if (end < 0)
+    // Where no end record's comment fits, the one whose directory ends
+    // right before it (with a header's signature at its offset) has its
+    // comment length alone damaged.
+    const ZipDirectoryFind::CEndRecord endRecord = ZipDirectoryFind::EndRecord(
+        tail.constData(), int(tailLength), [&file, tailStart](int at, const ZipEnd::CRecord& candidate) {
+            const quint64 directoryEnd = quint64(candidate.directoryOffset) + candidate.directorySize;
+            char signature[4];
+            return directoryEnd == quint64(tailStart + at) && ReadAt(file, qint64(candidate.directoryOffset), signature, 4)
+                   && Le32(signature) == ZipCentral::kSignature;
+        });
+    if (!endRecord.Found())
         return Rc::kDamaged;
+    m_EndSignatureMended = endRecord.signatureMended;
 
+    const int end = endRecord.at;
     const char* e = tail.constData() + end;
     const qint64 endOffset = tailStart + end;
-    const ZipEnd::CRecord record = EndRecordAsMended(e);
+    const ZipEnd::CRecord& record = endRecord.fields;
     quint64 count = quint64(record.count);
     // An archive on one disk holds all its entries on that disk.
     bool oneDisk = record.disk == 0 && record.directoryDisk == 0;
@@ -464,12 +380,12 @@ int CZipCentralDir::Load(QIODevice& file)
     bool ranBack = false;
     if (oneDisk && impliedOffset < 0 && cdOffset + cdSize != quint64(cdEnd)) {
         QHash<qint64, qint64> next;
-        const qint64 earliest = DirectoryEndingAt(file, cdEnd, next);
+        const qint64 earliest = ZipDirectoryFind::RunEndingAt(file, cdEnd, next);
         quint64 headers = 0;
         for (qint64 at = earliest; at >= 0 && at != cdEnd; at = next.value(at, -1))
             ++headers;
-        const bool counts = (count == 0 && countOnDisk == 0) || CountsHeaders(count, headers)
-                            || CountsHeaders(countOnDisk, headers);
+        const bool counts = (count == 0 && countOnDisk == 0) || ZipDirectoryFind::CountsHeaders(count, headers)
+                            || ZipDirectoryFind::CountsHeaders(countOnDisk, headers);
         if (atOffset && next.contains(qint64(cdOffset)))
             impliedOffset = qint64(cdOffset);
         else if (!atOffset && earliest >= 0 && counts)
@@ -506,7 +422,7 @@ int CZipCentralDir::Load(QIODevice& file)
         // end record counts, were no mends: some other field was damaged.
         const quint64 walked = quint64(m_Records.size());
         if (!m_CommentMends.isEmpty()
-            && (at != m_Bytes.size() || (walked != count && (count > 0xFFFF || (walked & 0xFFFF) != count)))) {
+            && (at != m_Bytes.size() || !ZipDirectoryFind::CountsHeaders(count, walked))) {
             m_Bytes = read;
             at = WalkRecords(file, false);
         }
@@ -547,7 +463,7 @@ int CZipCentralDir::Load(QIODevice& file)
     m_SizeMended = ranBack && cdSize != statedSize;
     const quint64 found = quint64(m_Records.size());
     m_EndOffset = endOffset;
-    const auto counted = [found](quint64 n) { return CountsHeaders(n, found); };
+    const auto counted = [found](quint64 n) { return ZipDirectoryFind::CountsHeaders(n, found); };
     // An archive on one disk counts its entries twice: where the headers
     // found fill the directory and agree with one count, the other one is
     // damaged; so are both where they fill a directory that ends right

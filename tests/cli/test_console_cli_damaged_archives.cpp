@@ -706,6 +706,7 @@ TEST_F(ConsoleCliDamagedArchives, AnIsoFieldThatTheImageStillTellsCostsNoOtherFi
         {"root record: size, little-endian", "plain.iso", kDescriptor, 156 + 11, 0xFF, "", false},
         {"root record: name length", "plain.iso", kDescriptor, 156 + 32, 0xFF, "", false},
         {"supplementary descriptor zeroed", "joliet.iso", kDescriptor, 2048, 0, "", false},
+        {"terminator: its identifier", "plain.iso", kDescriptor, 2048 + 2, 0xFF, "", false},
         {"folder record: extent, big-endian", "plain.iso", kSubRecord, 9, 0xFF, "", false},
         {"folder record: size, little-endian", "rr.iso", kSubRecord, 11, 0xFF, "", false},
         {"folder record: name length", "plain.iso", kSubRecord, 32, 0xFF, "", false},
@@ -718,7 +719,10 @@ TEST_F(ConsoleCliDamagedArchives, AnIsoFieldThatTheImageStillTellsCostsNoOtherFi
         {"file record: size, big-endian", "plain.iso", kFileRecord, 17, 0xFF, "f0.bin", true},
         {"file record: extended attribute length", "plain.iso", kOtherFileRecord, 1, 0xFF, "f1.bin", true},
         {"file record: size, both copies inside the image", "plain.iso", kSizedFileRecord, 10, 0x01, "f2.bin", false},
+        {"file record: name length", "plain.iso", kFileRecord, 32, 0xFF, "f0.bin", true},
+        {"file record: name length beside Rock Ridge entries", "rr.iso", kFileRecord, 32, 0xFF, "f0.bin", true},
         {"padding at a directory sector's end", "plain.iso", kRootDirectory, 2047, 0xFF, "", false},
+        {"padding inside a directory sector", "plain.iso", kRootDirectory, 1500, 0x02, "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString("%1: %2").arg(c.iso, c.what).toStdString());

@@ -278,6 +278,41 @@ int FittingLength(const QByteArray& data, int pos)
     return 0;
 }
 
+// Whether a name holds no zero character: no zero byte, or in a Joliet
+// tree, whose names are UCS-2, no zero pair.
+bool NameHoldsNoZero(const char* name, int length, bool joliet)
+{
+    for (int i = 0; i < length; i += joliet ? 2 : 1)
+        if (name[i] == 0 && (!joliet || name[i + 1] == 0))
+            return false;
+    return true;
+}
+
+// The name length of the record of `length` bytes at `pos` whose name runs
+// past the record: the one length (even in a Joliet tree) of a name that
+// holds no zero character, after which the record holds a zero padding byte
+// where the name's length is even, and nothing but a sound system use
+// area; 0 where none or more than one does.
+int FittingNameLength(const QByteArray& data, int pos, int length, bool joliet)
+{
+    const char* r = data.constData() + pos;
+    // A record of a length that holds: even, whole in its sector, which
+    // goes on as it must after it.
+    if (RecordUsed(r) <= length || length < kMinRecordSize || length % 2 != 0 || !GoesOnAfter(data, pos, length))
+        return 0;
+    int found = 0;
+    for (int nameLength = joliet ? 2 : 1; 33 + nameLength <= length; nameLength += joliet ? 2 : 1) {
+        const int used = 33 + nameLength + (nameLength % 2 == 0 ? 1 : 0);
+        if (used > length || (nameLength % 2 == 0 && r[used - 1] != 0) || !NameHoldsNoZero(r + 33, nameLength, joliet)
+            || !SystemUseAreaIsSound(r + used, length - used))
+            continue;
+        if (found != 0)
+            return 0;
+        found = nameLength;
+    }
+    return found;
+}
+
 // Whether the record at `pos` keeps the length it stores while an entry of
 // its system use area is damaged: the record is whole in its sector, holds
 // its name, and the sector goes on as it must after it. A longer length
@@ -390,12 +425,16 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
             // may list as an entry of no name.
             const int sectorEnd = SectorEnd(data, pos);
             if (!ZerosOnly(data, pos, sectorEnd)) {
-                // Bytes other than zeros where no record fits any more
-                // are damaged padding too.
+                // Bytes other than zeros where no record can start (with
+                // its length and, 32 bytes on, its name's length, whole in
+                // the sector) are damaged padding too.
+                bool recordMayStart = false;
+                for (int q = pos; q + kMinRecordSize <= sectorEnd && !recordMayStart; ++q)
+                    recordMayStart = data.at(q) != 0 && data.at(q + 32) != 0;
                 int first = pos;
                 while (data.at(first) == 0)
                     ++first;
-                if (first + kMinRecordSize > sectorEnd)
+                if (!recordMayStart)
                     MendPaddingFrom(dir.extent, blockSize, data, first, mends);
                 sound = false;
             }
@@ -467,7 +506,16 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
                 const int start = used + SoundSystemUse(r + used, length - used);
                 mends << qMakePair(at + start, QByteArray(length - start, '\0'));
             } else if (fitting == 0) {
-                return false;
+                const int nameLength = FittingNameLength(data, pos, length, joliet);
+                if (index < 2 || nameLength == 0 || mends.size() >= kMaxMends)
+                    return false;
+                // A name that runs past its record has lost its length:
+                // the record, of a sound length, holds the name of the one
+                // length after which it holds together.
+                mends << qMakePair(at + 32, QByteArray(1, char(nameLength)));
+                data[pos + 32] = char(nameLength);
+                if ((static_cast<unsigned char>(data.at(pos + 25)) & kDirectoryFlag) == 0)
+                    damagedFiles << RecordName(data.constData() + pos, length, RecordUsed(data.constData() + pos), joliet);
             } else {
                 mends << qMakePair(at, QByteArray(1, char(fitting)));
                 length = fitting;
@@ -927,11 +975,17 @@ CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
         const qint64 at = (kSystemAreaSectors + i) * kSectorSize;
         if (!ReadAt(device, at, kSectorSize, vd))
             break;
+        const QByteArray terminator("\xff" "CD001" "\x01", 7);
         if (vd.mid(1, 5) != "CD001") {
             // A descriptor lost whole, zeros, before the set's terminator:
-            // the set ends there, a terminator in its place.
-            if (i > 0 && vd.count('\0') == vd.size() && TerminatorFollows(device, i)) {
-                check.recordMends << qMakePair(at, QByteArray("\xff" "CD001" "\x01", 7));
+            // the set ends there, a terminator in its place. A terminator
+            // (its type, version 1, nothing but zeros after) whose
+            // identifier is damaged ends it too.
+            const bool zeros = vd.count('\0') == vd.size();
+            const bool damagedTerminator = vd.at(0) == terminator.at(0) && vd.at(6) == terminator.at(6)
+                                           && vd.mid(7).count('\0') == vd.size() - 7;
+            if (i > 0 && ((zeros && TerminatorFollows(device, i)) || damagedTerminator)) {
+                check.recordMends << qMakePair(at, terminator);
                 check.sound = false;
             }
             break;

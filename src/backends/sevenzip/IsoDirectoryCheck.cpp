@@ -20,7 +20,8 @@ const int kMinRecordSize = 34;
 const int kBlockSizeOffset = 128;
 // Where a supplementary descriptor's escape sequences lie.
 const int kEscapeOffset = 88;
-// Volume descriptor types: primary, supplementary, terminator.
+// Volume descriptor types: boot record, primary, supplementary, terminator.
+const unsigned char kBootRecord = 0;
 const unsigned char kPrimary = 1;
 const unsigned char kSupplementary = 2;
 const unsigned char kTerminator = 255;
@@ -337,6 +338,22 @@ bool StartsAsADirectory(QIODevice& device, int blockSize, quint32 extent);
 quint32 DirectorySizeAt(QIODevice& device, int blockSize, quint32 extent);
 QByteArray ExtentAndSize(quint32 extent, quint32 size);
 
+// A "." (`name` 0) or ".." (1) record of a folder at `extent` of `size`
+// bytes, of no date.
+QByteArray DotRecord(quint32 extent, quint32 size, char name)
+{
+    QByteArray record(kMinRecordSize, '\0');
+    record[0] = char(kMinRecordSize);
+    record.replace(2, 16, ExtentAndSize(extent, size));
+    record[25] = char(kDirectoryFlag);
+    // Volume sequence number 1, in both byte orders.
+    record[28] = 1;
+    record[31] = 1;
+    record[32] = 1;
+    record[33] = name;
+    return record;
+}
+
 // Whether an extended attribute record may lead the data at `extent`: a
 // folder's does not start as a directory there (with its "." record), and
 // a file's holds the record's version, 1, in its 181st byte.
@@ -419,6 +436,18 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
     int pos = 0;
     while (pos < data.size()) {
         int length = static_cast<unsigned char>(data.at(pos));
+        if (length == 0 && index < 2 && pos + kMinRecordSize <= data.size() && ZerosOnly(data, pos, pos + kMinRecordSize)
+            && GoesOnAfter(data, pos, kMinRecordSize) && mends.size() < kMaxMends) {
+            // The "." or ".." record lost whole (zeros) where the sector goes
+            // on after it: every field of it but its date is the format's
+            // or the tree's (its own directory, or the one above).
+            const QByteArray record = DotRecord(index == 0 ? dir.extent : dir.parentExtent,
+                                                index == 0 ? dir.size : dir.parentSize, char(index));
+            mends << qMakePair(qint64(dir.extent) * blockSize + pos, record);
+            data.replace(pos, record.size(), record);
+            length = record.size();
+            sound = false;
+        }
         if (length == 0) {
             // The rest of this sector is padding, zeros only: anything else
             // there is a record whose length was lost, which the plug-in
@@ -813,7 +842,7 @@ bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool 
 }
 
 // Whether the descriptors after the `index`-th one run on to the set's
-// terminator.
+// terminator (each with its identifier).
 bool TerminatorFollows(QIODevice& device, int index)
 {
     for (int i = index + 1; i < kMaxDescriptors; ++i) {
@@ -962,6 +991,7 @@ CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
 {
     CIsoDirectoryCheck check;
     int blockSize = kSectorSize;
+    bool primarySeen = false;
     bool primarySound = false;
     bool primaryRockRidge = false;
     QList<qint64> damagedJoliet;
@@ -975,22 +1005,23 @@ CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
         const qint64 at = (kSystemAreaSectors + i) * kSectorSize;
         if (!ReadAt(device, at, kSectorSize, vd))
             break;
-        const QByteArray terminator("\xff" "CD001" "\x01", 7);
-        if (vd.mid(1, 5) != "CD001") {
-            // A descriptor lost whole, zeros, before the set's terminator:
-            // the set ends there, a terminator in its place. A terminator
-            // (its type, version 1, nothing but zeros after) whose
-            // identifier is damaged ends it too.
-            const bool zeros = vd.count('\0') == vd.size();
-            const bool damagedTerminator = vd.at(0) == terminator.at(0) && vd.at(6) == terminator.at(6)
-                                           && vd.mid(7).count('\0') == vd.size() - 7;
-            if (i > 0 && ((zeros && TerminatorFollows(device, i)) || damagedTerminator)) {
-                check.recordMends << qMakePair(at, terminator);
+        const unsigned char type = static_cast<unsigned char>(vd.at(0));
+        const bool known = type == kBootRecord || type == kPrimary || type == kSupplementary || type == kTerminator;
+        if (primarySeen && (vd.mid(1, 5) != "CD001" || vd.at(6) != 1 || !known)) {
+            // A descriptor after the primary one whose type, identifier or
+            // version is damaged: where descriptors still run on from it
+            // to the set's terminator, or it holds nothing but zeros after
+            // them (a terminator's, or a descriptor lost whole), the set
+            // ends there, a terminator in its place.
+            const int kHeaderSize = 7;
+            if (vd.mid(kHeaderSize).count('\0') == vd.size() - kHeaderSize || TerminatorFollows(device, i)) {
+                check.recordMends << qMakePair(at, QByteArray("\xff" "CD001" "\x01", kHeaderSize));
                 check.sound = false;
             }
             break;
         }
-        const unsigned char type = static_cast<unsigned char>(vd.at(0));
+        if (vd.mid(1, 5) != "CD001")
+            break;
         if (type == kTerminator)
             break;
         if (type != kPrimary && type != kSupplementary)
@@ -1047,6 +1078,7 @@ CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
         // A damaged Joliet tree is traded for the primary one only where
         // the plug-in can read that.
         if (type == kPrimary) {
+            primarySeen = true;
             primarySound = sound && !copiesDisagree;
             primaryRockRidge = UsesSystemUseSharing(device, blockSize, top.extent, top.size);
             primaryFiles = damagedFiles;

@@ -692,37 +692,41 @@ TEST_F(ConsoleCliDamagedArchives, AnIsoFieldThatTheImageStillTellsCostsNoOtherFi
         const char* iso;
         Place place;
         int offset;
-        int flip;
+        int flip;          // what is xored into the byte; 0: `zeroed` bytes from it zeroed
+        int zeroed;
         const char* named; // the file named as damaged, lowered ("": none)
         bool namedWhole;   // and still written whole
     } cases[] = {
-        {"descriptor: an unused byte", "plain.iso", kDescriptor, 79, 0xFF, "", false},
-        {"descriptor: the reserved byte", "plain.iso", kDescriptor, 882, 0xFF, "", false},
-        {"descriptor: a date's digit", "plain.iso", kDescriptor, 813 + 3, 0xFF, "", false},
-        {"descriptor: volume size, little-endian", "plain.iso", kDescriptor, 81, 0xFF, "", false},
-        {"descriptor: block size, little-endian", "plain.iso", kDescriptor, 129, 0xFF, "", false},
-        {"descriptor: path table size, little-endian", "plain.iso", kDescriptor, 132, 0xFF, "", false},
-        {"root record: extent, big-endian", "plain.iso", kDescriptor, 156 + 9, 0xFF, "", false},
-        {"root record: size, little-endian", "plain.iso", kDescriptor, 156 + 11, 0xFF, "", false},
-        {"root record: name length", "plain.iso", kDescriptor, 156 + 32, 0xFF, "", false},
-        {"supplementary descriptor zeroed", "joliet.iso", kDescriptor, 2048, 0, "", false},
-        {"terminator: its identifier", "plain.iso", kDescriptor, 2048 + 2, 0xFF, "", false},
-        {"folder record: extent, big-endian", "plain.iso", kSubRecord, 9, 0xFF, "", false},
-        {"folder record: size, little-endian", "rr.iso", kSubRecord, 11, 0xFF, "", false},
-        {"folder record: name length", "plain.iso", kSubRecord, 32, 0xFF, "", false},
-        {"\".\" record: extent, little-endian", "plain.iso", kSubSelf, 2, 0xFF, "", false},
-        {"\".\" record: name length", "rr.iso", kSubSelf, 32, 0xFF, "", false},
-        {"\"..\" record: size, big-endian", "plain.iso", kSubParent, 17, 0xFF, "", false},
-        {"\"..\" record: extended attribute length", "plain.iso", kSubParent, 1, 0xFF, "", false},
-        {"file record: extent, little-endian", "plain.iso", kFileRecord, 2, 0xFF, "f0.bin", true},
-        {"file record: extent, big-endian", "rr.iso", kFileRecord, 9, 0xFF, "f0.bin", true},
-        {"file record: size, big-endian", "plain.iso", kFileRecord, 17, 0xFF, "f0.bin", true},
-        {"file record: extended attribute length", "plain.iso", kOtherFileRecord, 1, 0xFF, "f1.bin", true},
-        {"file record: size, both copies inside the image", "plain.iso", kSizedFileRecord, 10, 0x01, "f2.bin", false},
-        {"file record: name length", "plain.iso", kFileRecord, 32, 0xFF, "f0.bin", true},
-        {"file record: name length beside Rock Ridge entries", "rr.iso", kFileRecord, 32, 0xFF, "f0.bin", true},
-        {"padding at a directory sector's end", "plain.iso", kRootDirectory, 2047, 0xFF, "", false},
-        {"padding inside a directory sector", "plain.iso", kRootDirectory, 1500, 0x02, "", false},
+        {"descriptor: an unused byte", "plain.iso", kDescriptor, 79, 0xFF, 0, "", false},
+        {"descriptor: the reserved byte", "plain.iso", kDescriptor, 882, 0xFF, 0, "", false},
+        {"descriptor: a date's digit", "plain.iso", kDescriptor, 813 + 3, 0xFF, 0, "", false},
+        {"descriptor: volume size, little-endian", "plain.iso", kDescriptor, 81, 0xFF, 0, "", false},
+        {"descriptor: block size, little-endian", "plain.iso", kDescriptor, 129, 0xFF, 0, "", false},
+        {"descriptor: path table size, little-endian", "plain.iso", kDescriptor, 132, 0xFF, 0, "", false},
+        {"root record: extent, big-endian", "plain.iso", kDescriptor, 156 + 9, 0xFF, 0, "", false},
+        {"root record: size, little-endian", "plain.iso", kDescriptor, 156 + 11, 0xFF, 0, "", false},
+        {"root record: name length", "plain.iso", kDescriptor, 156 + 32, 0xFF, 0, "", false},
+        {"supplementary descriptor zeroed", "joliet.iso", kDescriptor, 2048, 0, 2048, "", false},
+        {"supplementary descriptor: its type", "joliet.iso", kDescriptor, 2048, 0x04, 0, "", false},
+        {"supplementary descriptor: its identifier", "joliet.iso", kDescriptor, 2048 + 3, 0xFF, 0, "", false},
+        {"terminator: its identifier", "plain.iso", kDescriptor, 2048 + 2, 0xFF, 0, "", false},
+        {"folder record: extent, big-endian", "plain.iso", kSubRecord, 9, 0xFF, 0, "", false},
+        {"folder record: size, little-endian", "rr.iso", kSubRecord, 11, 0xFF, 0, "", false},
+        {"folder record: name length", "plain.iso", kSubRecord, 32, 0xFF, 0, "", false},
+        {"\".\" record: extent, little-endian", "plain.iso", kSubSelf, 2, 0xFF, 0, "", false},
+        {"\".\" record: name length", "rr.iso", kSubSelf, 32, 0xFF, 0, "", false},
+        {"\"..\" record: size, big-endian", "plain.iso", kSubParent, 17, 0xFF, 0, "", false},
+        {"\"..\" record: extended attribute length", "plain.iso", kSubParent, 1, 0xFF, 0, "", false},
+        {"\"..\" record zeroed", "plain.iso", kSubParent, 0, 0, 34, "", false},
+        {"file record: extent, little-endian", "plain.iso", kFileRecord, 2, 0xFF, 0, "f0.bin", true},
+        {"file record: extent, big-endian", "rr.iso", kFileRecord, 9, 0xFF, 0, "f0.bin", true},
+        {"file record: size, big-endian", "plain.iso", kFileRecord, 17, 0xFF, 0, "f0.bin", true},
+        {"file record: extended attribute length", "plain.iso", kOtherFileRecord, 1, 0xFF, 0, "f1.bin", true},
+        {"file record: size, both copies inside the image", "plain.iso", kSizedFileRecord, 10, 0x01, 0, "f2.bin", false},
+        {"file record: name length", "plain.iso", kFileRecord, 32, 0xFF, 0, "f0.bin", true},
+        {"file record: name length beside Rock Ridge entries", "rr.iso", kFileRecord, 32, 0xFF, 0, "f0.bin", true},
+        {"padding at a directory sector's end", "plain.iso", kRootDirectory, 2047, 0xFF, 0, "", false},
+        {"padding inside a directory sector", "plain.iso", kRootDirectory, 1500, 0x02, 0, "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString("%1: %2").arg(c.iso, c.what).toStdString());
@@ -746,7 +750,7 @@ TEST_F(ConsoleCliDamagedArchives, AnIsoFieldThatTheImageStillTellsCostsNoOtherFi
         }
         ASSERT_GE(at, 0);
         if (c.flip == 0) {
-            image.replace(at + c.offset, 2048, QByteArray(2048, '\0'));
+            image.replace(at + c.offset, c.zeroed, QByteArray(c.zeroed, '\0'));
         } else {
             ASSERT_TRUE(c.place != kRootDirectory || image.at(at + c.offset) == 0);
             image[at + c.offset] = char(image.at(at + c.offset) ^ c.flip);

@@ -717,7 +717,6 @@ TEST_F(ConsoleCliDamagedArchives, AnIsoFieldThatTheImageStillTellsCostsNoOtherFi
         {"\".\" record: name length", "rr.iso", kSubSelf, 32, 0xFF, 0, "", false},
         {"\"..\" record: size, big-endian", "plain.iso", kSubParent, 17, 0xFF, 0, "", false},
         {"\"..\" record: extended attribute length", "plain.iso", kSubParent, 1, 0xFF, 0, "", false},
-        {"\"..\" record zeroed", "plain.iso", kSubParent, 0, 0, 34, "", false},
         {"file record: extent, little-endian", "plain.iso", kFileRecord, 2, 0xFF, 0, "f0.bin", true},
         {"file record: extent, big-endian", "rr.iso", kFileRecord, 9, 0xFF, 0, "f0.bin", true},
         {"file record: size, big-endian", "plain.iso", kFileRecord, 17, 0xFF, 0, "f0.bin", true},

@@ -338,22 +338,6 @@ bool StartsAsADirectory(QIODevice& device, int blockSize, quint32 extent);
 quint32 DirectorySizeAt(QIODevice& device, int blockSize, quint32 extent);
 QByteArray ExtentAndSize(quint32 extent, quint32 size);
 
-// A "." (`name` 0) or ".." (1) record of a folder at `extent` of `size`
-// bytes, of no date.
-QByteArray DotRecord(quint32 extent, quint32 size, char name)
-{
-    QByteArray record(kMinRecordSize, '\0');
-    record[0] = char(kMinRecordSize);
-    record.replace(2, 16, ExtentAndSize(extent, size));
-    record[25] = char(kDirectoryFlag);
-    // Volume sequence number 1, in both byte orders.
-    record[28] = 1;
-    record[31] = 1;
-    record[32] = 1;
-    record[33] = name;
-    return record;
-}
-
 // Whether an extended attribute record may lead the data at `extent`: a
 // folder's does not start as a directory there (with its "." record), and
 // a file's holds the record's version, 1, in its 181st byte.
@@ -436,18 +420,6 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
     int pos = 0;
     while (pos < data.size()) {
         int length = static_cast<unsigned char>(data.at(pos));
-        if (length == 0 && index < 2 && pos + kMinRecordSize <= data.size() && ZerosOnly(data, pos, pos + kMinRecordSize)
-            && GoesOnAfter(data, pos, kMinRecordSize) && mends.size() < kMaxMends) {
-            // The "." or ".." record lost whole (zeros) where the sector goes
-            // on after it: every field of it but its date is the format's
-            // or the tree's (its own directory, or the one above).
-            const QByteArray record = DotRecord(index == 0 ? dir.extent : dir.parentExtent,
-                                                index == 0 ? dir.size : dir.parentSize, char(index));
-            mends << qMakePair(qint64(dir.extent) * blockSize + pos, record);
-            data.replace(pos, record.size(), record);
-            length = record.size();
-            sound = false;
-        }
         if (length == 0) {
             // The rest of this sector is padding, zeros only: anything else
             // there is a record whose length was lost, which the plug-in

@@ -979,7 +979,9 @@ CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
             break;
         const unsigned char type = static_cast<unsigned char>(vd.at(0));
         const bool known = type == kBootRecord || type == kPrimary || type == kSupplementary || type == kTerminator;
-        if (primarySeen && (vd.mid(1, 5) != "CD001" || vd.at(6) != 1 || !known)) {
+        // Version 2 is an enhanced descriptor's (names of any form).
+        const bool version = vd.at(6) == 1 || (type == kSupplementary && vd.at(6) == 2);
+        if (primarySeen && (vd.mid(1, 5) != "CD001" || !version || !known)) {
             // A descriptor after the primary one whose type, identifier or
             // version is damaged: where descriptors still run on from it
             // to the set's terminator, or it holds nothing but zeros after

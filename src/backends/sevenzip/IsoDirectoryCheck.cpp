@@ -489,6 +489,19 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
             }
             nameless = true;
         }
+        // A name that runs past a record whose own length the sector
+        // confirms has lost its length: the record holds the name of the
+        // one length after which it holds together.
+        const int fittingName = index >= 2 && !RecordFits(data, pos, length) && mends.size() < kMaxMends
+                                    ? FittingNameLength(data, pos, length, joliet)
+                                    : 0;
+        if (fittingName != 0) {
+            mends << qMakePair(at + 32, QByteArray(1, char(fittingName)));
+            data[pos + 32] = char(fittingName);
+            if ((static_cast<unsigned char>(data.at(pos + 25)) & kDirectoryFlag) == 0)
+                damagedFiles << RecordName(data.constData() + pos, length, RecordUsed(data.constData() + pos), joliet);
+            sound = false;
+        }
         if (!RecordFits(data, pos, length)) {
             // A damaged length swallows the records after it or starts the
             // next one inside this one: with the length that fits, only
@@ -507,16 +520,7 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
                 const int start = used + SoundSystemUse(r + used, length - used);
                 mends << qMakePair(at + start, QByteArray(length - start, '\0'));
             } else if (fitting == 0) {
-                const int nameLength = FittingNameLength(data, pos, length, joliet);
-                if (index < 2 || nameLength == 0 || mends.size() >= kMaxMends)
-                    return false;
-                // A name that runs past its record has lost its length:
-                // the record, of a sound length, holds the name of the one
-                // length after which it holds together.
-                mends << qMakePair(at + 32, QByteArray(1, char(nameLength)));
-                data[pos + 32] = char(nameLength);
-                if ((static_cast<unsigned char>(data.at(pos + 25)) & kDirectoryFlag) == 0)
-                    damagedFiles << RecordName(data.constData() + pos, length, RecordUsed(data.constData() + pos), joliet);
+                return false;
             } else {
                 mends << qMakePair(at, QByteArray(1, char(fitting)));
                 length = fitting;

@@ -1044,13 +1044,13 @@ CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
         top.parentSize = top.size;
         bool copiesDisagree = false;
         QStringList damagedFiles;
-        const bool sound =
-            TreeIsSound(device, blockSize, top, joliet, table, check, copiesDisagree, damagedFiles) && !rootMended;
+        const bool treeSound = TreeIsSound(device, blockSize, top, joliet, table, check, copiesDisagree, damagedFiles);
+        const bool sound = treeSound && !rootMended;
         // The tree was followed from the root's extent whatever its flag
         // said; a sound tree under a root that is no folder only lost that
-        // flag.
+        // flag (and the root's extent or size, where they are mended too).
         const bool rootIsFolder = (static_cast<unsigned char>(root[25]) & kDirectoryFlag) != 0;
-        if (sound && !rootIsFolder)
+        if (treeSound && !rootIsFolder)
             check.rootFlagMends << qMakePair(at + kRootRecordOffset + 25, char(root[25] | kDirectoryFlag));
         check.sound = check.sound && sound && rootIsFolder && !descriptorDamaged;
         // A damaged Joliet tree is traded for the primary one only where

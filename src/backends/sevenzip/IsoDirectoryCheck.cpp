@@ -404,8 +404,9 @@ bool ConfirmedExtentAndSize(QIODevice& device, int blockSize, const CDirectory& 
 // its own "." record and its ".." record, or a record is not whole in its
 // sector, is of an odd length or holds more than its name and a sound system
 // use area. The folders below it go to `below`; what each record says of its
-// extent goes to `seen`; the names of files whose record keeps its extent or
-// size in two byte orders that disagree go to `damagedFiles`. `folderNames`
+// extent goes to `seen`; the names of files whose own record is damaged (and
+// mended: its extent or size, extended attribute length or name length) go
+// to `damagedFiles`. `folderNames`
 // holds the name the path table gives the folder at each extent.
 bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool joliet, QList<CDirectory>& below,
                    CSeen& seen, QList<QPair<qint64, QByteArray>>& mends, bool& nameless, QStringList& damagedFiles,
@@ -715,8 +716,8 @@ QString PathOf(const QVector<CNode>& nodes, int node, const QString& name)
 // above it) or already read is a loop: its path goes to `looped`, and where
 // the path table, which is kept apart from the records, gives the folder
 // an extent of its own, the record is mended to it (`mends`) and the walk
-// goes on there. The paths of files whose record's two byte orders
-// disagree go to `damagedFiles`.
+// goes on there. The paths of files whose own record is damaged go to
+// `damagedFiles`.
 bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool joliet,
                  const CPathIndex& table, CIsoDirectoryCheck& check, bool& copiesDisagree, QStringList& damagedFiles)
 {

@@ -84,10 +84,10 @@ struct CIsoDirectoryCheck
     // The paths of folders holding a record of no name, which the plug-in
     // lists as a file under the folder's own path.
     QStringList namelessFolders;
-    // The paths of files, in the tree the plug-in lists, whose record keeps
-    // its extent or size in two byte orders that disagree: mended to the
-    // copy that the tree confirms (else to the little-endian one) in
-    // `recordMends`, the file still read.
+    // The paths of files, in the tree the plug-in lists, whose own record is
+    // damaged and mended in `recordMends` (its extent or size to the copy
+    // that the tree confirms, else to the little-endian one; its extended
+    // attribute length; its name length): the file still read.
     QStringList damagedFiles;
 };
 

@@ -135,8 +135,8 @@ void ReportIsoFolders(const CIsoFolderDamage& folders, const z7::CArchiveLink& l
                 report.SetEntry(i, CDamageReport::SelfLinkedFolderText(), !udf && !leftOut);
         }
     }
-    // A file whose record's two copies of its extent or size disagreed is
-    // read by the copy the tree confirms (or by its first): its data may
+    // A file whose own record was damaged is read as mended (its extent or
+    // size by the copy the tree confirms, or by its first): its data may
     // not be its own. The UDF tree keeps its own records.
     if (!folders.files.isEmpty() && link.GetFormatName() != QLatin1String("Udf")) {
         for (std::uint32_t i = 0; i < count; ++i) {

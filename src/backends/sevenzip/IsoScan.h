@@ -55,8 +55,9 @@ struct CIsoFolderDamage
     // Folders holding a record of no name: the file the plug-in lists
     // under such a path is named as damaged and left out.
     QStringList nameless;
-    // Files whose own record is damaged (its two copies of the extent or
-    // size disagree): named as damaged, still written.
+    // Files whose own record is damaged (mended: its extent or size, its
+    // extended attribute length or its name length): named as damaged,
+    // still written.
     QStringList files;
 
     bool IsEmpty() const { return looped.isEmpty() && cut.isEmpty() && nameless.isEmpty() && files.isEmpty(); }

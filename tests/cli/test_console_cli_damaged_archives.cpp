@@ -706,6 +706,7 @@ TEST_F(ConsoleCliDamagedArchives, AnIsoFieldThatTheImageStillTellsCostsNoOtherFi
         {"root record: extent, big-endian", "plain.iso", kDescriptor, 156 + 9, 0xFF, 0, "", false},
         {"root record: size, little-endian", "plain.iso", kDescriptor, 156 + 11, 0xFF, 0, "", false},
         {"root record: name length", "plain.iso", kDescriptor, 156 + 32, 0xFF, 0, "", false},
+        {"root record: size, flags and name zeroed", "plain.iso", kDescriptor, 156 + 8, 0, 51, "", false},
         {"supplementary descriptor zeroed", "joliet.iso", kDescriptor, 2048, 0, 2048, "", false},
         {"supplementary descriptor: its type", "joliet.iso", kDescriptor, 2048, 0x04, 0, "", false},
         {"supplementary descriptor: its identifier", "joliet.iso", kDescriptor, 2048 + 3, 0xFF, 0, "", false},

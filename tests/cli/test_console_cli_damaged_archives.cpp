@@ -658,6 +658,124 @@ TEST_F(ConsoleCliDamagedArchives, AnIsoRootRecordWithoutItsFolderFlagIsDamageAnd
     }
 }
 
+// Where a directory record of the directory at `extent` named `name` lies
+// in the image; -1 where none is.
+int IsoRecord(const QByteArray& iso, int extent, const QByteArray& name)
+{
+    for (int at = extent * 2048; at < (extent + 1) * 2048 && iso.at(at) != 0; at += static_cast<unsigned char>(iso.at(at)))
+        if (iso.mid(at + 33, static_cast<unsigned char>(iso.at(at + 32))) == name)
+            return at;
+    return -1;
+}
+
+// One byte of a volume descriptor or of a directory record whose value the
+// format fixes, or whose other copy (ISO 9660 keeps extents and sizes in
+// both byte orders) or the tree tells: the plug-in opens no such image,
+// where xorriso writes every file. Every file comes out whole (one whose
+// own record is damaged is named), and the run is damaged. A file whose
+// two copies of its size both fit the image is read by the first and
+// named.
+TEST_F(ConsoleCliDamagedArchives, AnIsoFieldThatTheImageStillTellsCostsNoOtherFile)
+{
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-o", "plain.iso", "items"}));
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-R", "-o", "rr.iso", "items"}));
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-J", "-o", "joliet.iso", "items"}));
+    const QMap<QString, QByteArray> whole = FilesBelow(Path("items"));
+    const int pvd = 16 * 2048;
+    // Where each case's byte lies: in the descriptor, in the root
+    // directory's records ("sub", "f0.bin", "f1.bin", "f2.bin") or in those
+    // of "sub" ("." and "..").
+    enum Place { kDescriptor, kSubRecord, kFileRecord, kOtherFileRecord, kSizedFileRecord, kSubSelf, kSubParent, kRootDirectory };
+    const struct
+    {
+        const char* what;
+        const char* iso;
+        Place place;
+        int offset;
+        int flip;          // what is xored into the byte; 0: `zeroed` bytes from it zeroed
+        int zeroed;
+        const char* named; // the file named as damaged, lowered ("": none)
+        bool namedWhole;   // and still written whole
+    } cases[] = {
+        {"descriptor: an unused byte", "plain.iso", kDescriptor, 79, 0xFF, 0, "", false},
+        {"descriptor: the reserved byte", "plain.iso", kDescriptor, 882, 0xFF, 0, "", false},
+        {"descriptor: a date's digit", "plain.iso", kDescriptor, 813 + 3, 0xFF, 0, "", false},
+        {"descriptor: volume size, little-endian", "plain.iso", kDescriptor, 81, 0xFF, 0, "", false},
+        {"descriptor: block size, little-endian", "plain.iso", kDescriptor, 129, 0xFF, 0, "", false},
+        {"descriptor: path table size, little-endian", "plain.iso", kDescriptor, 132, 0xFF, 0, "", false},
+        {"root record: extent, big-endian", "plain.iso", kDescriptor, 156 + 9, 0xFF, 0, "", false},
+        {"root record: size, little-endian", "plain.iso", kDescriptor, 156 + 11, 0xFF, 0, "", false},
+        {"root record: name length", "plain.iso", kDescriptor, 156 + 32, 0xFF, 0, "", false},
+        {"root record: size, flags and name zeroed", "plain.iso", kDescriptor, 156 + 8, 0, 51, "", false},
+        {"supplementary descriptor zeroed", "joliet.iso", kDescriptor, 2048, 0, 2048, "", false},
+        {"supplementary descriptor: its type", "joliet.iso", kDescriptor, 2048, 0x04, 0, "", false},
+        {"supplementary descriptor: its identifier", "joliet.iso", kDescriptor, 2048 + 3, 0xFF, 0, "", false},
+        {"terminator: its identifier", "plain.iso", kDescriptor, 2048 + 2, 0xFF, 0, "", false},
+        {"folder record: extent, big-endian", "plain.iso", kSubRecord, 9, 0xFF, 0, "", false},
+        {"folder record: size, little-endian", "rr.iso", kSubRecord, 11, 0xFF, 0, "", false},
+        {"folder record: name length", "plain.iso", kSubRecord, 32, 0xFF, 0, "", false},
+        {"\".\" record: extent, little-endian", "plain.iso", kSubSelf, 2, 0xFF, 0, "", false},
+        {"\".\" record: name length", "rr.iso", kSubSelf, 32, 0xFF, 0, "", false},
+        {"\"..\" record: size, big-endian", "plain.iso", kSubParent, 17, 0xFF, 0, "", false},
+        {"\"..\" record: extended attribute length", "plain.iso", kSubParent, 1, 0xFF, 0, "", false},
+        {"file record: extent, little-endian", "plain.iso", kFileRecord, 2, 0xFF, 0, "f0.bin", true},
+        {"file record: extent, big-endian", "rr.iso", kFileRecord, 9, 0xFF, 0, "f0.bin", true},
+        {"file record: size, big-endian", "plain.iso", kFileRecord, 17, 0xFF, 0, "f0.bin", true},
+        {"file record: extended attribute length", "plain.iso", kOtherFileRecord, 1, 0xFF, 0, "f1.bin", true},
+        {"file record: size, both copies inside the image", "plain.iso", kSizedFileRecord, 10, 0x01, 0, "f2.bin", false},
+        {"file record: name length", "plain.iso", kFileRecord, 32, 0xFF, 0, "f0.bin", true},
+        {"file record: name length beside Rock Ridge entries", "rr.iso", kFileRecord, 32, 0xFF, 0, "f0.bin", true},
+        {"padding at a directory sector's end", "plain.iso", kRootDirectory, 2047, 0xFF, 0, "", false},
+        {"padding inside a directory sector", "plain.iso", kRootDirectory, 1500, 0x02, 0, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1: %2").arg(c.iso, c.what).toStdString());
+        QByteArray image = Read(Path(c.iso));
+        const bool plain = QString(c.iso) == "plain.iso";
+        const int rootExtent = IsoRootExtents(image).first();
+        const int sub = IsoRecord(image, rootExtent, "SUB");
+        ASSERT_GE(sub, 0);
+        const int subExtent = int(qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(image.constData() + sub + 2)));
+        const auto file = [&](const char* name) { return IsoRecord(image, rootExtent, QByteArray(name) + ";1"); };
+        int at = -1;
+        switch (c.place) {
+        case kDescriptor: at = pvd; break;
+        case kSubRecord: at = sub; break;
+        case kFileRecord: at = file("F0.BIN"); break;
+        case kOtherFileRecord: at = file("F1.BIN"); break;
+        case kSizedFileRecord: at = file("F2.BIN"); break;
+        case kSubSelf: at = subExtent * 2048; break;
+        case kSubParent: at = subExtent * 2048 + static_cast<unsigned char>(image.at(subExtent * 2048)); break;
+        case kRootDirectory: at = rootExtent * 2048; break;
+        }
+        ASSERT_GE(at, 0);
+        if (c.flip == 0) {
+            image.replace(at + c.offset, c.zeroed, QByteArray(c.zeroed, '\0'));
+        } else {
+            ASSERT_TRUE(c.place != kRootDirectory || image.at(at + c.offset) == 0);
+            image[at + c.offset] = char(image.at(at + c.offset) ^ c.flip);
+        }
+        TestFiles::Write(Path("m.iso"), image);
+        QDir(Path("out")).removeRecursively();
+        const Result x = Zq(m_dir, {"x", "-f", "m.iso", "out"});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_TRUE(x.out.contains(kDamaged)) << qPrintable(x.out);
+        QMap<QString, QByteArray> expected = whole;
+        const QString named = QString(c.named);
+        if (!named.isEmpty() && !c.namedWhole)
+            expected.remove(named);
+        QMap<QString, QByteArray> files = FilesBelow(Path("out"), true);
+        if (!named.isEmpty() && !c.namedWhole)
+            files.remove(named);
+        EXPECT_EQ(files, expected) << qPrintable(x.out);
+        const QString shown = plain ? named.toUpper() : named;
+        EXPECT_EQ(x.out.contains(QString("\"%1\": ").arg(shown)), !named.isEmpty()) << qPrintable(x.out);
+        const Result listing = Zq(m_dir, {"l", "m.iso"});
+        EXPECT_EQ(listing.status, 5) << qPrintable(listing.out);
+        EXPECT_EQ(ListedNames(listing.out).size(), 8) << qPrintable(listing.out);
+    }
+}
+
 // Damage in any header of a tar costs the entry it frames and no other, as
 // it does with tar itself: the checksum or a name byte of every header (a
 // plain one, a pax record header, a GNU long name, a pax global header) is

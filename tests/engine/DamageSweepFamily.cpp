@@ -258,12 +258,18 @@ const OpenRow kOpen[] = {
                                           "zq neither, 7z one"},
     {"lzh", "*header", "I2", true, "lzh: one bit inside a level-2 header's extended headers: lha writes every entry, "
                                    "exit 0; zq and 7z refuse the archive"},
-    {"iso", "*volume descriptor", "I2", true, kIsoRefused},
-    {"iso", "*root record", "I2", true, kIsoRefused},
-    {"iso", "*directory record", "I2", true, kIsoRefused},
-    {"iso", "*folder record", "I2", true, kIsoRefused},
-    {"iso", "unused", "I2", true, kIsoRefused},
-    {"iso", "walk of *", "I2", true, kIsoRefused},
+    {"iso", "*volume descriptor", "I2", false, kIsoRefused},
+    {"iso", "*root record", "I2", false, kIsoRefused},
+    {"iso", "*directory record", "I2", false, kIsoRefused},
+    {"iso", "*folder record", "I2", false, kIsoRefused},
+    {"iso", "unused", "I2", false, kIsoRefused},
+    {"iso", "walk of *", "I2", false, kIsoRefused},
+    // Found by the full sweep once the rows above were mended: a walk's run
+    // of zeros over a record's length byte.
+    {"iso", "walk of *", "I2", true, "iso: a run of zeros over a directory record's length byte (with other damage "
+                                     "elsewhere): xorriso ends the directory at it and writes the files before it, "
+                                     "exit 0, the later ones lost without a word; 7z refuses the image (exit 2), zq "
+                                     "too (exit 5): no length tells where the records after it start"},
     // Left of the ZIP rows above.
     {"zip-aes", "central record", "I2", false, "zip: a damaged unpacked size in the record of a WinZip-AES entry loses "
                                               "the entry: only its data, which the password opens, could tell which "

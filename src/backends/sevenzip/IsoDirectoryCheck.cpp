@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QVector>
+#include <QtEndian>
 
 namespace {
 
@@ -19,7 +20,8 @@ const int kMinRecordSize = 34;
 const int kBlockSizeOffset = 128;
 // Where a supplementary descriptor's escape sequences lie.
 const int kEscapeOffset = 88;
-// Volume descriptor types: primary, supplementary, terminator.
+// Volume descriptor types: boot record, primary, supplementary, terminator.
+const unsigned char kBootRecord = 0;
 const unsigned char kPrimary = 1;
 const unsigned char kSupplementary = 2;
 const unsigned char kTerminator = 255;
@@ -36,6 +38,11 @@ const int kXaRecordSize = 14;
 using ByteFields::Le32;
 using ByteFields::ReadAt;
 
+quint32 Be32(const char* p)
+{
+    return qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(p));
+}
+
 struct CDirectory
 {
     quint32 extent = 0;
@@ -44,6 +51,10 @@ struct CDirectory
     // its name there and the record's own bytes of extent and size.
     qint64 record = -1;
     QString name;
+    // The folder it lies in (the root's is itself), which its ".." record
+    // names.
+    quint32 parentExtent = 0;
+    quint32 parentSize = 0;
 };
 
 // Records of a path table: each directory's extent, its parent's number
@@ -70,8 +81,9 @@ struct CSeen
 {
     QHash<quint32, bool> folders;       // extent -> its record says folder
     QList<quint32> sectorSizedFiles;    // file extents to look at
-    // A record whose extent or size differs in its two byte orders: the
-    // plug-in reads no tree that holds one.
+    // A record whose extent or size differs in its two byte orders, and
+    // the tree does not tell which is right: the plug-in reads no tree that
+    // holds one.
     bool copiesDisagree = false;
 };
 
@@ -267,6 +279,41 @@ int FittingLength(const QByteArray& data, int pos)
     return 0;
 }
 
+// Whether a name holds no zero character: no zero byte, or in a Joliet
+// tree, whose names are UCS-2, no zero pair.
+bool NameHoldsNoZero(const char* name, int length, bool joliet)
+{
+    for (int i = 0; i < length; i += joliet ? 2 : 1)
+        if (name[i] == 0 && (!joliet || name[i + 1] == 0))
+            return false;
+    return true;
+}
+
+// The name length of the record of `length` bytes at `pos` whose name runs
+// past the record: the one length (even in a Joliet tree) of a name that
+// holds no zero character, after which the record holds a zero padding byte
+// where the name's length is even, and nothing but a sound system use
+// area; 0 where none or more than one does.
+int FittingNameLength(const QByteArray& data, int pos, int length, bool joliet)
+{
+    const char* r = data.constData() + pos;
+    // A record of a length that holds: even, whole in its sector, which
+    // goes on as it must after it.
+    if (RecordUsed(r) <= length || length < kMinRecordSize || length % 2 != 0 || !GoesOnAfter(data, pos, length))
+        return 0;
+    int found = 0;
+    for (int nameLength = joliet ? 2 : 1; 33 + nameLength <= length; nameLength += joliet ? 2 : 1) {
+        const int used = 33 + nameLength + (nameLength % 2 == 0 ? 1 : 0);
+        if (used > length || (nameLength % 2 == 0 && r[used - 1] != 0) || !NameHoldsNoZero(r + 33, nameLength, joliet)
+            || !SystemUseAreaIsSound(r + used, length - used))
+            continue;
+        if (found != 0)
+            return 0;
+        found = nameLength;
+    }
+    return found;
+}
+
 // Whether the record at `pos` keeps the length it stores while an entry of
 // its system use area is damaged: the record is whole in its sector, holds
 // its name, and the sector goes on as it must after it. A longer length
@@ -277,13 +324,93 @@ bool OnlyItsSystemUseIsDamaged(const QByteArray& data, int pos, int length)
     return RecordWhole(data, pos, length) && GoesOnAfter(data, pos, length);
 }
 
+// The padding of a directory's sector that holds byte `pos` of its `data`,
+// from there to the sector's end, put back to zeros: what lies where no
+// record fits is padding, zeros by the format.
+void MendPaddingFrom(quint32 extent, int blockSize, const QByteArray& data, int pos,
+                     QList<QPair<qint64, QByteArray>>& mends)
+{
+    if (mends.size() < kMaxMends)
+        mends << qMakePair(qint64(extent) * blockSize + pos, QByteArray(SectorEnd(data, pos) - pos, '\0'));
+}
+
+bool StartsAsADirectory(QIODevice& device, int blockSize, quint32 extent);
+quint32 DirectorySizeAt(QIODevice& device, int blockSize, quint32 extent);
+QByteArray ExtentAndSize(quint32 extent, quint32 size);
+
+// Whether an extended attribute record may lead the data at `extent`: a
+// folder's does not start as a directory there (with its "." record), and
+// a file's holds the record's version, 1, in its 181st byte.
+bool LeadsWithExtendedAttributes(QIODevice& device, int blockSize, quint32 extent, bool folder)
+{
+    const int kVersionOffset = 180;
+    if (folder)
+        return !StartsAsADirectory(device, blockSize, extent);
+    QByteArray version;
+    return ReadAt(device, qint64(extent) * blockSize + kVersionOffset, 1, version) && version.at(0) == 1;
+}
+
+// Of a field kept in both byte orders whose two copies disagree, the copy
+// that `fits`: false where both or neither does.
+template <typename Fits>
+bool ConfirmedHalf(quint32 little, quint32 big, Fits fits, quint32& out)
+{
+    const bool littleFits = fits(little);
+    if (littleFits == fits(big))
+        return false;
+    out = littleFits ? little : big;
+    return true;
+}
+
+// The extent and size of the `index`-th record of `dir` (at `r`), each as
+// the copy of its two byte orders that the tree confirms where they
+// disagree. A folder's extent is the one where a directory starts whose
+// "." record names it (a "." record's, its own directory's; a ".."
+// record's, the folder above), its size the one that directory's "."
+// record gives (a "." record's, the size its folder was reached with; a
+// ".." record's, the folder above's). A file's extent and size are the
+// ones that keep its data inside the image (of a damaged extent, with its
+// size; of a damaged size, from its extent). False where a field's copies
+// are both or neither so confirmed, or both fields disagree in a file's
+// record.
+bool ConfirmedExtentAndSize(QIODevice& device, int blockSize, const CDirectory& dir, int index, const char* r,
+                            quint32& extent, quint32& size)
+{
+    const quint32 extents[2] = {Le32(r + 2), Be32(r + 6)};
+    const quint32 sizes[2] = {Le32(r + 10), Be32(r + 14)};
+    extent = extents[0];
+    size = sizes[0];
+    const auto confirmed = [](const quint32(&copies)[2], auto fits, quint32& out) {
+        return copies[0] == copies[1] || ConfirmedHalf(copies[0], copies[1], fits, out);
+    };
+    if (index < 2) {
+        const quint32 ownExtent = index == 0 ? dir.extent : dir.parentExtent;
+        const quint32 ownSize = index == 0 ? dir.size : dir.parentSize;
+        return confirmed(extents, [ownExtent](quint32 e) { return e == ownExtent; }, extent)
+               && confirmed(sizes, [ownSize](quint32 s) { return s == ownSize; }, size);
+    }
+    if ((static_cast<unsigned char>(r[25]) & kDirectoryFlag) != 0) {
+        return confirmed(extents, [&](quint32 e) { return StartsAsADirectory(device, blockSize, e); }, extent)
+               && confirmed(sizes, [&](quint32 s) { return s == DirectorySizeAt(device, blockSize, extent); }, size);
+    }
+    if (extents[0] != extents[1] && sizes[0] != sizes[1])
+        return false;
+    const qint64 end = device.size();
+    return confirmed(extents, [&](quint32 e) { return qint64(e) * blockSize + qint64(size) <= end; }, extent)
+           && confirmed(sizes, [&](quint32 s) { return qint64(extent) * blockSize + qint64(s) <= end; }, size);
+}
+
 // The directory records of one directory: false when it does not start with
 // its own "." record and its ".." record, or a record is not whole in its
 // sector, is of an odd length or holds more than its name and a sound system
 // use area. The folders below it go to `below`; what each record says of its
-// extent goes to `seen`.
+// extent goes to `seen`; the names of files whose own record is damaged (and
+// mended: its extent or size, extended attribute length or name length) go
+// to `damagedFiles`. `folderNames`
+// holds the name the path table gives the folder at each extent.
 bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool joliet, QList<CDirectory>& below,
-                   CSeen& seen, QList<QPair<qint64, QByteArray>>& mends, bool& nameless)
+                   CSeen& seen, QList<QPair<qint64, QByteArray>>& mends, bool& nameless, QStringList& damagedFiles,
+                   const QHash<quint32, QByteArray>& folderNames)
 {
     QByteArray data;
     if (dir.size < quint32(kMinRecordSize)
@@ -299,13 +426,57 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
             // there is a record whose length was lost, which the plug-in
             // may list as an entry of no name.
             const int sectorEnd = SectorEnd(data, pos);
-            sound = sound && ZerosOnly(data, pos, sectorEnd);
+            if (!ZerosOnly(data, pos, sectorEnd)) {
+                // Bytes other than zeros where no record can start (with
+                // its length and, 32 bytes on, its name's length, whole in
+                // the sector) are damaged padding too.
+                bool recordMayStart = false;
+                for (int q = pos; q + kMinRecordSize <= sectorEnd && !recordMayStart; ++q)
+                    recordMayStart = data.at(q) != 0 && data.at(q + 32) != 0;
+                int first = pos;
+                while (data.at(first) == 0)
+                    ++first;
+                if (!recordMayStart)
+                    MendPaddingFrom(dir.extent, blockSize, data, first, mends);
+                sound = false;
+            }
             pos = sectorEnd;
             if (index < 2)
                 return false;
             continue;
         }
         const int sectorEnd = SectorEnd(data, pos);
+        const qint64 at = qint64(dir.extent) * blockSize + pos;
+        if (pos + kMinRecordSize > sectorEnd) {
+            // Too near the sector's end for a record: damaged padding.
+            MendPaddingFrom(dir.extent, blockSize, data, pos, mends);
+            sound = false;
+            pos = sectorEnd;
+            continue;
+        }
+        if (index < 2 && pos + kMinRecordSize <= sectorEnd && data.at(pos + 32) != 1 && data.at(pos + 33) == char(index)
+            && mends.size() < kMaxMends) {
+            // Every directory opens with its "." and ".." records, each of
+            // a name one byte long (0, then 1): one that holds that byte
+            // where its name starts has lost its name's length.
+            mends << qMakePair(at + 32, QByteArray(1, '\1'));
+            data[pos + 32] = 1;
+            sound = false;
+        }
+        const QByteArray tableName = index >= 2 && pos + kMinRecordSize <= sectorEnd
+                                             && (static_cast<unsigned char>(data.at(pos + 25)) & kDirectoryFlag) != 0
+                                         ? folderNames.value(Le32(data.constData() + pos + 2))
+                                         : QByteArray();
+        if (!tableName.isEmpty() && static_cast<unsigned char>(data.at(pos + 32)) != tableName.size()
+            && data.mid(pos + 33, tableName.size()) == tableName
+            && 33 + tableName.size() + (tableName.size() % 2 == 0 ? 1 : 0) <= length && mends.size() < kMaxMends) {
+            // A folder's record holds the name that the path table gives
+            // the folder at its extent, of another length: its name's
+            // length is damaged.
+            mends << qMakePair(at + 32, QByteArray(1, char(tableName.size())));
+            data[pos + 32] = char(tableName.size());
+            sound = false;
+        }
         if (index >= 2 && pos + kMinRecordSize <= sectorEnd && data.at(pos + 32) == 0) {
             // A record of no name, which the plug-in lists under its
             // folder's own name: a file and a folder of one name. Where
@@ -319,12 +490,24 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
             }
             nameless = true;
         }
+        // A name that runs past a record whose own length the sector
+        // confirms has lost its length: the record holds the name of the
+        // one length after which it holds together.
+        const int fittingName = index >= 2 && !RecordFits(data, pos, length) && mends.size() < kMaxMends
+                                    ? FittingNameLength(data, pos, length, joliet)
+                                    : 0;
+        if (fittingName != 0) {
+            mends << qMakePair(at + 32, QByteArray(1, char(fittingName)));
+            data[pos + 32] = char(fittingName);
+            if ((static_cast<unsigned char>(data.at(pos + 25)) & kDirectoryFlag) == 0)
+                damagedFiles << RecordName(data.constData() + pos, length, RecordUsed(data.constData() + pos), joliet);
+            sound = false;
+        }
         if (!RecordFits(data, pos, length)) {
             // A damaged length swallows the records after it or starts the
             // next one inside this one: with the length that fits, only
             // this record is in doubt.
             const int fitting = mends.size() < kMaxMends ? FittingLength(data, pos) : 0;
-            const qint64 at = qint64(dir.extent) * blockSize + pos;
             if ((fitting == 0 || fitting > length) && mends.size() < kMaxMends
                 && OnlyItsSystemUseIsDamaged(data, pos, length)) {
                 // A name, mode, time or link read through a damaged entry
@@ -345,7 +528,37 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
             }
             sound = false;
         }
-        seen.copiesDisagree = seen.copiesDisagree || !BothEndianAgree(data, pos);
+        const bool isFile = index >= 2 && (static_cast<unsigned char>(data.at(pos + 25)) & kDirectoryFlag) == 0;
+        if (!BothEndianAgree(data, pos)) {
+            // One copy of the extent or size is damaged: the plug-in reads
+            // no tree that holds such a record. The tree tells which copy
+            // is right; a file's record where it does not is read by its
+            // first copy and the file named.
+            quint32 extent = 0;
+            quint32 size = 0;
+            const bool confirmed =
+                ConfirmedExtentAndSize(device, blockSize, dir, index, data.constData() + pos, extent, size);
+            if ((confirmed || isFile) && mends.size() < kMaxMends) {
+                const QByteArray bytes = ExtentAndSize(extent, size);
+                mends << qMakePair(at + 2, bytes);
+                data.replace(pos + 2, bytes.size(), bytes);
+                if (isFile)
+                    damagedFiles << RecordName(data.constData() + pos, length, RecordUsed(data.constData() + pos), joliet);
+            } else {
+                seen.copiesDisagree = true;
+            }
+            sound = false;
+        }
+        if (data.at(pos + 1) != 0 && mends.size() < kMaxMends
+            && !LeadsWithExtendedAttributes(device, blockSize, Le32(data.constData() + pos + 2), !isFile)) {
+            // The length of an extended attribute record that would lead
+            // the extent, where none does: damaged, none is there.
+            mends << qMakePair(at + 1, QByteArray(1, '\0'));
+            data[pos + 1] = 0;
+            if (isFile)
+                damagedFiles << RecordName(data.constData() + pos, length, RecordUsed(data.constData() + pos), joliet);
+            sound = false;
+        }
         const char* r = data.constData() + pos;
         const int nameLength = static_cast<unsigned char>(r[32]);
         const int used = RecordUsed(r);
@@ -366,6 +579,8 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
             CDirectory folder;
             folder.extent = extent;
             folder.size = size;
+            folder.parentExtent = dir.extent;
+            folder.parentSize = dir.size;
             folder.record = qint64(dir.extent) * blockSize + pos;
             folder.name = RecordName(r, length, used, joliet);
             below.append(folder);
@@ -445,8 +660,10 @@ public:
     explicit CPathIndex(const QVector<CPathRecord>& table)
     {
         for (int i = 0; i < table.size(); ++i) {
-            if (!m_number.contains(table.at(i).extent))
+            if (!m_number.contains(table.at(i).extent)) {
                 m_number.insert(table.at(i).extent, i + 1);
+                m_name.insert(table.at(i).extent, table.at(i).name);
+            }
             const QPair<int, QByteArray> key(table.at(i).parent, table.at(i).name);
             if (!m_child.contains(key))
                 m_child.insert(key, table.at(i).extent);
@@ -462,9 +679,12 @@ public:
     }
     // The root's extent; 0 when the table is empty.
     quint32 Root() const { return m_root; }
+    // The name it gives the folder at each extent.
+    const QHash<quint32, QByteArray>& Names() const { return m_name; }
 
 private:
     QHash<quint32, int> m_number;
+    QHash<quint32, QByteArray> m_name;
     QHash<QPair<int, QByteArray>, quint32> m_child;
     quint32 m_root = 0;
 };
@@ -496,9 +716,10 @@ QString PathOf(const QVector<CNode>& nodes, int node, const QString& name)
 // above it) or already read is a loop: its path goes to `looped`, and where
 // the path table, which is kept apart from the records, gives the folder
 // an extent of its own, the record is mended to it (`mends`) and the walk
-// goes on there.
+// goes on there. The paths of files whose own record is damaged go to
+// `damagedFiles`.
 bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool joliet,
-                 const CPathIndex& table, CIsoDirectoryCheck& check, bool& copiesDisagree)
+                 const CPathIndex& table, CIsoDirectoryCheck& check, bool& copiesDisagree, QStringList& damagedFiles)
 {
     const int kMaxNamed = 64;
     // The folders read as empty files are each left out by their path: all
@@ -574,8 +795,13 @@ bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool 
         todo.append({CDirectory(), -1, node});
         QList<CDirectory> below;
         bool nameless = false;
-        if (!ReadDirectory(device, blockSize, dir, joliet, below, seen, check.recordMends, nameless))
+        QStringList damagedNames;
+        if (!ReadDirectory(device, blockSize, dir, joliet, below, seen, check.recordMends, nameless, damagedNames,
+                           table.Names()))
             sound = false;
+        for (const QString& name : qAsConst(damagedNames))
+            if (damagedFiles.size() < kMaxNamed)
+                damagedFiles << PathOf(nodes, node, name);
         if (nameless && step.parent >= 0 && check.namelessFolders.size() < kMaxNamed)
             check.namelessFolders << PathOf(nodes, step.parent, dir.name);
         // In record order: of two records that lead to one folder, the
@@ -590,6 +816,120 @@ bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool 
         if (seen.folders.value(extent, false) || StartsAsADirectory(device, blockSize, extent))
             return false;
     return sound;
+}
+
+// Whether the descriptors after the `index`-th one run on to the set's
+// terminator (each with its identifier).
+bool TerminatorFollows(QIODevice& device, int index)
+{
+    for (int i = index + 1; i < kMaxDescriptors; ++i) {
+        QByteArray vd;
+        if (!ReadAt(device, (kSystemAreaSectors + i) * kSectorSize, kSectorSize, vd) || vd.mid(1, 5) != "CD001")
+            return false;
+        if (static_cast<unsigned char>(vd.at(0)) == kTerminator)
+            return true;
+    }
+    return false;
+}
+
+// How many bytes the records of the path table at `location` take, read
+// up to `size` bytes or the image's end: the length a table of that many
+// records has.
+qint64 PathTableLength(QIODevice& device, int blockSize, quint32 location, quint32 size)
+{
+    QByteArray table;
+    const qint64 from = qint64(location) * blockSize;
+    const qint64 bounded = qMin<qint64>(qMin<qint64>(size, qint64(kMaxIsoDirectories) * 16), device.size() - from);
+    if (bounded <= 0 || !ReadAt(device, from, bounded, table))
+        return -1;
+    int pos = 0;
+    while (pos + 8 <= table.size()) {
+        const int nameLength = static_cast<unsigned char>(table.at(pos));
+        const int length = 8 + nameLength + (nameLength % 2);
+        if (nameLength == 0 || pos + length > table.size())
+            break;
+        pos += length;
+    }
+    return pos;
+}
+
+// The fields of the volume descriptor `vd` (at `at`) that the format fixes
+// or that its other parts confirm, where they are damaged: each mended in
+// `vd` and put in `mends`. The unused bytes after the system and volume
+// names and the reserved byte after the file structure version are zeros,
+// the root record's name length is 1;
+// a date holds digits (a damaged one is put back to "not specified", all
+// zeros); of the volume's size, block size and path table size, each kept
+// in both byte orders, the copy that the image's length in blocks, a block
+// size an image can have, and the length of the path table's own records
+// confirm. Returns whether any was damaged.
+bool MendDescriptor(QIODevice& device, QByteArray& vd, qint64 at, QList<QPair<qint64, QByteArray>>& mends)
+{
+    bool damaged = false;
+    const auto mend = [&](int offset, const QByteArray& bytes) {
+        if (vd.mid(offset, bytes.size()) == bytes)
+            return;
+        vd.replace(offset, bytes.size(), bytes);
+        mends << qMakePair(at + offset, bytes);
+        damaged = true;
+    };
+    const int kUnusedOffset = 72;
+    const int kUnusedSize = 8;
+    const int kReservedOffset = 882;
+    mend(kUnusedOffset, QByteArray(kUnusedSize, '\0'));
+    mend(kReservedOffset, QByteArray(1, '\0'));
+    // The root record's name is one zero byte: where that byte stands, its
+    // length is damaged.
+    const int kRootNameLengthOffset = kRootRecordOffset + 32;
+    if (vd.at(kRootNameLengthOffset + 1) == 0)
+        mend(kRootNameLengthOffset, QByteArray(1, '\1'));
+    const int kDatesOffset = 813;
+    const int kDateSize = 17;
+    const int kDates = 4;
+    for (int d = 0; d < kDates; ++d) {
+        const int offset = kDatesOffset + d * kDateSize;
+        bool digits = true;
+        // Writers leave a date they do not give as spaces or zeros too.
+        for (int i = offset; i < offset + kDateSize - 1; ++i)
+            digits = digits && ((vd.at(i) >= '0' && vd.at(i) <= '9') || vd.at(i) == ' ' || vd.at(i) == '\0');
+        if (!digits)
+            mend(offset, QByteArray(kDateSize - 1, '0') + QByteArray(1, '\0'));
+    }
+    // Both byte orders of a 32-bit field, the copy `fits` confirms where
+    // they disagree.
+    const auto bothOrders = [&](int offset, auto fits) {
+        const char* field = vd.constData() + offset;
+        quint32 value = 0;
+        if (Le32(field) != Be32(field + 4) && ConfirmedHalf(Le32(field), Be32(field + 4), fits, value)) {
+            QByteArray bytes(8, '\0');
+            qToLittleEndian<quint32>(value, reinterpret_cast<uchar*>(bytes.data()));
+            qToBigEndian<quint32>(value, reinterpret_cast<uchar*>(bytes.data() + 4));
+            mend(offset, bytes);
+        }
+    };
+    const int kVolumeSizeOffset = 80;
+    const int kPathTableSizeOffset = 132;
+    const int kPathTableOffset = 140;
+    const qint64 imageSize = device.size();
+    // The block size is 16 bits, each byte order in turn.
+    const quint32 littleBlock = ByteFields::Le16(vd.constData() + kBlockSizeOffset);
+    const quint32 bigBlock = qFromBigEndian<quint16>(reinterpret_cast<const uchar*>(vd.constData() + kBlockSizeOffset + 2));
+    quint32 block = littleBlock;
+    const auto aBlockSize = [](quint32 b) { return b == 512 || b == 1024 || b == quint32(kSectorSize); };
+    if (littleBlock != bigBlock && ConfirmedHalf(littleBlock, bigBlock, aBlockSize, block)) {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian<quint16>(quint16(block), reinterpret_cast<uchar*>(bytes.data()));
+        qToBigEndian<quint16>(quint16(block), reinterpret_cast<uchar*>(bytes.data() + 2));
+        mend(kBlockSizeOffset, bytes);
+    }
+    if (!aBlockSize(block))
+        return damaged;
+    bothOrders(kVolumeSizeOffset, [&](quint32 blocks) { return qint64(blocks) * block == imageSize; });
+    const quint32 location = Le32(vd.constData() + kPathTableOffset);
+    const quint32 longer = qMax(Le32(vd.constData() + kPathTableSizeOffset), Be32(vd.constData() + kPathTableSizeOffset + 4));
+    const qint64 tableLength = PathTableLength(device, int(block), location, longer);
+    bothOrders(kPathTableSizeOffset, [tableLength](quint32 size) { return qint64(size) == tableLength; });
+    return damaged;
 }
 
 } // namespace
@@ -628,22 +968,44 @@ CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
 {
     CIsoDirectoryCheck check;
     int blockSize = kSectorSize;
+    bool primarySeen = false;
     bool primarySound = false;
     bool primaryRockRidge = false;
     QList<qint64> damagedJoliet;
     QList<qint64> soundJoliet;
+    // The files whose record is damaged, of the primary tree and of each
+    // Joliet one (by where its escape sequences lie).
+    QStringList primaryFiles;
+    QList<QPair<qint64, QStringList>> jolietFiles;
     for (int i = 0; i < kMaxDescriptors; ++i) {
         QByteArray vd;
         const qint64 at = (kSystemAreaSectors + i) * kSectorSize;
         if (!ReadAt(device, at, kSectorSize, vd))
             break;
+        const unsigned char type = static_cast<unsigned char>(vd.at(0));
+        const bool known = type == kBootRecord || type == kPrimary || type == kSupplementary || type == kTerminator;
+        // Version 2 is an enhanced descriptor's (names of any form).
+        const bool version = vd.at(6) == 1 || (type == kSupplementary && vd.at(6) == 2);
+        if (primarySeen && (vd.mid(1, 5) != "CD001" || !version || !known)) {
+            // A descriptor after the primary one whose type, identifier or
+            // version is damaged: where descriptors still run on from it
+            // to the set's terminator, or it holds nothing but zeros after
+            // them (a terminator's, or a descriptor lost whole), the set
+            // ends there, a terminator in its place.
+            const int kHeaderSize = 7;
+            if (vd.mid(kHeaderSize).count('\0') == vd.size() - kHeaderSize || TerminatorFollows(device, i)) {
+                check.recordMends << qMakePair(at, QByteArray("\xff" "CD001" "\x01", kHeaderSize));
+                check.sound = false;
+            }
+            break;
+        }
         if (vd.mid(1, 5) != "CD001")
             break;
-        const unsigned char type = static_cast<unsigned char>(vd.at(0));
         if (type == kTerminator)
             break;
         if (type != kPrimary && type != kSupplementary)
             continue;
+        const bool descriptorDamaged = MendDescriptor(device, vd, at, check.recordMends);
         // A damaged block size leaves the one read before (a sector's at
         // first): the trees are still looked at.
         const int declared = DeclaredBlockSize(vd);
@@ -652,10 +1014,21 @@ CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
         const char* root = vd.constData() + kRootRecordOffset;
         const bool joliet = IsJolietDescriptor(vd);
         const CPathIndex table(ReadPathTable(device, blockSize, vd));
+        bool rootMended = false;
         CDirectory top;
         top.extent = Le32(root + 2);
         top.size = Le32(root + 10);
-        bool rootMended = false;
+        quint32 extent = 0;
+        quint32 size = 0;
+        if (!BothEndianAgree(vd, kRootRecordOffset)
+            && ConfirmedExtentAndSize(device, blockSize, CDirectory(), 2, root, extent, size)) {
+            // The root's extent or size in one byte order is damaged: the
+            // other leads to the root's own "." record.
+            top.extent = extent;
+            top.size = size;
+            check.recordMends << qMakePair(at + kRootRecordOffset + 2, ExtentAndSize(extent, size));
+            rootMended = true;
+        }
         if (table.Root() != 0
             && (top.size < quint32(kMinRecordSize) || !StartsAsADirectory(device, blockSize, top.extent))) {
             // A root record whose extent or size is damaged: the path table
@@ -668,22 +1041,29 @@ CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
                 rootMended = true;
             }
         }
+        top.parentExtent = top.extent;
+        top.parentSize = top.size;
         bool copiesDisagree = false;
-        const bool sound = TreeIsSound(device, blockSize, top, joliet, table, check, copiesDisagree) && !rootMended;
+        QStringList damagedFiles;
+        const bool treeSound = TreeIsSound(device, blockSize, top, joliet, table, check, copiesDisagree, damagedFiles);
+        const bool sound = treeSound && !rootMended;
         // The tree was followed from the root's extent whatever its flag
         // said; a sound tree under a root that is no folder only lost that
-        // flag.
+        // flag (and the root's extent or size, where they are mended too).
         const bool rootIsFolder = (static_cast<unsigned char>(root[25]) & kDirectoryFlag) != 0;
-        if (sound && !rootIsFolder)
+        if (treeSound && !rootIsFolder)
             check.rootFlagMends << qMakePair(at + kRootRecordOffset + 25, char(root[25] | kDirectoryFlag));
-        check.sound = check.sound && sound && rootIsFolder;
+        check.sound = check.sound && sound && rootIsFolder && !descriptorDamaged;
         // A damaged Joliet tree is traded for the primary one only where
         // the plug-in can read that.
         if (type == kPrimary) {
+            primarySeen = true;
             primarySound = sound && !copiesDisagree;
             primaryRockRidge = UsesSystemUseSharing(device, blockSize, top.extent, top.size);
+            primaryFiles = damagedFiles;
         } else if (joliet) {
             (sound ? soundJoliet : damagedJoliet) << at + kEscapeOffset;
+            jolietFiles << qMakePair(at + kEscapeOffset, damagedFiles);
         }
     }
     // A sound primary tree with Rock Ridge entries is fuller than a Joliet
@@ -691,5 +1071,11 @@ CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
     // such entries: it is the one read.
     if (primarySound)
         check.jolietEscapes = primaryRockRidge ? damagedJoliet + soundJoliet : damagedJoliet;
+    // The files are named by the tree the plug-in lists: a Joliet one that
+    // is left as it is, else the primary one.
+    check.damagedFiles = primaryFiles;
+    for (const QPair<qint64, QStringList>& tree : qAsConst(jolietFiles))
+        if (!check.jolietEscapes.contains(tree.first))
+            check.damagedFiles = tree.second;
     return check;
 }

@@ -18,6 +18,21 @@
 // record that leads back up the tree is a loop; the path table, kept apart
 // from the records, gives that folder (and a root whose extent or size is
 // damaged) the extent that mends it.
+// The plug-in opens no image where a field kept in both byte orders holds
+// two values, or where a field the format fixes holds another: each is
+// mended where the image tells the right value. A record's extent and size
+// take the copy the tree confirms (a folder's: where its "." record names
+// it; a file's: the one that keeps its data inside the image, else the
+// first, the file named); an extended attribute length where no such
+// record leads the extent is 0; the name length of a "." or ".." record is
+// 1, a folder record's that of the name the path table gives it; bytes
+// where no record fits in a sector are padding, zeros. In a volume
+// descriptor: the unused and reserved bytes are zeros, a date of other
+// than digits is "not specified", the root's name length is 1, and the
+// volume size, block size and path table size take the copy that the
+// image's length, the sizes a block can have and the path table's own
+// records confirm; a descriptor lost whole (zeros) before the set's
+// terminator ends the set.
 //
 // Contract: plain function on the reader's thread; nothing thrown (a failed
 // read of the device is damage). `device` is a readable random-access
@@ -55,8 +70,8 @@ struct CIsoDirectoryCheck
     // byte and the one that fits; the part of a system use area from a
     // damaged entry on, blanked so that the record is read by what comes
     // before it (its plain name where the damaged part held its name); a
-    // length byte in a sector's padding, put back to zero. The image stays
-    // damaged.
+    // length byte in a sector's padding, put back to zero; the fields
+    // mended as above. The image stays damaged.
     QList<QPair<qint64, QByteArray>> recordMends;
     // The paths ("/" between names, as the tree that held them names them)
     // of folders whose record leads back to a folder on its own way down
@@ -69,6 +84,11 @@ struct CIsoDirectoryCheck
     // The paths of folders holding a record of no name, which the plug-in
     // lists as a file under the folder's own path.
     QStringList namelessFolders;
+    // The paths of files, in the tree the plug-in lists, whose own record is
+    // damaged and mended in `recordMends` (its extent or size to the copy
+    // that the tree confirms, else to the little-endian one; its extended
+    // attribute length; its name length): the file still read.
+    QStringList damagedFiles;
 };
 
 CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device);

@@ -34,6 +34,7 @@ CIsoReading ReadingOf(const CIsoDirectoryCheck& check, qint64 size)
     reading.folders.looped = check.loopedFolders;
     reading.folders.cut = check.cutFolders;
     reading.folders.nameless = check.namelessFolders;
+    reading.folders.files = check.damagedFiles;
     return reading;
 }
 
@@ -132,6 +133,16 @@ void ReportIsoFolders(const CIsoFolderDamage& folders, const z7::CArchiveLink& l
             const bool leftOut = cut.contains(path.toCaseFolded());
             if (leftOut || folders.looped.contains(path, Qt::CaseInsensitive))
                 report.SetEntry(i, CDamageReport::SelfLinkedFolderText(), !udf && !leftOut);
+        }
+    }
+    // A file whose own record was damaged is read as mended (its extent or
+    // size by the copy the tree confirms, or by its first): its data may
+    // not be its own. The UDF tree keeps its own records.
+    if (!folders.files.isEmpty() && link.GetFormatName() != QLatin1String("Udf")) {
+        for (std::uint32_t i = 0; i < count; ++i) {
+            QString path;
+            if (link.GetItemPath(i, path) == z7::S_OK && folders.files.contains(path, Qt::CaseInsensitive))
+                report.SetEntry(i, CDamageReport::DamagedHeadersText(), true);
         }
     }
     // A record of no name is listed as a file under its folder's path: its

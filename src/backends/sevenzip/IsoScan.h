@@ -55,8 +55,12 @@ struct CIsoFolderDamage
     // Folders holding a record of no name: the file the plug-in lists
     // under such a path is named as damaged and left out.
     QStringList nameless;
+    // Files whose own record is damaged (mended: its extent or size, its
+    // extended attribute length or its name length): named as damaged,
+    // still written.
+    QStringList files;
 
-    bool IsEmpty() const { return looped.isEmpty() && cut.isEmpty() && nameless.isEmpty(); }
+    bool IsEmpty() const { return looped.isEmpty() && cut.isEmpty() && nameless.isEmpty() && files.isEmpty(); }
 };
 
 // One way of giving the image to the plug-in, and what it reports.
@@ -120,5 +124,7 @@ CIsoListingPlan PlanIsoListing(QIODevice& image, const z7::CArchiveLink& link);
 // Names in `report` the entries of `link`'s listing that `folders` names:
 // a looped folder (written where the ISO 9660 tree is read, left out
 // where the UDF tree is: `link`'s format "Udf"), a cut one (left out), the
-// file listed under a folder that holds a record of no name (left out).
+// file listed under a folder that holds a record of no name (left out), a
+// file whose own record is damaged (written, where the ISO 9660 tree is
+// read).
 void ReportIsoFolders(const CIsoFolderDamage& folders, const z7::CArchiveLink& link, CDamageReport& report);

@@ -1873,7 +1873,6 @@ TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
         ASSERT_EQ(deb.mid(controlAt, 11), QByteArray("control.tar"));
         ASSERT_EQ(deb.mid(dataAt, 8), QByteArray("data.tar"));
         const auto with = [&deb](int at, const QByteArray& bytes) { return QByteArray(deb).replace(at, bytes.size(), bytes); };
-        const QString movedName = QString("ata.tar") + (package ? " " : "/") + "       0";
         const struct
         {
             const char* name;
@@ -1886,14 +1885,20 @@ TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
             {"letters.deb", with(controlAt + 48, "1x00"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
             {"unended.deb", with(controlAt + 58, "xx"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
             {"date.deb", with(controlAt + 16, "x"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
+            // Something else than spaces after the name: the member's name
+            // is what comes before it.
+            {"padding.deb", with(controlAt + 13, "x"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
+            {"nul.deb", with(controlAt + 15, QByteArray(1, '\0')), {"control.tar: damaged headers"},
+             {"control.tar", "data.tar"}},
             {"last.deb", with(dataAt + 48, "9000"), {"data.tar: unexpected end of archive"}, {"control.tar", "data.tar"}},
             // The next header overwritten but for its name, or moved by
             // bytes put in or taken out: the control member's size still
             // frames it.
             {"fields.deb", with(dataAt + 16, QByteArray(44, '\0')), {"data.tar: damaged headers"}, {"control.tar", "data.tar"}},
             {"moved.deb", QByteArray(deb).insert(dataAt + 16, "12345"), {"data.tar: damaged headers"}, {"control.tar"}},
-            // Its name moved too: the member is named by what is left of it.
-            {"name.deb", QByteArray(deb).remove(dataAt, 1), {movedName + ": damaged headers"}, {"control.tar"}},
+            // Its name moved too: the member is named by what is left of it
+            // (the date's first digit now in the name's field, after it).
+            {"name.deb", QByteArray(deb).remove(dataAt, 1), {"ata.tar: damaged headers"}, {"control.tar"}},
             // A header moved to an odd offset is where no header stands:
             // the member before it is read to the file's end, and named.
             {"odd.deb", QByteArray(deb).insert(controlAt + 16, "1"), {"control.tar: damaged headers"}, {}},
@@ -1912,6 +1917,56 @@ TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
             EXPECT_EQ(row.written.contains("control.tar"), Read(D("control.tar")) == control);
             EXPECT_EQ(row.written.contains("data.tar"), Read(D("data.tar")) == data);
         }
+    }
+}
+
+// A member's time is a number of seconds of up to 12 digits; one later than
+// the plug-in reads (beyond 32 bits, from the year 2106 on), which makes it
+// refuse the archive, is no damage: every member is read, and the member
+// keeps its time.
+TEST_F(Unarc7ZTest, AnArMembersTimeLaterThanThePlugInReadsIsItsOwn)
+{
+    Put("pkg/debian-binary", "2.0\n");
+    Put("pkg/control.tar", Pseudorandom(1000, 13));
+    Put("pkg/data.tar", Pseudorandom(2000, 14));
+    Make("sh", {"-c", "cd pkg && ar rc ../t.deb debian-binary control.tar data.tar"});
+    const QByteArray plain = Read(Src("t.deb"));
+    QByteArray package = plain;
+    for (const QByteArray name : {"debian-binary", "control.tar", "data.tar"})
+        package.replace(name + "/", name + " ");
+    const int controlAt = 8 + 60 + 4;
+    ASSERT_EQ(plain.mid(controlAt, 11), QByteArray("control.tar"));
+    const QByteArray later = "5797576354  ";
+    const QDateTime laterTime = QDateTime::fromSecsSinceEpoch(5797576354LL, Qt::UTC);
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        bool controlLater; // the control member's time is the later one
+    } rows[] = {
+        {"first.deb", QByteArray(package).replace(8 + 16, 12, later), false},
+        {"control.deb", QByteArray(package).replace(controlAt + 16, 12, later), true},
+        {"first.a", QByteArray(plain).replace(8 + 16, 12, later), false},
+        {"control.a", QByteArray(plain).replace(controlAt + 16, 12, later), true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Put(row.name, row.bytes);
+        QSharedPointer<CUnarc7Z> reader = Open(row.name);
+        ASSERT_TRUE(reader);
+        EXPECT_FALSE(reader->FoundDamage());
+        QDir(m_Dest).removeRecursively();
+        QStringList named;
+        EXPECT_EQ(0, ExtractSkipping(reader, named));
+        EXPECT_TRUE(named.isEmpty()) << qPrintable(named.join('\n'));
+        EXPECT_EQ(Read(Src("pkg/control.tar")), Read(D("control.tar")));
+        EXPECT_EQ(Read(Src("pkg/data.tar")), Read(D("data.tar")));
+        const CTreeItemPtr listed = reader->GetItem(Id(reader, "control.tar"));
+        ASSERT_TRUE(listed);
+        EXPECT_EQ(row.controlLater, listed->m_Item->m_Modified == laterTime)
+            << qPrintable(listed->m_Item->m_Modified.toString(Qt::ISODate));
+        EXPECT_EQ(row.controlLater, QFileInfo(D("control.tar")).lastModified() == laterTime)
+            << qPrintable(QFileInfo(D("control.tar")).lastModified().toString(Qt::ISODate));
     }
 }
 

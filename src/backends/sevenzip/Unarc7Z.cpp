@@ -1232,8 +1232,11 @@ bool CUnarc7Z::OpenArWithMendedHeaders(const QString& path, const CArScan& scan,
 int CUnarc7Z::CheckArMembers(const QString& path, const CArScan& scan, qint64 size, bool mendedAtOpen)
 {
     const bool changed = !scan.mends.isEmpty() || !scan.leftOut.isEmpty();
+    // A header given without a time later than the plug-in reads is no
+    // damaged one.
+    const bool damaged = scan.damaged.contains(true) || !scan.leftOut.isEmpty();
     if (changed && mendedAtOpen) {
-        m_Damage.MarkDamaged();
+        m_Damage.MarkDamaged(damaged);
     } else if (changed) {
         // The plug-in goes from header to header by the sizes: with the
         // damaged headers mended, and the bytes that belong to no member
@@ -1242,7 +1245,7 @@ int CUnarc7Z::CheckArMembers(const QString& path, const CArScan& scan, qint64 si
             return Rc::kFailed;
         m_Damage.SetHeadersDamagedAt(m_Link.DataAfterEnd());
         m_Damage.SetUnexpectedEnd((m_Link.ErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0);
-        m_Damage.MarkDamaged();
+        m_Damage.MarkDamaged(damaged || m_Damage.HeadersDamagedAt() >= 0 || m_Damage.UnexpectedEnd());
     }
     // The last member, read as far as the file goes, ends before its end.
     if (scan.lastMemberCut) {
@@ -1276,6 +1279,14 @@ int CUnarc7Z::CheckArMembers(const QString& path, const CArScan& scan, qint64 si
         change.hasMode = true;
         change.mode = ArMemberMode(mode);
         overrides.insert(i, change);
+    }
+    // A time later than the plug-in reads, which it was given without.
+    for (const QPair<int, qint64>& later : scan.laterTimes) {
+        if (!matched || later.first < hidden)
+            continue;
+        z7::CItemOverride& change = overrides[std::uint32_t(later.first - hidden)];
+        change.hasTime = true;
+        change.time = kFileTimeUnixEpoch + quint64(later.second) * 10000000ull;
     }
     m_Link.SetItemOverrides(std::move(overrides));
     return 0;

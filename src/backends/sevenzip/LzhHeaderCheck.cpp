@@ -31,6 +31,10 @@ struct CHeader
     int size = 0;        // the header's own bytes; its data follows them
     QByteArray bytes;
     qint64 next = -1;    // where the next header stands, as its sizes say
+    // Level 2: where the size that ends its chain of extension headers
+    // stands, and whether the chain ends there as the header does.
+    int chainEnd = -1;
+    bool chainWhole = true;
 };
 
 CHeader ReadHeader(QIODevice& device, qint64 at)
@@ -60,7 +64,8 @@ CHeader ReadHeader(QIODevice& device, qint64 at)
         int crcAt = -1;
         // Each extension header: its type, its data and the size of the
         // next one; the base header ends with the size of the first.
-        for (int field = 24; field + 2 <= h.size;) {
+        int field = 24;
+        for (; field + 2 <= h.size;) {
             const int length = Le16(h.bytes, field);
             const int ext = field + 2;
             if (length < 3 || ext + length > h.size)
@@ -69,7 +74,15 @@ CHeader ReadHeader(QIODevice& device, qint64 at)
                 crcAt = ext + 1;
             field = ext + length - 2;
         }
-        if (crcAt >= 0 && crcAt + 2 <= h.size) {
+        // The chain ends with a size of 0 where the header ends (a byte
+        // that pads the header may follow it); a size too small for an
+        // extension header, or one that leads past the header's end, is
+        // damaged, and so is the header.
+        h.chainEnd = field;
+        h.chainWhole = Le16(h.bytes, field) == 0 && h.size - (field + 2) <= 1;
+        if (!h.chainWhole) {
+            h.sound = false;
+        } else if (crcAt >= 0 && crcAt + 2 <= h.size) {
             QByteArray zeroed = h.bytes;
             const quint16 stored = Le16(zeroed, crcAt);
             zeroed[crcAt] = 0;
@@ -182,6 +195,29 @@ CLzhHeaderCheck CheckLzhHeaders(QIODevice& device)
             break;
         check.names << NameOf(device, at, h);
         qint64 next = h.next;
+        // The plug-in refuses an archive where a size in a level-2 header's
+        // chain of extension headers is damaged. It is given the chain
+        // ended where it breaks, the header as long as that, and the
+        // header's bytes after it left out, so that the entry's data
+        // follows. A chain ended early may instead be right, and the
+        // header's own size damaged: then the archive goes on after the
+        // chain, not after the size, and the plug-in reads it so. (A size
+        // whose low byte is 0 would read as the archive's end.)
+        if (!h.chainWhole) {
+            const int length = h.chainEnd + 2;
+            const bool ended = Le16(h.bytes, h.chainEnd) == 0;
+            const qint64 byChain = at + length + (next - at - h.size);
+            if (ended && !GoesOnAt(device, next, end) && GoesOnAt(device, byChain, end)) {
+                next = byChain;
+            } else if (length == h.size || length % 256 != 0) {
+                if (length < h.size) {
+                    check.sizeMends << qMakePair(at, QByteArray(1, char(length & 0xFF)) + char(length >> 8));
+                    check.bytesLeftOut << qMakePair(at + length, qint64(h.size - length));
+                }
+                if (!ended)
+                    check.sizeMends << qMakePair(at + h.chainEnd, QByteArray(2, '\0'));
+            }
+        }
         // A damaged packed size sends the walk (and the plug-in) into the
         // entry's data, and every entry after it is lost. Where the entry
         // is stored, its original size gives the packed size; it is taken

@@ -460,6 +460,10 @@ struct CUnarc7Z::COpenRun
     // The fallback that opened the file: an ar archive with its damaged
     // member headers mended, a tar without its damaged headers.
     bool arMendedAtOpen = false;
+    // The walk of an lzh archive's headers where the fallback opened it
+    // mended: the plug-in's view no longer shows the damage it mended.
+    bool lzhMendedAtOpen = false;
+    CLzhHeaderCheck lzh;
     bool tarMended = false;
     // A numbered part that ends before its archive does, read joined with
     // the parts at hand.
@@ -541,6 +545,13 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::OpenFallbacks()
          [](CUnarc7Z& r, COpenRun& run) {
              const CArScan& scan = r.ArScanOf(run);
              run.arMendedAtOpen = r.OpenArWithMendedHeaders(run.path, scan, run.arSize, run.hr);
+             return 0;
+         }},
+        // An lzh archive whose first header's chain of extension headers
+        // is damaged: read with the chains mended.
+        {mayMend,
+         [](CUnarc7Z& r, COpenRun& run) {
+             run.lzhMendedAtOpen = r.OpenLzhWithMendedHeaders(run.path, run.lzh, run.hr);
              return 0;
          }},
         // A tar with a damaged header before its first entry (or one that
@@ -777,7 +788,7 @@ int CUnarc7Z::CheckEntriesInTurn(COpenRun& run)
     m_Damage.SetHeadersDamagedAt(m_Link.DataAfterEnd());
     m_Damage.MarkDamaged(m_Damage.HeadersDamagedAt() >= 0);
     if (format == QLatin1String("Lzh")) {
-        const int checked = CheckLzhHeaders(run.path);
+        const int checked = CheckLzhHeaders(run.path, run.lzhMendedAtOpen ? &run.lzh : nullptr);
         if (checked != 0)
             return checked;
     }
@@ -1149,11 +1160,13 @@ void CUnarc7Z::NameTarEntriesOnOddParts(const QVector<CTarEntrySpan>& entries)
     }
 }
 
-int CUnarc7Z::CheckLzhHeaders(const QString& path)
+int CUnarc7Z::CheckLzhHeaders(const QString& path, const CLzhHeaderCheck* mendedAtOpen)
 {
     CLzhHeaderCheck check;
     qint64 size = -1;
-    {
+    if (mendedAtOpen) {
+        check = *mendedAtOpen;
+    } else {
         z7::CInStreamDevice device(m_Link.GetStream());
         if (device.open(QIODevice::ReadOnly)) {
             check = ::CheckLzhHeaders(device);
@@ -1161,10 +1174,13 @@ int CUnarc7Z::CheckLzhHeaders(const QString& path)
         }
     }
     m_Link.Slot()->RethrowIfAny();
-    if (!check.sizeMends.isEmpty()) {
-        // The plug-in goes from header to header by the packed sizes: with
-        // the damaged ones mended it finds the entries after them.
-        if (ReopenOrClose(path, QString(), z7::PatchedPieces(check.sizeMends, size)) != 0)
+    if (mendedAtOpen) {
+        m_Damage.MarkDamaged();
+    } else if (!check.sizeMends.isEmpty() || !check.bytesLeftOut.isEmpty()) {
+        // The plug-in goes from header to header by the packed sizes and
+        // the chains of extension headers: with the damaged ones mended it
+        // finds the entries after them.
+        if (ReopenOrClose(path, QString(), z7::PatchedPieces(check.sizeMends, size, check.bytesLeftOut)) != 0)
             return Rc::kFailed;
         m_Damage.SetHeadersDamagedAt(m_Link.DataAfterEnd());
         m_Damage.SetUnexpectedEnd((m_Link.ErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0);
@@ -1198,6 +1214,22 @@ int CUnarc7Z::CheckLzhHeaders(const QString& path)
         m_Damage.MarkDamaged();
     }
     return 0;
+}
+
+bool CUnarc7Z::OpenLzhWithMendedHeaders(const QString& path, CLzhHeaderCheck& check, z7::HRESULT& hr)
+{
+    const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+    QByteArray method;
+    // Only a file that begins with an lzh header (its method "-l??-").
+    if (!file->open(QIODevice::ReadOnly) || !ByteFields::ReadAt(*file, 2, 5, method) || !method.startsWith("-l")
+        || !method.endsWith('-'))
+        return false;
+    check = ::CheckLzhHeaders(*file);
+    const QVector<z7::CStreamPiece> pieces = z7::PatchedPieces(check.sizeMends, file->size(), check.bytesLeftOut);
+    if (pieces.isEmpty() || !OpenOverAs(path, QStringLiteral("Lzh"), pieces))
+        return false;
+    hr = z7::S_OK;
+    return true;
 }
 
 CArScan CUnarc7Z::ScanArFile(const QString& path, qint64& size) const

@@ -251,13 +251,13 @@ const OpenRow kOpen[] = {
                                                             "named, where 7z trusts its size (a damaged size "
                                                             "cannot be told from bytes put in)"},
     // Found once the oracle took every installed peer (ar, lha, xorriso beside 7z).
-    {"deb", "*member name", "I2", true, "deb: a damaged byte in the space padding after a member's name (or a bit of "
-                                        "the name): ar ends the name at its first space and writes the member under "
-                                        "its own name, zq and 7z under the damaged one, exit 0"},
-    {"deb", "*member header", "I2", true, "deb: one bit of the first member's name or time: ar writes both members, "
-                                          "zq neither, 7z one"},
-    {"lzh", "*header", "I2", true, "lzh: one bit inside a level-2 header's extended headers: lha writes every entry, "
-                                   "exit 0; zq and 7z refuse the archive"},
+    {"deb", "*member name", "I2", false, "deb: a damaged byte in the space padding after a member's name (or a bit of "
+                                         "the name): ar ends the name at its first space and writes the member under "
+                                         "its own name, zq and 7z under the damaged one, exit 0"},
+    {"deb", "*member header", "I2", false, "deb: one bit of the first member's name or time: ar writes both members, "
+                                           "zq neither, 7z one"},
+    {"lzh", "*header", "I2", false, "lzh: one bit inside a level-2 header's extended headers: lha writes every entry, "
+                                    "exit 0; zq and 7z refuse the archive"},
     {"iso", "*volume descriptor", "I2", true, kIsoRefused},
     {"iso", "*root record", "I2", true, kIsoRefused},
     {"iso", "*directory record", "I2", true, kIsoRefused},

@@ -1854,7 +1854,8 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
 // header frames it and named. A size that runs past the file's end is a
 // cut: that member is written as far as the file goes, and named. The same
 // in a package as dpkg-deb writes it (names without the closing slash),
-// which the plug-in lists without its version member.
+// which the plug-in lists without its version member. Neither a name's
+// damaged padding nor a time the plug-in cannot hold costs the member.
 TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
 {
     const QByteArray control = Pseudorandom(1000, 11);
@@ -1873,6 +1874,8 @@ TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
         ASSERT_EQ(deb.mid(controlAt, 11), QByteArray("control.tar"));
         ASSERT_EQ(deb.mid(dataAt, 8), QByteArray("data.tar"));
         const auto with = [&deb](int at, const QByteArray& bytes) { return QByteArray(deb).replace(at, bytes.size(), bytes); };
+        const QByteArray later = "5797576354  ";
+        const QDateTime lateTime = QDateTime::fromSecsSinceEpoch(5797576354LL, Qt::UTC);
         const struct
         {
             const char* name;
@@ -1902,13 +1905,18 @@ TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
             // A header moved to an odd offset is where no header stands:
             // the member before it is read to the file's end, and named.
             {"odd.deb", QByteArray(deb).insert(controlAt + 16, "1"), {"control.tar: damaged headers"}, {}},
+            // A time is a number of seconds of up to 12 digits; one later
+            // than the plug-in reads (beyond 32 bits, from 2106 on), which
+            // made it refuse the archive, is no damage, and the member's own.
+            {"first.deb", with(8 + 16, later), {}, {"control.tar", "data.tar"}},
+            {"later.deb", with(controlAt + 16, later), {}, {"control.tar", "data.tar"}},
         };
         for (const auto& row : rows) {
             SCOPED_TRACE(row.name);
             Put(row.name, row.bytes);
             QSharedPointer<CUnarc7Z> reader = Open(row.name);
             ASSERT_TRUE(reader);
-            EXPECT_TRUE(reader->FoundDamage());
+            EXPECT_EQ(!row.named.isEmpty(), reader->FoundDamage());
             QDir(m_Dest).removeRecursively();
             QStringList named;
             EXPECT_EQ(0, ExtractSkipping(reader, named));
@@ -1916,57 +1924,15 @@ TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
             EXPECT_EQ(!package, Read(D("debian-binary")) == QByteArray("2.0\n"));
             EXPECT_EQ(row.written.contains("control.tar"), Read(D("control.tar")) == control);
             EXPECT_EQ(row.written.contains("data.tar"), Read(D("data.tar")) == data);
+            // The control member is listed and written with its time.
+            const bool late = QString(row.name) == "later.deb";
+            const CTreeItemPtr listed = reader->GetItem(Id(reader, "control.tar"));
+            ASSERT_TRUE(listed);
+            EXPECT_EQ(late, listed->m_Item->m_Modified == lateTime)
+                << qPrintable(listed->m_Item->m_Modified.toString(Qt::ISODate));
+            EXPECT_EQ(late, QFileInfo(D("control.tar")).lastModified() == lateTime)
+                << qPrintable(QFileInfo(D("control.tar")).lastModified().toString(Qt::ISODate));
         }
-    }
-}
-
-// A member's time is a number of seconds of up to 12 digits; one later than
-// the plug-in reads (beyond 32 bits, from the year 2106 on), which makes it
-// refuse the archive, is no damage: every member is read, and the member
-// keeps its time.
-TEST_F(Unarc7ZTest, AnArMembersTimeLaterThanThePlugInReadsIsItsOwn)
-{
-    Put("pkg/debian-binary", "2.0\n");
-    Put("pkg/control.tar", Pseudorandom(1000, 13));
-    Put("pkg/data.tar", Pseudorandom(2000, 14));
-    Make("sh", {"-c", "cd pkg && ar rc ../t.deb debian-binary control.tar data.tar"});
-    const QByteArray plain = Read(Src("t.deb"));
-    QByteArray package = plain;
-    for (const QByteArray name : {"debian-binary", "control.tar", "data.tar"})
-        package.replace(name + "/", name + " ");
-    const int controlAt = 8 + 60 + 4;
-    ASSERT_EQ(plain.mid(controlAt, 11), QByteArray("control.tar"));
-    const QByteArray later = "5797576354  ";
-    const QDateTime laterTime = QDateTime::fromSecsSinceEpoch(5797576354LL, Qt::UTC);
-    const struct
-    {
-        const char* name;
-        QByteArray bytes;
-        bool controlLater; // the control member's time is the later one
-    } rows[] = {
-        {"first.deb", QByteArray(package).replace(8 + 16, 12, later), false},
-        {"control.deb", QByteArray(package).replace(controlAt + 16, 12, later), true},
-        {"first.a", QByteArray(plain).replace(8 + 16, 12, later), false},
-        {"control.a", QByteArray(plain).replace(controlAt + 16, 12, later), true},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        Put(row.name, row.bytes);
-        QSharedPointer<CUnarc7Z> reader = Open(row.name);
-        ASSERT_TRUE(reader);
-        EXPECT_FALSE(reader->FoundDamage());
-        QDir(m_Dest).removeRecursively();
-        QStringList named;
-        EXPECT_EQ(0, ExtractSkipping(reader, named));
-        EXPECT_TRUE(named.isEmpty()) << qPrintable(named.join('\n'));
-        EXPECT_EQ(Read(Src("pkg/control.tar")), Read(D("control.tar")));
-        EXPECT_EQ(Read(Src("pkg/data.tar")), Read(D("data.tar")));
-        const CTreeItemPtr listed = reader->GetItem(Id(reader, "control.tar"));
-        ASSERT_TRUE(listed);
-        EXPECT_EQ(row.controlLater, listed->m_Item->m_Modified == laterTime)
-            << qPrintable(listed->m_Item->m_Modified.toString(Qt::ISODate));
-        EXPECT_EQ(row.controlLater, QFileInfo(D("control.tar")).lastModified() == laterTime)
-            << qPrintable(QFileInfo(D("control.tar")).lastModified().toString(Qt::ISODate));
     }
 }
 

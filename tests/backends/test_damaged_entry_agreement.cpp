@@ -160,6 +160,15 @@ const Case kCases[] = {
     {"lzh first header's extension header size", "f.lzh", "jlha az2q f.lzh one.txt two.txt three.txt",
      [](QByteArray& b) { LastExtensionSize(b, LzhHeaderOf(b, Content(0))); }, Reader::Picked,
      "one.txt (damaged headers)"},
+    // The header's own size one short, its chain of extension headers
+    // right: the archive goes on where the chain ends.
+    {"lzh header size", "s.lzh", "jlha az2q s.lzh one.txt two.txt three.txt",
+     [](QByteArray& b) {
+         const int at = LzhHeaderOf(b, Content(1));
+         ASSERT_GE(at, 0);
+         b[at] = char(b.at(at) - 1);
+     },
+     Reader::Picked, "two.txt (damaged headers)"},
     // A byte in the spaces that pad an ar member's name: no part of its
     // name.
     {"ar member name padding", "n.deb", "ar rc n.deb one.txt two.txt three.txt",

@@ -258,6 +258,9 @@ const OpenRow kOpen[] = {
                                            "zq neither, 7z one"},
     {"lzh", "*header", "I2", false, "lzh: one bit inside a level-2 header's extended headers: lha writes every entry, "
                                     "exit 0; zq and 7z refuse the archive"},
+    {"lzh", "*header", "I2", true, "lzh: the first header damaged so that it no longer reads (its size below a "
+                                   "header's, its method, its level): lha looks for the archive's start further on "
+                                   "and writes every entry after that header, exit 0; zq and 7z refuse the file"},
     {"iso", "*volume descriptor", "I2", true, kIsoRefused},
     {"iso", "*root record", "I2", true, kIsoRefused},
     {"iso", "*directory record", "I2", true, kIsoRefused},

@@ -116,6 +116,24 @@ bool GoesOnAt(QIODevice& device, qint64 at, qint64 end)
     return h.read && h.sound;
 }
 
+// The length of the level-2 header at `at` as its chain of extension
+// headers gives it, read on whatever the header's own size says: where
+// the size that ends the chain (0) stands, and its two bytes; -1 where the
+// chain does not end so within the largest header.
+qint64 ChainLength(QIODevice& device, qint64 at)
+{
+    QByteArray bytes;
+    if (!ReadAt(device, at, qMin<qint64>(kMaxLzhHeaderSize, device.size() - at), bytes) || bytes.size() < 26)
+        return -1;
+    int field = 24;
+    for (int length = Le16(bytes, field); length != 0; length = Le16(bytes, field)) {
+        if (length < 3 || field + 2 + length > bytes.size())
+            return -1;
+        field += length;
+    }
+    return field + 2;
+}
+
 // Each extension header: its type and data, then the size of the next one
 // (0 after the last). `size` is the first one's, `take` gets each one
 // without that size; the walk stays within [at, end).
@@ -195,19 +213,24 @@ CLzhHeaderCheck CheckLzhHeaders(QIODevice& device)
             break;
         check.names << NameOf(device, at, h);
         qint64 next = h.next;
-        // The plug-in refuses an archive where a size in a level-2 header's
-        // chain of extension headers is damaged. It is given the chain
-        // ended where it breaks, the header as long as that, and the
-        // header's bytes after it left out, so that the entry's data
-        // follows. A chain ended early may instead be right, and the
-        // header's own size damaged: then the archive goes on after the
-        // chain, not after the size, and the plug-in reads it so. (A size
-        // whose low byte is 0 would read as the archive's end.)
+        // The plug-in reads a level-2 header by its chain of extension
+        // headers, and refuses an archive where a size in the chain is
+        // damaged. The chain and the header's own size disagree: where the
+        // archive goes on after the chain, and no sound header stands where
+        // the size leads (a size short by a byte or two leads to the zero
+        // that ends the chain), the size is the damaged one, and the
+        // plug-in reads the header as it is.
+        // Otherwise it is given the chain ended where it breaks, the header
+        // as long as that, and the header's bytes after it left out, so
+        // that the entry's data follows. (A size whose low byte is 0 would
+        // read as the archive's end.)
         if (!h.chainWhole) {
             const int length = h.chainEnd + 2;
             const bool ended = Le16(h.bytes, h.chainEnd) == 0;
-            const qint64 byChain = at + length + (next - at - h.size);
-            if (ended && !GoesOnAt(device, next, end) && GoesOnAt(device, byChain, end)) {
+            const qint64 chain = ChainLength(device, at);
+            const qint64 byChain = chain < 0 ? -1 : at + chain + (next - at - h.size);
+            const CHeader atNext = ReadHeader(device, next);
+            if (byChain >= 0 && !(atNext.read && atNext.sound) && GoesOnAt(device, byChain, end)) {
                 next = byChain;
             } else if (length == h.size || length % 256 != 0) {
                 if (length < h.size) {

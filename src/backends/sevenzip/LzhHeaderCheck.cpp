@@ -65,7 +65,7 @@ CHeader ReadHeader(QIODevice& device, qint64 at)
         // Each extension header: its type, its data and the size of the
         // next one; the base header ends with the size of the first.
         int field = 24;
-        for (; field + 2 <= h.size;) {
+        while (field + 2 <= h.size) {
             const int length = Le16(h.bytes, field);
             const int ext = field + 2;
             if (length < 3 || ext + length > h.size)
@@ -219,11 +219,11 @@ CLzhHeaderCheck CheckLzhHeaders(QIODevice& device)
         // archive goes on after the chain, and no sound header stands where
         // the size leads (a size short by a byte or two leads to the zero
         // that ends the chain), the size is the damaged one, and the
-        // plug-in reads the header as it is.
-        // Otherwise it is given the chain ended where it breaks, the header
-        // as long as that, and the header's bytes after it left out, so
-        // that the entry's data follows. (A size whose low byte is 0 would
-        // read as the archive's end.)
+        // plug-in reads the header as it is. Otherwise the plug-in is
+        // given the chain ended where it breaks, the header as long as
+        // that, and the header's bytes after it left out, so that the
+        // entry's data follows. (A size whose low byte is 0 would read as
+        // the archive's end.)
         if (!h.chainWhole) {
             const int length = h.chainEnd + 2;
             const bool ended = Le16(h.bytes, h.chainEnd) == 0;

@@ -20,7 +20,9 @@
 // Contract: plain function on the reader's thread; nothing thrown (a failed
 // read of the device ends the walk). `device` is a readable random-access
 // device over the archive; its position is left wherever the reads end.
-// Bounded: each header is read once, at most kMaxLzhHeaderSize bytes of it.
+// Bounded: each header is read once, at most kMaxLzhHeaderSize bytes of it
+// (one whose chain of extension headers breaks once more, as far as its
+// chain goes, within as many bytes).
 #include "backends/sevenzip/LzhNames.h"
 
 #include <QByteArray>

@@ -547,8 +547,9 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::OpenFallbacks()
              run.arMendedAtOpen = r.OpenArWithMendedHeaders(run.path, scan, run.arSize, run.hr);
              return 0;
          }},
-        // An lzh archive whose first header's chain of extension headers
-        // is damaged: read with the chains mended.
+        // An lzh archive that the plug-in refuses for a damaged size in a
+        // header (of its chain of extension headers, or a packed size):
+        // read with the sizes mended.
         {mayMend,
          [](CUnarc7Z& r, COpenRun& run) {
              run.lzhMendedAtOpen = r.OpenLzhWithMendedHeaders(run.path, run.lzh, run.hr);

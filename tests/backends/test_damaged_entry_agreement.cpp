@@ -77,6 +77,14 @@ int LzhHeaderOf(const QByteArray& b, const QByteArray& data)
     return -1;
 }
 
+// The size that ends the chain of extension headers of the level-2 lzh
+// header at `at` (0, in the header's last two bytes) made 1.
+void LastExtensionSize(QByteArray& b, int at)
+{
+    ASSERT_GE(at, 0);
+    b[at + int(Le(b, at, 2)) - 2] = 1;
+}
+
 enum class Reader { Picked, Zip };
 
 struct Case
@@ -148,6 +156,29 @@ const Case kCases[] = {
      [](QByteArray& b) { Flip(b, LzhHeaderOf(b, Content(1)) + 8); }, Reader::Picked, "two.txt (damaged headers)"},
     {"lzh level 0 header packed size", "p0.lzh", "jlha az0q p0.lzh one.txt two.txt three.txt",
      [](QByteArray& b) { Flip(b, LzhHeaderOf(b, Content(1)) + 8); }, Reader::Picked, "two.txt (damaged headers)"},
+    // A size in an lzh header's chain of extension headers (the last one,
+    // which ends the chain): the header fails its CRC, and is read as far
+    // as its chain holds, the entries after it still found. In the first
+    // header, the plug-in opens no archive at all without the mend.
+    {"lzh extension header size", "e.lzh", "jlha az2q e.lzh one.txt two.txt three.txt",
+     [](QByteArray& b) { LastExtensionSize(b, LzhHeaderOf(b, Content(1))); }, Reader::Picked,
+     "two.txt (damaged headers)"},
+    {"lzh first header's extension header size", "f.lzh", "jlha az2q f.lzh one.txt two.txt three.txt",
+     [](QByteArray& b) { LastExtensionSize(b, LzhHeaderOf(b, Content(0))); }, Reader::Picked,
+     "one.txt (damaged headers)"},
+    // The header's own size one short, its chain of extension headers
+    // right: the archive goes on where the chain ends.
+    {"lzh header size", "s.lzh", "jlha az2q s.lzh one.txt two.txt three.txt",
+     [](QByteArray& b) {
+         const int at = LzhHeaderOf(b, Content(1));
+         ASSERT_GE(at, 0);
+         b[at] = char(b.at(at) - 1);
+     },
+     Reader::Picked, "two.txt (damaged headers)"},
+    // A byte in the spaces that pad an ar member's name: no part of its
+    // name.
+    {"ar member name padding", "n.deb", "ar rc n.deb one.txt two.txt three.txt",
+     [](QByteArray& b) { Flip(b, b.indexOf("two.txt/") + 10); }, Reader::Picked, "two.txt (damaged headers)"},
     // An ar archive (a package is one) cut inside its last member's data.
     {"ar cut inside a member", "p.deb", "ar rc p.deb one.txt two.txt three.txt",
      [](QByteArray& b) { b.truncate(b.indexOf(Content(2)) + 100); }, Reader::Picked,

@@ -1854,7 +1854,8 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
 // header frames it and named. A size that runs past the file's end is a
 // cut: that member is written as far as the file goes, and named. The same
 // in a package as dpkg-deb writes it (names without the closing slash),
-// which the plug-in lists without its version member.
+// which the plug-in lists without its version member. Neither a name's
+// damaged padding nor a time the plug-in cannot hold costs the member.
 TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
 {
     const QByteArray control = Pseudorandom(1000, 11);
@@ -1873,7 +1874,8 @@ TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
         ASSERT_EQ(deb.mid(controlAt, 11), QByteArray("control.tar"));
         ASSERT_EQ(deb.mid(dataAt, 8), QByteArray("data.tar"));
         const auto with = [&deb](int at, const QByteArray& bytes) { return QByteArray(deb).replace(at, bytes.size(), bytes); };
-        const QString movedName = QString("ata.tar") + (package ? " " : "/") + "       0";
+        const QByteArray later = "5797576354  ";
+        const QDateTime lateTime = QDateTime::fromSecsSinceEpoch(5797576354LL, Qt::UTC);
         const struct
         {
             const char* name;
@@ -1886,24 +1888,35 @@ TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
             {"letters.deb", with(controlAt + 48, "1x00"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
             {"unended.deb", with(controlAt + 58, "xx"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
             {"date.deb", with(controlAt + 16, "x"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
+            // Something else than spaces after the name: the member's name
+            // is what comes before it.
+            {"padding.deb", with(controlAt + 13, "x"), {"control.tar: damaged headers"}, {"control.tar", "data.tar"}},
+            {"nul.deb", with(controlAt + 15, QByteArray(1, '\0')), {"control.tar: damaged headers"},
+             {"control.tar", "data.tar"}},
             {"last.deb", with(dataAt + 48, "9000"), {"data.tar: unexpected end of archive"}, {"control.tar", "data.tar"}},
             // The next header overwritten but for its name, or moved by
             // bytes put in or taken out: the control member's size still
             // frames it.
             {"fields.deb", with(dataAt + 16, QByteArray(44, '\0')), {"data.tar: damaged headers"}, {"control.tar", "data.tar"}},
             {"moved.deb", QByteArray(deb).insert(dataAt + 16, "12345"), {"data.tar: damaged headers"}, {"control.tar"}},
-            // Its name moved too: the member is named by what is left of it.
-            {"name.deb", QByteArray(deb).remove(dataAt, 1), {movedName + ": damaged headers"}, {"control.tar"}},
+            // Its name moved too: the member is named by what is left of it
+            // (the date's first digit now in the name's field, after it).
+            {"name.deb", QByteArray(deb).remove(dataAt, 1), {"ata.tar: damaged headers"}, {"control.tar"}},
             // A header moved to an odd offset is where no header stands:
             // the member before it is read to the file's end, and named.
             {"odd.deb", QByteArray(deb).insert(controlAt + 16, "1"), {"control.tar: damaged headers"}, {}},
+            // A time is a number of seconds of up to 12 digits; one later
+            // than the plug-in reads (beyond 32 bits, from 2106 on), which
+            // made it refuse the archive, is no damage, and the member's own.
+            {"first.deb", with(8 + 16, later), {}, {"control.tar", "data.tar"}},
+            {"later.deb", with(controlAt + 16, later), {}, {"control.tar", "data.tar"}},
         };
         for (const auto& row : rows) {
             SCOPED_TRACE(row.name);
             Put(row.name, row.bytes);
             QSharedPointer<CUnarc7Z> reader = Open(row.name);
             ASSERT_TRUE(reader);
-            EXPECT_TRUE(reader->FoundDamage());
+            EXPECT_EQ(!row.named.isEmpty(), reader->FoundDamage());
             QDir(m_Dest).removeRecursively();
             QStringList named;
             EXPECT_EQ(0, ExtractSkipping(reader, named));
@@ -1911,6 +1924,14 @@ TEST_F(Unarc7ZTest, ADamagedArMemberHeaderCostsNoOtherMember)
             EXPECT_EQ(!package, Read(D("debian-binary")) == QByteArray("2.0\n"));
             EXPECT_EQ(row.written.contains("control.tar"), Read(D("control.tar")) == control);
             EXPECT_EQ(row.written.contains("data.tar"), Read(D("data.tar")) == data);
+            // The control member is listed and written with its time.
+            const bool late = QString(row.name) == "later.deb";
+            const CTreeItemPtr listed = reader->GetItem(Id(reader, "control.tar"));
+            ASSERT_TRUE(listed);
+            EXPECT_EQ(late, listed->m_Item->m_Modified == lateTime)
+                << qPrintable(listed->m_Item->m_Modified.toString(Qt::ISODate));
+            EXPECT_EQ(late, QFileInfo(D("control.tar")).lastModified() == lateTime)
+                << qPrintable(QFileInfo(D("control.tar")).lastModified().toString(Qt::ISODate));
         }
     }
 }

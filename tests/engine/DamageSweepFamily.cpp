@@ -153,6 +153,10 @@ struct OpenRow
 const char kIsoRefused[] = "iso: damage to a volume descriptor's reserved bytes, the root record or a directory or "
                            "folder record (one half of a both-endian field, say): xorriso writes every file, mostly "
                            "exit 0; zq and 7z refuse the image";
+const char kLzhStartLost[] = "lzh: the first header damaged so that it no longer reads (its size below a header's, "
+                             "its method, its level), or bytes put in or taken out before it: lha looks for the "
+                             "archive's start further on and writes every entry after that header, exit 0; zq and "
+                             "7z refuse the file";
 const OpenRow kOpen[] = {
     // Being mended.
     {"tar", "header after extension header", "I2", false, "tar: damage after an extension header loses later entries"},
@@ -251,13 +255,15 @@ const OpenRow kOpen[] = {
                                                             "named, where 7z trusts its size (a damaged size "
                                                             "cannot be told from bytes put in)"},
     // Found once the oracle took every installed peer (ar, lha, xorriso beside 7z).
-    {"deb", "*member name", "I2", true, "deb: a damaged byte in the space padding after a member's name (or a bit of "
-                                        "the name): ar ends the name at its first space and writes the member under "
-                                        "its own name, zq and 7z under the damaged one, exit 0"},
-    {"deb", "*member header", "I2", true, "deb: one bit of the first member's name or time: ar writes both members, "
-                                          "zq neither, 7z one"},
-    {"lzh", "*header", "I2", true, "lzh: one bit inside a level-2 header's extended headers: lha writes every entry, "
-                                   "exit 0; zq and 7z refuse the archive"},
+    {"deb", "*member name", "I2", false, "deb: a damaged byte in the space padding after a member's name (or a bit of "
+                                         "the name): ar ends the name at its first space and writes the member under "
+                                         "its own name, zq and 7z under the damaged one, exit 0"},
+    {"deb", "*member header", "I2", false, "deb: one bit of the first member's name or time: ar writes both members, "
+                                           "zq neither, 7z one"},
+    {"lzh", "*header", "I2", false, "lzh: one bit inside a level-2 header's extended headers: lha writes every entry, "
+                                    "exit 0; zq and 7z refuse the archive"},
+    {"lzh", "*header", "I2", true, kLzhStartLost},
+    {"lzh", "* bytes * at start", "I2", true, kLzhStartLost},
     {"iso", "*volume descriptor", "I2", false, kIsoRefused},
     {"iso", "*root record", "I2", false, kIsoRefused},
     {"iso", "*directory record", "I2", false, kIsoRefused},

@@ -49,8 +49,13 @@ struct RouteOpenRow
     bool open;
     const char* reason;
 };
+const char kLzhStartLost[] = "lzh: the first header damaged so that it no longer reads, or bytes put in or taken "
+                             "out before it: lha looks for the archive's start further on and writes every entry "
+                             "after that header, exit 0; zq and 7z refuse the file";
 const RouteOpenRow kRouteOpen[] = {
     {"-", "-", "-", false, "(none)"},
+    {"lzh-stored", "*header", "I2", true, kLzhStartLost},
+    {"lzh-stored", "* bytes * at start", "I2", true, kLzhStartLost},
 };
 
 bool RouteMatches(const char* pattern, const QString& value)

@@ -27,6 +27,10 @@ const std::uint32_t kFileType = 0100000;
 const std::uint64_t kPermissions = 07777;
 // How much of the file the search for the next header reads at a time.
 const qint64 kSearchWindow = qint64(1) << 20;
+// The latest time the plug-in reads in a header: it refuses the archive
+// where one is later (a 32-bit count of seconds, which ends in 2106; the
+// field holds up to 12 digits).
+const qint64 kLatestTimeRead = 0xFFFFFFFFLL;
 
 // Digits of the field's base, then spaces (an empty field, all spaces, is
 // a zero).
@@ -137,6 +141,35 @@ bool AllZeros(QIODevice& device, qint64 from, qint64 to)
     return true;
 }
 
+// Where the member's name ends in the name field: at its first space (or
+// NUL, which no name holds), the field being the name padded with spaces;
+// a GNU name, which may hold spaces, at the "/" that closes it. The names
+// of the tables ("/", "//", "/<offset>") and a BSD long name ("#1/<length>")
+// are read to their first space.
+int NameEnd(const QByteArray& field)
+{
+    const int slash = field.indexOf('/');
+    if (slash > 0 && !field.startsWith("#1/"))
+        return slash + 1;
+    int end = 0;
+    while (end < field.size() && field.at(end) != ' ' && field.at(end) != '\0')
+        ++end;
+    return end;
+}
+
+// Blanks what follows the member's name in its field where that is
+// anything but the spaces that pad it: a damaged byte, which ar itself
+// reads as no part of the name. Whether it did.
+bool MendName(QByteArray& header)
+{
+    const QByteArray field = header.left(kNameLength);
+    const int end = NameEnd(field);
+    if (field.mid(end).count(' ') == kNameLength - end)
+        return false;
+    header.replace(end, kNameLength - end, QByteArray(kNameLength - end, ' '));
+    return true;
+}
+
 // The header as the plug-in reads it, of `length` bytes of data: the
 // numeric fields that are no numbers blank, the end bytes in place.
 QByteArray Mended(QByteArray header, qint64 length)
@@ -164,6 +197,31 @@ CArScan ScanAr(QIODevice& device)
         QByteArray header;
         if (!ByteFields::ReadAt(device, at, kHeaderSize, header))
             break;
+        // The header the plug-in reads has its name's padding blanked where
+        // something else stands in it, and a time later than it reads
+        // blank: that time, right in the format, is the member's own and
+        // given beside its item.
+        const bool nameDamaged = MendName(header);
+        bool timeBlanked = false;
+        if (FieldIsNumber(header, kDate)) {
+            const qint64 time = header.mid(kDate.at, kDate.length).trimmed().toLongLong();
+            timeBlanked = time > kLatestTimeRead;
+            if (timeBlanked) {
+                scan.laterTimes << qMakePair(scan.damaged.size(), time);
+                header.replace(kDate.at, kDate.length, QByteArray(kDate.length, ' '));
+            }
+        }
+        // Notes the member: whether its header is damaged (also where its
+        // name is), and the header the plug-in reads: mended to frame
+        // `mendedLength` bytes of data, or (-1) as it stands where its name
+        // or time was changed.
+        const auto note = [&](bool damaged, qint64 mendedLength) {
+            scan.damaged << (damaged || nameDamaged);
+            if (mendedLength >= 0)
+                scan.mends << qMakePair(at, Mended(header, mendedLength));
+            else if (nameDamaged || timeBlanked)
+                scan.mends << qMakePair(at, header);
+        };
         if (at == kMagic.size())
             scan.deb = deb = header.startsWith("debian-binary ") || header.startsWith("debian-binary/");
         const qint64 length = SizeOf(header);
@@ -173,9 +231,7 @@ CArScan ScanAr(QIODevice& device)
         if (next >= 0 && (HeaderOrEndAt(device, next, deb) || (next == size + 1 && (length & 1) == 1))) {
             // Its size leads to the next header: only another field or the
             // end bytes can be damaged.
-            scan.damaged << !laidOut;
-            if (!laidOut)
-                scan.mends << qMakePair(at, Mended(header, length));
+            note(!laidOut, laidOut ? -1 : length);
             at = next;
             continue;
         }
@@ -186,15 +242,14 @@ CArScan ScanAr(QIODevice& device)
             // A sound header whose data the file's end cuts (or whose size
             // says more than the file holds, which nothing tells from a
             // cut): its member is read as far as the file goes.
-            scan.damaged << false;
+            note(false, size - at - kHeaderSize);
             scan.lastMemberCut = true;
-            scan.mends << qMakePair(at, Mended(header, size - at - kHeaderSize));
             break;
         }
         if (resume < 0 && laidOut && deb && IsDebMemberBeforeData(header) && next >= 0 && next < size) {
             // Not the last member: its size is no cut, and what lies where
             // it leads is the next member's damaged header.
-            scan.damaged << false;
+            note(false, -1);
             at = next;
             continue;
         }
@@ -218,9 +273,7 @@ CArScan ScanAr(QIODevice& device)
             // header may be its own, and are not passed over.
             if (own.end >= 0 && own.end <= sizeEnd && (own.exact || !AllZeros(device, sizeEnd, end))) {
                 scan.bytesAfter << scan.damaged.size();
-                scan.damaged << true;
-                if (!laidOut)
-                    scan.mends << qMakePair(at, Mended(header, length));
+                note(true, laidOut ? -1 : length);
                 scan.leftOut << qMakePair(next, end - next);
                 if (resume < 0)
                     break;
@@ -228,8 +281,7 @@ CArScan ScanAr(QIODevice& device)
                 continue;
             }
         }
-        scan.damaged << true;
-        scan.mends << qMakePair(at, Mended(header, runsTo - at - kHeaderSize));
+        note(true, runsTo - at - kHeaderSize);
         if (resume < 0)
             break;
         at = resume;

@@ -17,7 +17,10 @@
 // signature "_gpg*"). The damaged header is then mended for the plug-in:
 // its size is what lies between it and that header, its other numeric
 // fields and end bytes as the layout wants them; its member is named as
-// damaged, its data still written. Where the size of a header that is
+// damaged, its data still written. A name field holds the name padded with
+// spaces (a GNU name closed by "/"): where something else stands after the
+// name, the header is damaged, and the plug-in reads the name without it.
+// Where the size of a header that is
 // otherwise sound leads short of that header, to bytes that are no header,
 // the member's data tells which of the two is damaged where it ends by its
 // own framing (MemberDataEnd.h): where it ends within the size (and what
@@ -62,6 +65,11 @@ struct CArScan
     QList<int> bytesAfter;
     // The last member whose header is whole runs past the end of the file.
     bool lastMemberCut = false;
+    // Members whose time, a number of seconds the format holds, is later
+    // than the plug-in reads (it refuses the archive): the member (an index
+    // into `damaged`) and its time. Their headers are given to the plug-in
+    // (in `mends`) without it; their headers are not damaged.
+    QList<QPair<int, qint64>> laterTimes;
 };
 
 CArScan ScanAr(QIODevice& device);

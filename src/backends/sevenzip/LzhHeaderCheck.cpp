@@ -31,6 +31,10 @@ struct CHeader
     int size = 0;        // the header's own bytes; its data follows them
     QByteArray bytes;
     qint64 next = -1;    // where the next header stands, as its sizes say
+    // Level 2: where the size that ends its chain of extension headers
+    // stands, and whether the chain ends there as the header does.
+    int chainEnd = -1;
+    bool chainWhole = true;
 };
 
 CHeader ReadHeader(QIODevice& device, qint64 at)
@@ -60,7 +64,8 @@ CHeader ReadHeader(QIODevice& device, qint64 at)
         int crcAt = -1;
         // Each extension header: its type, its data and the size of the
         // next one; the base header ends with the size of the first.
-        for (int field = 24; field + 2 <= h.size;) {
+        int field = 24;
+        while (field + 2 <= h.size) {
             const int length = Le16(h.bytes, field);
             const int ext = field + 2;
             if (length < 3 || ext + length > h.size)
@@ -69,7 +74,15 @@ CHeader ReadHeader(QIODevice& device, qint64 at)
                 crcAt = ext + 1;
             field = ext + length - 2;
         }
-        if (crcAt >= 0 && crcAt + 2 <= h.size) {
+        // The chain ends with a size of 0 where the header ends (a byte
+        // that pads the header may follow it); a size too small for an
+        // extension header, or one that leads past the header's end, is
+        // damaged, and so is the header.
+        h.chainEnd = field;
+        h.chainWhole = Le16(h.bytes, field) == 0 && h.size - (field + 2) <= 1;
+        if (!h.chainWhole) {
+            h.sound = false;
+        } else if (crcAt >= 0 && crcAt + 2 <= h.size) {
             QByteArray zeroed = h.bytes;
             const quint16 stored = Le16(zeroed, crcAt);
             zeroed[crcAt] = 0;
@@ -101,6 +114,24 @@ bool GoesOnAt(QIODevice& device, qint64 at, qint64 end)
         return true;
     const CHeader h = ReadHeader(device, at);
     return h.read && h.sound;
+}
+
+// The length of the level-2 header at `at` as its chain of extension
+// headers gives it, read on whatever the header's own size says: where
+// the size that ends the chain (0) stands, and its two bytes; -1 where the
+// chain does not end so within the largest header.
+qint64 ChainLength(QIODevice& device, qint64 at)
+{
+    QByteArray bytes;
+    if (!ReadAt(device, at, qMin<qint64>(kMaxLzhHeaderSize, device.size() - at), bytes) || bytes.size() < 26)
+        return -1;
+    int field = 24;
+    for (int length = Le16(bytes, field); length != 0; length = Le16(bytes, field)) {
+        if (length < 3 || field + 2 + length > bytes.size())
+            return -1;
+        field += length;
+    }
+    return field + 2;
 }
 
 // Each extension header: its type and data, then the size of the next one
@@ -182,6 +213,34 @@ CLzhHeaderCheck CheckLzhHeaders(QIODevice& device)
             break;
         check.names << NameOf(device, at, h);
         qint64 next = h.next;
+        // The plug-in reads a level-2 header by its chain of extension
+        // headers, and refuses an archive where a size in the chain is
+        // damaged. The chain and the header's own size disagree: where the
+        // archive goes on after the chain, and no sound header stands where
+        // the size leads (a size short by a byte or two leads to the zero
+        // that ends the chain), the size is the damaged one, and the
+        // plug-in reads the header as it is. Otherwise the plug-in is
+        // given the chain ended where it breaks, the header as long as
+        // that, and the header's bytes after it left out, so that the
+        // entry's data follows. (A size whose low byte is 0 would read as
+        // the archive's end.)
+        if (!h.chainWhole) {
+            const int length = h.chainEnd + 2;
+            const bool ended = Le16(h.bytes, h.chainEnd) == 0;
+            const qint64 chain = ChainLength(device, at);
+            const qint64 byChain = chain < 0 ? -1 : at + chain + (next - at - h.size);
+            const CHeader atNext = ReadHeader(device, next);
+            if (byChain >= 0 && !(atNext.read && atNext.sound) && GoesOnAt(device, byChain, end)) {
+                next = byChain;
+            } else if (length == h.size || length % 256 != 0) {
+                if (length < h.size) {
+                    check.sizeMends << qMakePair(at, QByteArray(1, char(length & 0xFF)) + char(length >> 8));
+                    check.bytesLeftOut << qMakePair(at + length, qint64(h.size - length));
+                }
+                if (!ended)
+                    check.sizeMends << qMakePair(at + h.chainEnd, QByteArray(2, '\0'));
+            }
+        }
         // A damaged packed size sends the walk (and the plug-in) into the
         // entry's data, and every entry after it is lost. Where the entry
         // is stored, its original size gives the packed size; it is taken

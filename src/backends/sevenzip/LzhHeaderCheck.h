@@ -9,13 +9,20 @@
 // sound header also gives: their entries are left out). Where a header that fails its check is
 // of a stored entry whose packed size leads nowhere while its original size
 // leads to the next sound header (or the archive's end), the walk goes on
-// there, and the packed size is given for the plug-in to read instead. It
+// there, and the packed size is given for the plug-in to read instead. A
+// level-2 header holds a chain of extension headers, each with the size of
+// the next, that ends (size 0) where the header ends; the plug-in reads the
+// header by the chain alone and refuses an archive where a size in it is
+// damaged. Such a header fails its check; the chain is given to the plug-in
+// ended where it breaks, without the header's bytes after that. It
 // also reads each entry's name as the header means it.
 //
 // Contract: plain function on the reader's thread; nothing thrown (a failed
 // read of the device ends the walk). `device` is a readable random-access
 // device over the archive; its position is left wherever the reads end.
-// Bounded: each header is read once, at most kMaxLzhHeaderSize bytes of it.
+// Bounded: each header is read once, at most kMaxLzhHeaderSize bytes of it
+// (one whose chain of extension headers breaks once more, as far as its
+// chain goes, within as many bytes).
 #include "backends/sevenzip/LzhNames.h"
 
 #include <QByteArray>
@@ -40,8 +47,14 @@ struct CLzhHeaderCheck
     // be trusted, and where a sound header gives the same name, the sound
     // one's entry is the one written.
     QVector<bool> leftOut;
-    // Packed sizes mended: where the four bytes lie, and the bytes.
+    // Sizes mended: where they lie, and the bytes (a packed size's four;
+    // two for a size in a level-2 header's chain of extension headers).
     QList<QPair<qint64, QByteArray>> sizeMends;
+    // Bytes of level-2 headers whose chain of extension headers breaks
+    // (where, how many): those after the size that breaks it, which is
+    // mended to end the chain there. The plug-in reads an entry's data
+    // right after the chain; it is to read them without these bytes.
+    QList<QPair<qint64, qint64>> bytesLeftOut;
 };
 
 CLzhHeaderCheck CheckLzhHeaders(QIODevice& device);

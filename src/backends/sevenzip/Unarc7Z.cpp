@@ -473,6 +473,10 @@ struct CUnarc7Z::COpenRun
     // The fallback that opened the file: an ar archive with its damaged
     // member headers mended, a tar without its damaged headers.
     bool arMendedAtOpen = false;
+    // The walk of an lzh archive's headers where the fallback opened it
+    // mended: the plug-in's view no longer shows the damage it mended.
+    bool lzhMendedAtOpen = false;
+    CLzhHeaderCheck lzh;
     bool tarMended = false;
     // A numbered part that ends before its archive does, read joined with
     // the parts at hand.
@@ -554,6 +558,14 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::OpenFallbacks()
          [](CUnarc7Z& r, COpenRun& run) {
              const CArScan& scan = r.ArScanOf(run);
              run.arMendedAtOpen = r.OpenArWithMendedHeaders(run.path, scan, run.arSize, run.hr);
+             return 0;
+         }},
+        // An lzh archive that the plug-in refuses for a damaged size in a
+        // header (of its chain of extension headers, or a packed size):
+        // read with the sizes mended.
+        {mayMend,
+         [](CUnarc7Z& r, COpenRun& run) {
+             run.lzhMendedAtOpen = r.OpenLzhWithMendedHeaders(run.path, run.lzh, run.hr);
              return 0;
          }},
         // A tar with a damaged header before its first entry (or one that
@@ -797,7 +809,7 @@ int CUnarc7Z::CheckEntriesInTurn(COpenRun& run)
     m_Damage.SetHeadersDamagedAt(m_Link.DataAfterEnd());
     m_Damage.MarkDamaged(m_Damage.HeadersDamagedAt() >= 0);
     if (format == QLatin1String("Lzh")) {
-        const int checked = CheckLzhHeaders(run.path);
+        const int checked = CheckLzhHeaders(run.path, run.lzhMendedAtOpen ? &run.lzh : nullptr);
         if (checked != 0)
             return checked;
     }
@@ -1169,11 +1181,13 @@ void CUnarc7Z::NameTarEntriesOnOddParts(const QVector<CTarEntrySpan>& entries)
     }
 }
 
-int CUnarc7Z::CheckLzhHeaders(const QString& path)
+int CUnarc7Z::CheckLzhHeaders(const QString& path, const CLzhHeaderCheck* mendedAtOpen)
 {
     CLzhHeaderCheck check;
     qint64 size = -1;
-    {
+    if (mendedAtOpen) {
+        check = *mendedAtOpen;
+    } else {
         z7::CInStreamDevice device(m_Link.GetStream());
         if (device.open(QIODevice::ReadOnly)) {
             check = ::CheckLzhHeaders(device);
@@ -1181,10 +1195,13 @@ int CUnarc7Z::CheckLzhHeaders(const QString& path)
         }
     }
     m_Link.Slot()->RethrowIfAny();
-    if (!check.sizeMends.isEmpty()) {
-        // The plug-in goes from header to header by the packed sizes: with
-        // the damaged ones mended it finds the entries after them.
-        if (ReopenOrClose(path, QString(), z7::PatchedPieces(check.sizeMends, size)) != 0)
+    if (mendedAtOpen) {
+        m_Damage.MarkDamaged();
+    } else if (!check.sizeMends.isEmpty() || !check.bytesLeftOut.isEmpty()) {
+        // The plug-in goes from header to header by the packed sizes and
+        // the chains of extension headers: with the damaged ones mended it
+        // finds the entries after them.
+        if (ReopenOrClose(path, QString(), z7::PatchedPieces(check.sizeMends, size, check.bytesLeftOut)) != 0)
             return Rc::kFailed;
         m_Damage.SetHeadersDamagedAt(m_Link.DataAfterEnd());
         m_Damage.SetUnexpectedEnd((m_Link.ErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0);
@@ -1220,6 +1237,22 @@ int CUnarc7Z::CheckLzhHeaders(const QString& path)
     return 0;
 }
 
+bool CUnarc7Z::OpenLzhWithMendedHeaders(const QString& path, CLzhHeaderCheck& check, z7::HRESULT& hr)
+{
+    const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+    QByteArray method;
+    // Only a file that begins with an lzh header (its method "-l??-").
+    if (!file->open(QIODevice::ReadOnly) || !ByteFields::ReadAt(*file, 2, 5, method) || !method.startsWith("-l")
+        || !method.endsWith('-'))
+        return false;
+    check = ::CheckLzhHeaders(*file);
+    const QVector<z7::CStreamPiece> pieces = z7::PatchedPieces(check.sizeMends, file->size(), check.bytesLeftOut);
+    if (pieces.isEmpty() || !OpenOverAs(path, QStringLiteral("Lzh"), pieces))
+        return false;
+    hr = z7::S_OK;
+    return true;
+}
+
 CArScan CUnarc7Z::ScanArFile(const QString& path, qint64& size) const
 {
     CArScan scan;
@@ -1252,8 +1285,11 @@ bool CUnarc7Z::OpenArWithMendedHeaders(const QString& path, const CArScan& scan,
 int CUnarc7Z::CheckArMembers(const QString& path, const CArScan& scan, qint64 size, bool mendedAtOpen)
 {
     const bool changed = !scan.mends.isEmpty() || !scan.leftOut.isEmpty();
+    // A header given without a time later than the plug-in reads is no
+    // damaged one.
+    const bool damaged = scan.damaged.contains(true) || !scan.leftOut.isEmpty();
     if (changed && mendedAtOpen) {
-        m_Damage.MarkDamaged();
+        m_Damage.MarkDamaged(damaged);
     } else if (changed) {
         // The plug-in goes from header to header by the sizes: with the
         // damaged headers mended, and the bytes that belong to no member
@@ -1262,7 +1298,7 @@ int CUnarc7Z::CheckArMembers(const QString& path, const CArScan& scan, qint64 si
             return Rc::kFailed;
         m_Damage.SetHeadersDamagedAt(m_Link.DataAfterEnd());
         m_Damage.SetUnexpectedEnd((m_Link.ErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0);
-        m_Damage.MarkDamaged();
+        m_Damage.MarkDamaged(damaged || m_Damage.HeadersDamagedAt() >= 0 || m_Damage.UnexpectedEnd());
     }
     // The last member, read as far as the file goes, ends before its end.
     if (scan.lastMemberCut) {
@@ -1296,6 +1332,14 @@ int CUnarc7Z::CheckArMembers(const QString& path, const CArScan& scan, qint64 si
         change.hasMode = true;
         change.mode = ArMemberMode(mode);
         overrides.insert(i, change);
+    }
+    // A time later than the plug-in reads, which it was given without.
+    for (const QPair<int, qint64>& later : scan.laterTimes) {
+        if (!matched || later.first < hidden)
+            continue;
+        z7::CItemOverride& change = overrides[std::uint32_t(later.first - hidden)];
+        change.hasTime = true;
+        change.time = kFileTimeUnixEpoch + quint64(later.second) * 10000000ull;
     }
     m_Link.SetItemOverrides(std::move(overrides));
     return 0;

@@ -58,6 +58,7 @@ class QTextCodec;
 
 class CExtractCallbackZq;
 class COpenCallbackZq;
+struct CLzhHeaderCheck;
 
 class CUnarc7Z : public IUnarc
 {
@@ -270,9 +271,14 @@ private:
     bool TarItemsAskWalk() const;
     // Our check of an lzh archive's headers, which the plug-in reads
     // unchecked (LzhHeaderCheck.h): damage, and the items it reaches. The
-    // archive at `path` is opened again with the packed sizes it mends;
-    // 0, or the result code where that fails.
-    int CheckLzhHeaders(const QString& path);
+    // archive at `path` is opened again with the sizes it mends; where it
+    // was opened mended already, `mendedAtOpen` is the check of the file as
+    // it stands. 0, or the result code where that fails.
+    int CheckLzhHeaders(const QString& path, const CLzhHeaderCheck* mendedAtOpen);
+    // Opens the lzh archive at `path` with the sizes its check (`check`)
+    // mends where the plug-in opened it as no archive; true and `hr` S_OK
+    // where that opened it.
+    bool OpenLzhWithMendedHeaders(const QString& path, CLzhHeaderCheck& check, z7::HRESULT& hr);
     // Our walk of an ar archive's member headers (ArMemberCheck.h), `scan`
     // of the file at `path` of `size` bytes: the archive is opened again
     // with the headers it mends (unless `mendedAtOpen`), and each member

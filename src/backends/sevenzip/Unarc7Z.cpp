@@ -1191,9 +1191,7 @@ int CUnarc7Z::CheckLzhHeaders(const QString& path)
             m_Damage.SetEntry(i, CDamageReport::DamagedHeadersText(),
                               !(i < check.leftOut.size() && check.leftOut.at(i)));
     }
-    // An lzh archive ends with a zero byte where the next header's size
-    // would stand; a walk of sound headers without it was cut after an entry.
-    if (!check.ended && !check.sound.contains(false)) {
+    if (check.cut) {
         m_Damage.SetUnexpectedEnd(true);
         m_Damage.MarkDamaged();
     }

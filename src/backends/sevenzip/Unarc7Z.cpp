@@ -504,7 +504,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         if (result != 0)
             return result;
     }
-    FindEntryDamage(run);
+    FindEntryDamage();
     return 0;
 }
 
@@ -936,10 +936,10 @@ QVector<std::uint32_t> CUnarc7Z::AllItems(std::uint32_t count)
     return all;
 }
 
-void CUnarc7Z::FindEntryDamage(const COpenRun& run)
+void CUnarc7Z::FindEntryDamage()
 {
-    // The report holds no entry yet but those whose own header failed its
-    // check (CheckLzhHeaders), a format none of the rules below is for.
+    // The report holds no entry yet but those that the walks of headers in
+    // turn named (CheckEntriesInTurn), formats none of the rules below is for.
     std::uint32_t count = 0;
     if (m_Link.GetNumberOfItems(count) != z7::S_OK)
         return;
@@ -948,12 +948,6 @@ void CUnarc7Z::FindEntryDamage(const COpenRun& run)
         NoteZipListingFacts(count);
         ReportZipPlan(m_ZipPlan, m_Damage);
     }
-    // An ar archive that ends before its end lost data of its last member
-    // whose header is whole: the last one listed (the walk of its headers
-    // was made where the archive is read as ar: CheckEntriesInTurn).
-    if (m_Damage.UnexpectedEnd() && count > 0 && m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Ar")
-        && run.arScanned && run.ar.lastMemberCut)
-        m_Damage.SetEntry(count - 1, CDamageReport::UnexpectedEndText(), true);
     // An image's folders whose records are damaged (IsoScan.h).
     ReportIsoFolders(m_IsoFolders, m_Link, m_Damage);
 }
@@ -1242,11 +1236,6 @@ int CUnarc7Z::CheckArMembers(const QString& path, const CArScan& scan, qint64 si
         m_Damage.SetUnexpectedEnd((m_Link.ErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0);
         m_Damage.MarkDamaged();
     }
-    // The last member, read as far as the file goes, ends before its end.
-    if (scan.lastMemberCut) {
-        m_Damage.SetUnexpectedEnd(true);
-        m_Damage.MarkDamaged();
-    }
     std::uint32_t count = 0;
     const bool listed = m_Link.GetNumberOfItems(count) == z7::S_OK;
     // A package's version member, where the plug-in lists it as a package,
@@ -1263,6 +1252,14 @@ int CUnarc7Z::CheckArMembers(const QString& path, const CArScan& scan, qint64 si
                               scan.bytesAfter.contains(i) ? z7::OperationFailureReason(z7::kOpResDataAfterEnd)
                                                           : CDamageReport::DamagedHeadersText(),
                               true);
+    }
+    // The last member, read as far as the file goes, ends before its end:
+    // the last one listed, named as such whatever was noted of its header.
+    if (scan.lastMemberCut) {
+        m_Damage.SetUnexpectedEnd(true);
+        m_Damage.MarkDamaged();
+        if (listed && count > 0)
+            m_Damage.SetEntry(count - 1, CDamageReport::UnexpectedEndText(), true);
     }
     // Each member is a file, whatever type its mode field holds.
     QHash<std::uint32_t, z7::CItemOverride> overrides;

@@ -1097,12 +1097,11 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
     }
     m_Link.Slot()->RethrowIfAny();
     if (scan.pieces.isEmpty()) {
-        // Where the plug-in found damage or records it could not take, the
-        // archive stays damaged; bytes after a sound tar's end are none,
-        // but a header overwritten with zeros, with no sound one after it,
-        // is.
+        // Where the plug-in found damage, the archive stays damaged; bytes
+        // after a sound tar's end are none, but a header overwritten with
+        // zeros, with no sound one after it, is.
         m_Damage.SetSpots(TarSpots(scan.damage));
-        m_Damage.MarkDamaged(TarPaxRecordsUnread() || !m_Damage.Spots().isEmpty());
+        m_Damage.MarkDamaged(!m_Damage.Spots().isEmpty());
         NameTarEntriesOnOddParts(scan.entries);
         return 0;
     }
@@ -1115,8 +1114,7 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
     // have stopped at one).
     const std::uint64_t flags = m_Link.ErrorFlags();
     m_Damage.SetUnexpectedEnd((flags & z7::kErrorFlagsUnexpectedEnd) != 0);
-    m_Damage.SetDamaged(!m_Damage.Spots().isEmpty() || (flags & kDamageFlags) != 0 || TarPaxRecordsUnread()
-                        || !SetPartsLost().isEmpty());
+    m_Damage.SetDamaged(!m_Damage.Spots().isEmpty() || (flags & kDamageFlags) != 0 || !SetPartsLost().isEmpty());
     NameTarEntriesOnOddParts(scan.entries);
     return 0;
 }
@@ -1324,18 +1322,6 @@ bool CUnarc7Z::TarItemsAskWalk() const
         return false;
     for (std::uint32_t index = 0; index < count; ++index) {
         if (m_Link.PaxHeaderUnread(index) || m_Link.TarTypeFlag(index) == 'S')
-            return true;
-    }
-    return false;
-}
-
-bool CUnarc7Z::TarPaxRecordsUnread() const
-{
-    std::uint32_t count = 0;
-    if (m_Link.GetNumberOfItems(count) != z7::S_OK)
-        return false;
-    for (std::uint32_t index = 0; index < count; ++index) {
-        if (m_Link.PaxHeaderUnread(index))
             return true;
     }
     return false;

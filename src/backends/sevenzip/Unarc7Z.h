@@ -262,10 +262,9 @@ private:
     // The plug-in's error flags of the opened archive (0: none or unknown).
     std::uint64_t OpenErrorFlags() const;
     // Whether the plug-in lists a tar entry whose pax records it could not
-    // read (under its plain header's name).
-    bool TarPaxRecordsUnread() const;
-    // The same, or an item is a GNU sparse file: the walk of the tar's
-    // headers (TarResync.h) is to read it.
+    // read (under its plain header's name), or an item is a GNU sparse file:
+    // the walk of the tar's headers (TarResync.h) is to read it, and tells
+    // whether those records are damage.
     bool TarItemsAskWalk() const;
     // Our check of an lzh archive's headers, which the plug-in reads
     // unchecked (LzhHeaderCheck.h): damage, and the items it reaches. The

@@ -646,10 +646,12 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::PlanSteps()
          [](CUnarc7Z& r, COpenRun& run) {
              return r.ReadIsoAsPlanned(run.path, run.iso, run.isoReadMended, run.callback);
          }},
-        // The plug-in stops reading an image's tree where it is nested
-        // deeper than it follows, with no error flag and no entry to name:
-        // what lies below is lost, and the image is damaged as far as a
-        // reader goes.
+        // The plug-in's own report of what it found wrong in an image's
+        // tree, given with no error flag and no entry to name: a tree nested
+        // deeper than it follows (it stops there, and what lies below is
+        // lost), or a record whose field held in both byte orders differs
+        // between them where our look at the trees reads none (a volume
+        // sequence number). The image is damaged as far as a reader goes.
         {[](const CUnarc7Z& r, const COpenRun&) {
              return r.m_Link.Count() == 1 && IsImageFormat(r.m_Link.GetFormatName());
          },

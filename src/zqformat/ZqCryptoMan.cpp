@@ -134,6 +134,13 @@ int CZqCryptoMan::DeriveChild(KeyMap& map, QByteArray& out, const QByteArray& pa
     return 0;
 }
 
+int CZqCryptoMan::CheckIterations(qint64 iterations)
+{
+    if (iterations < 1)
+        return -1;
+    return iterations > MaxIterations ? int(Rc::kDamaged) : 0;
+}
+
 int CZqCryptoMan::GenerateArchiveKey(QByteArray& out, const char* password, const QByteArray& salt, int iterations)
 {
     if (salt.size() < KeySize)
@@ -141,10 +148,11 @@ int CZqCryptoMan::GenerateArchiveKey(QByteArray& out, const char* password, cons
     const Bytes id = Prefix(salt, KeySize);
     if (Lookup(m_archiveKeys, id, out) == 0)
         return 0;
-    if (!password || !*password || iterations < 1)
+    if (!password || !*password)
         return -1;
-    if (iterations > MaxIterations)
-        return Rc::kDamaged;
+    const int checked = CheckIterations(iterations);
+    if (checked != 0)
+        return checked;
     Bytes key(KeySize);
     try {
         CryptoPP::PKCS5_PBKDF2_HMAC<CryptoPP::SHA256> kdf;

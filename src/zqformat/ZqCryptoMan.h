@@ -37,6 +37,10 @@ public:
     // Largest iteration count accepted from an archive: more is damage (-3),
     // not seconds of work for every password try.
     static const int MaxIterations = 1000000;
+    // Whether a PBKDF2 iteration count may be worked: 0; -1 below 1; -3
+    // above MaxIterations. The one bound that both the header's reader and
+    // the key's derivation hold a count to.
+    static int CheckIterations(qint64 iterations);
 
     CZqCryptoMan();
     ~CZqCryptoMan();

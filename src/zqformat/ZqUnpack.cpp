@@ -335,7 +335,7 @@ int CZqUnpack::GotoItem(int index)
     const CItemEntry& entry = m_items.at(index);
     if (entry.dir)
         return 0;
-    if (!m_reader || m_sharedData.contains(index))
+    if (!m_reader || DataIsAnothers(index, nullptr))
         return -1;
     const CZqBasicPointer ptr = PointerOf(entry);
 
@@ -347,14 +347,9 @@ int CZqUnpack::GotoItem(int index)
     try {
         if (!SeekItem(ptr))
             return failure();
-        // Items are read in data order: one that begins inside the data of
-        // the item read just before it would be part of that data again.
         const CZqBasicPointer at = m_reader->Tell();
-        if (m_readItem >= 0 && m_readItem != index && at.volume == m_readEnd.volume
-            && at.position == m_readEnd.position && m_readStart.offset <= at.offset && at.offset < m_readEnd.offset) {
-            m_sharedData.insert(index, m_readItem);
+        if (DataIsAnothers(index, &at))
             return -1;
-        }
         CZqInt tag;
         if (tag.DeSerialize(*m_reader) <= 0 || tag.IsNull() || tag.value() < ZQ_TAG_FILE_HDR
             || tag.value() > ZQ_TAG_DIR_BODY)
@@ -507,6 +502,19 @@ void CZqUnpack::FindSharedData()
         else
             first = files.at(k);
     }
+}
+
+bool CZqUnpack::DataIsAnothers(int index, const CZqBasicPointer* at)
+{
+    if (m_sharedData.contains(index))
+        return true;
+    // Items are read in data order: one that begins inside the data of the
+    // item read just before it would be part of that data again.
+    if (!at || m_readItem < 0 || m_readItem == index || at->volume != m_readEnd.volume
+        || at->position != m_readEnd.position || at->offset < m_readStart.offset || at->offset >= m_readEnd.offset)
+        return false;
+    m_sharedData.insert(index, m_readItem);
+    return true;
 }
 
 void CZqUnpack::ForgetListing()

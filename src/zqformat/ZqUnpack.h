@@ -123,6 +123,12 @@ private:
     // Fills m_sharedData: files in data order, those at one place side by
     // side.
     void FindSharedData();
+    // Whether item `index`'s data is another item's (SharedDataOf then names
+    // that one): the catalog puts it where another's is (FindSharedData), or,
+    // `at` where its body record begins (null before the seek), it begins
+    // inside the content of the item read just before, which the catalog
+    // cannot tell (a content's length is read with its body record).
+    bool DataIsAnothers(int index, const CZqBasicPointer* at);
 
     // Seeks the block reader to an item's pointer. A chain whose pointer
     // names the end of a volume's data area begins in the next volume; the

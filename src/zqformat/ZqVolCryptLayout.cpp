@@ -139,13 +139,10 @@ int CZqVolCryptLayout::FindIterCnt(const char* text, qint64 len, int& iterations
         return -1;
     qint64 i = slash + 1;
     qint64 value = 0;
-    bool absurd = false;
     while (i < end && text[i] >= '0' && text[i] <= '9') {
-        value = value * 10 + (text[i] - '0');
-        if (value > CZqCryptoMan::MaxIterations) {
-            absurd = true;
-            value = CZqCryptoMan::MaxIterations + 1;
-        }
+        // Any count past the bound is as absurd as the next one: the
+        // digits of a longer one would overflow.
+        value = qMin<qint64>(value * 10 + (text[i] - '0'), qint64(CZqCryptoMan::MaxIterations) + 1);
         ++i;
     }
     qint64 space = i;
@@ -153,10 +150,9 @@ int CZqVolCryptLayout::FindIterCnt(const char* text, qint64 len, int& iterations
         ++space;
     if (space >= end)
         return -1;
-    if (absurd)
-        return Rc::kDamaged;
-    if (value <= 0)
-        return -1;
+    const int checked = CZqCryptoMan::CheckIterations(value);
+    if (checked != 0)
+        return checked;
     iterations = int(value);
     return 0;
 }
@@ -183,8 +179,9 @@ int CZqVolCryptLayout::ReadEncrHeader(CZqCryptoMan& cm, const QString& password,
         QByteArray arcKey;
         const int k = cm.GenerateArchiveKey(arcKey, pw.constData(), salt, iterations);
         CZqCryptoMan::Wipe(pw);
+        // The count was held to its bound where it was read.
         if (k != 0)
-            return k == Rc::kDamaged ? Rc::kDamaged : Rc::kFailed;
+            return Rc::kFailed;
         keys.salt = salt;
         keys.iterations = iterations;
         keys.arcKey.swap(arcKey);

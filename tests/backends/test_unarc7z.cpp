@@ -31,6 +31,7 @@
 #include "support/QuestionHelpers.h"
 #include "support/TestTimeouts.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -1843,6 +1844,42 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
         EXPECT_EQ(row.named.join('\n').toStdString(), named.join('\n').toStdString());
         if (row.name == "collided.lzh") {
             EXPECT_EQ(b, Read(D("b.bin")));
+        }
+    }
+}
+
+// The walk of an lzh archive's headers tells a cut by itself: sound headers
+// that the file ends after without the zero byte that ends an archive (also
+// inside the last entry's data). Where a header failed its check, the walk
+// may have gone astray by it, and no end byte is no cut.
+TEST_F(Unarc7ZTest, AnLzhWalkIsCutWhereItsSoundHeadersEndWithoutTheEndByte)
+{
+    const QList<QPair<QByteArray, QByteArray>> entries{{"a.bin", Pseudorandom(300, 1)}, {"b.bin", Pseudorandom(200, 2)}};
+    for (const int level : {0, 2}) {
+        SCOPED_TRACE(level);
+        const QByteArray lzh = LzhStored(entries, level);
+        QByteArray damaged = lzh;
+        damaged[level == 0 ? 1 : 21] = char(damaged.at(level == 0 ? 1 : 21) ^ 0x5A); // the first header's check
+        const struct
+        {
+            const char* name;
+            QByteArray bytes;
+            bool cut;
+        } rows[] = {
+            {"whole", lzh, false},
+            {"without its end byte", lzh.left(lzh.size() - 1), true},
+            {"inside the last entry", lzh.left(lzh.size() - 50), true},
+            {"a damaged header, whole", damaged, false},
+            {"a damaged header, without its end byte", damaged.left(damaged.size() - 1), false},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            QByteArray bytes = row.bytes;
+            QBuffer device(&bytes);
+            ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+            const CLzhHeaderCheck check = CheckLzhHeaders(device);
+            ASSERT_EQ(2, check.sound.size());
+            EXPECT_EQ(row.cut, check.cut);
         }
     }
 }

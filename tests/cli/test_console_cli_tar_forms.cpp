@@ -139,26 +139,34 @@ TEST_F(ConsoleCli, OldGnuSparseFilesAreWrittenAsGnuTarWritesThem)
 // A pax record is read by its length, whatever its value holds: an
 // extended attribute of binary bytes (NULs, line ends, "=", bytes that are
 // no UTF-8) costs nothing, and every entry is written under its own name,
-// as GNU tar writes it.
+// as GNU tar writes it. So is a pax header that holds nothing but such an
+// attribute (GNU tar writes one for a file of whole-second times where it
+// is told to leave out access and change times), or no record at all.
 TEST_F(ConsoleCli, PaxRecordsOfBinaryValuesAreReadByTheirLength)
 {
+    const char* const withTime = "rec(b'SCHILY.xattr.security.ima', v) + rec(b'mtime', b'1700000000.5')"
+                                 " + rec(b'SCHILY.xattr.user.x', v)";
     const struct
     {
         const char* what;
-        const char* value; // Python bytes
+        const char* value;   // Python bytes
+        const char* records; // b.bin's pax records, of `v`
     } rows[] = {
-        {"a signature of 265 bytes", "bytes([3, 2, 4, 0]) + bytes(range(256)) + bytes(5)"},
-        {"NULs, line ends and equals signs", "b'\\0=\\n\\0a=b\\n\\0'"},
-        {"bytes that are no UTF-8", "b'\\xff\\xfe\\x80'"},
+        {"a signature of 265 bytes", "bytes([3, 2, 4, 0]) + bytes(range(256)) + bytes(5)", withTime},
+        {"NULs, line ends and equals signs", "b'\\0=\\n\\0a=b\\n\\0'", withTime},
+        {"bytes that are no UTF-8", "b'\\xff\\xfe\\x80'", withTime},
+        {"a binary attribute alone", "b'a\\0b'", "rec(b'SCHILY.xattr.user.x', v)"},
+        {"no record", "b''", "b''"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         ASSERT_TRUE(TarFormsPython(
                 m_dir, QString(kTarBlocks)
                                + "v = " + row.value + "\n"
+                               + "r = " + row.records + "\n"
                                + "t = entry(b'a.txt', b'first\\n')\n"
-                                 "t += entry(b'b.bin', b'second\\n', rec(b'SCHILY.xattr.security.ima', v)"
-                                 " + rec(b'mtime', b'1700000000.5') + rec(b'SCHILY.xattr.user.x', v))\n"
+                                 "t += hdr(b'PaxHeaders/b.bin', len(r), b'x') + pad(r)\n"
+                                 "t += entry(b'b.bin', b'second\\n')\n"
                                  "t += entry(b'c.txt', b'third\\n') + bytes(1024)\n"
                                  "open('x.tar', 'wb').write(t)\n"));
         QDir(Path("peer")).removeRecursively();

@@ -197,12 +197,13 @@ CLzhHeaderCheck CheckLzhHeaders(QIODevice& device)
     const qint64 end = device.size();
     qint64 at = 0;
     QByteArray head;
+    bool ended = false;
     while (at < end) {
         // The zero byte where the next header's size would stand.
         if (!ReadAt(device, at, 1, head))
             break;
         if (head.at(0) == 0) {
-            check.ended = true;
+            ended = true;
             break;
         }
         if (!ReadAt(device, at, kLevelAt + 2, head))
@@ -261,6 +262,7 @@ CLzhHeaderCheck CheckLzhHeaders(QIODevice& device)
             break;
         at = next;
     }
+    check.cut = !ended && !check.sound.contains(false);
     QSet<QString> soundNames;
     for (int i = 0; i < check.names.size() && i < check.sound.size(); ++i)
         if (check.sound.at(i))

@@ -40,8 +40,11 @@ struct CLzhHeaderCheck
     // The name each header that could be read gives its entry, in order
     // (LzhNames.h).
     QVector<CLzhName> names;
-    // The walk reached the zero byte that ends the archive.
-    bool ended = false;
+    // Every header is sound and the walk met no zero byte where the next
+    // header's size would stand, which ends an archive: it was cut after an
+    // entry. (Where a header failed, the walk may have gone astray by it, and
+    // a missing zero byte says nothing more.)
+    bool cut = false;
     // Of the headers that failed their check, those whose entry is left
     // out, in order (false for the others): a failed header's name cannot
     // be trusted, and where a sound header gives the same name, the sound

@@ -40,6 +40,9 @@
 #include <QVector>
 
 constexpr int kMaxRockRidgeItems = 1 << 20;
+// The plug-in follows a tree this many levels deep and stops below (it
+// reports that itself, and the reader takes its report): the walk stops
+// there too, so that its items stay the plug-in's.
 constexpr int kMaxRockRidgeLevels = 256;
 constexpr int kMaxContinuations = 32;
 

@@ -750,7 +750,17 @@ CTarScan ScanTar(QIODevice& device, bool namedTar)
             if (IsExtendedType(type)) {
                 if (extendedStart < 0)
                     extendedStart = at;
-                if (found.recordsLeftOut) {
+                if ((type == 'x' || type == 'X') && found.forPlugin.isEmpty()) {
+                    // Pax records of none but values the plug-in cannot
+                    // take (a file's one binary attribute), or none at all:
+                    // they give nothing for it to read, and it takes a pax
+                    // header without records for damage. The header is left
+                    // out, and its entry read under its plain header.
+                    if (at > kept)
+                        pieces.append({std::uint64_t(kept), std::uint64_t(at - kept), QByteArray()});
+                    kept = next;
+                    bytesReplaced = true;
+                } else if (found.recordsLeftOut) {
                     // The plug-in reads the header without those records.
                     if (at > kept)
                         pieces.append({std::uint64_t(kept), std::uint64_t(at - kept), QByteArray()});

@@ -35,7 +35,8 @@
 // Pax records are read by their lengths, whatever their values hold. The
 // plug-in takes a value holding a NUL (a binary extended attribute) for
 // damage: such records, which give no name, are left out of the header it
-// reads.
+// reads; a header that keeps none (or was written without any), which it
+// also takes for damage, is left out whole.
 //
 // Contract: plain functions on the reader's thread; nothing thrown (a failed
 // read ends the walk there). `device` is a readable random-access device

@@ -521,7 +521,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         if (result != 0)
             return result;
     }
-    FindEntryDamage(run);
+    FindEntryDamage();
     return 0;
 }
 
@@ -678,10 +678,12 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::PlanSteps()
          [](CUnarc7Z& r, COpenRun& run) {
              return r.ReadIsoAsPlanned(run.path, run.iso, run.isoReadMended, run.callback);
          }},
-        // The plug-in stops reading an image's tree where it is nested
-        // deeper than it follows, with no error flag and no entry to name:
-        // what lies below is lost, and the image is damaged as far as a
-        // reader goes.
+        // The plug-in's own report of what it found wrong in an image's
+        // tree, given with no error flag and no entry to name: a tree nested
+        // deeper than it follows (it stops there, and what lies below is
+        // lost), or a record whose field held in both byte orders differs
+        // between them where our look at the trees reads none (a volume
+        // sequence number). The image is damaged as far as a reader goes.
         {[](const CUnarc7Z& r, const COpenRun&) {
              return r.m_Link.Count() == 1 && IsImageFormat(r.m_Link.GetFormatName());
          },
@@ -968,10 +970,10 @@ QVector<std::uint32_t> CUnarc7Z::AllItems(std::uint32_t count)
     return all;
 }
 
-void CUnarc7Z::FindEntryDamage(const COpenRun& run)
+void CUnarc7Z::FindEntryDamage()
 {
-    // The report holds no entry yet but those whose own header failed its
-    // check (CheckLzhHeaders), a format none of the rules below is for.
+    // The report holds no entry yet but those that the walks of headers in
+    // turn named (CheckEntriesInTurn), formats none of the rules below is for.
     std::uint32_t count = 0;
     if (m_Link.GetNumberOfItems(count) != z7::S_OK)
         return;
@@ -980,12 +982,6 @@ void CUnarc7Z::FindEntryDamage(const COpenRun& run)
         NoteZipListingFacts(count);
         ReportZipPlan(m_ZipPlan, m_Damage);
     }
-    // An ar archive that ends before its end lost data of its last member
-    // whose header is whole: the last one listed (the walk of its headers
-    // was made where the archive is read as ar: CheckEntriesInTurn).
-    if (m_Damage.UnexpectedEnd() && count > 0 && m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Ar")
-        && run.arScanned && run.ar.lastMemberCut)
-        m_Damage.SetEntry(count - 1, CDamageReport::UnexpectedEndText(), true);
     // An image's folders whose records are damaged (IsoScan.h).
     ReportIsoFolders(m_IsoFolders, m_Link, m_Damage);
 }
@@ -1135,12 +1131,11 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
     }
     m_Link.Slot()->RethrowIfAny();
     if (scan.pieces.isEmpty()) {
-        // Where the plug-in found damage or records it could not take, the
-        // archive stays damaged; bytes after a sound tar's end are none,
-        // but a header overwritten with zeros, with no sound one after it,
-        // is.
+        // Where the plug-in found damage, the archive stays damaged; bytes
+        // after a sound tar's end are none, but a header overwritten with
+        // zeros, with no sound one after it, is.
         m_Damage.SetSpots(TarSpots(scan.damage));
-        m_Damage.MarkDamaged(TarPaxRecordsUnread() || !m_Damage.Spots().isEmpty());
+        m_Damage.MarkDamaged(!m_Damage.Spots().isEmpty());
         NameTarEntriesOnOddParts(scan.entries);
         return 0;
     }
@@ -1153,8 +1148,7 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
     // have stopped at one).
     const std::uint64_t flags = m_Link.ErrorFlags();
     m_Damage.SetUnexpectedEnd((flags & z7::kErrorFlagsUnexpectedEnd) != 0);
-    m_Damage.SetDamaged(!m_Damage.Spots().isEmpty() || (flags & kDamageFlags) != 0 || TarPaxRecordsUnread()
-                        || !SetPartsLost().isEmpty());
+    m_Damage.SetDamaged(!m_Damage.Spots().isEmpty() || (flags & kDamageFlags) != 0 || !SetPartsLost().isEmpty());
     NameTarEntriesOnOddParts(scan.entries);
     return 0;
 }
@@ -1228,9 +1222,7 @@ int CUnarc7Z::CheckLzhHeaders(const QString& path, const CLzhHeaderCheck* mended
             m_Damage.SetEntry(i, CDamageReport::DamagedHeadersText(),
                               !(i < check.leftOut.size() && check.leftOut.at(i)));
     }
-    // An lzh archive ends with a zero byte where the next header's size
-    // would stand; a walk of sound headers without it was cut after an entry.
-    if (!check.ended && !check.sound.contains(false)) {
+    if (check.cut) {
         m_Damage.SetUnexpectedEnd(true);
         m_Damage.MarkDamaged();
     }
@@ -1300,11 +1292,6 @@ int CUnarc7Z::CheckArMembers(const QString& path, const CArScan& scan, qint64 si
         m_Damage.SetUnexpectedEnd((m_Link.ErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0);
         m_Damage.MarkDamaged(damaged || m_Damage.HeadersDamagedAt() >= 0 || m_Damage.UnexpectedEnd());
     }
-    // The last member, read as far as the file goes, ends before its end.
-    if (scan.lastMemberCut) {
-        m_Damage.SetUnexpectedEnd(true);
-        m_Damage.MarkDamaged();
-    }
     std::uint32_t count = 0;
     const bool listed = m_Link.GetNumberOfItems(count) == z7::S_OK;
     // A package's version member, where the plug-in lists it as a package,
@@ -1321,6 +1308,14 @@ int CUnarc7Z::CheckArMembers(const QString& path, const CArScan& scan, qint64 si
                               scan.bytesAfter.contains(i) ? z7::OperationFailureReason(z7::kOpResDataAfterEnd)
                                                           : CDamageReport::DamagedHeadersText(),
                               true);
+    }
+    // The last member, read as far as the file goes, ends before its end:
+    // the last one listed, named as such whatever was noted of its header.
+    if (scan.lastMemberCut) {
+        m_Damage.SetUnexpectedEnd(true);
+        m_Damage.MarkDamaged();
+        if (listed && count > 0)
+            m_Damage.SetEntry(count - 1, CDamageReport::UnexpectedEndText(), true);
     }
     // Each member is a file, whatever type its mode field holds.
     QHash<std::uint32_t, z7::CItemOverride> overrides;
@@ -1393,18 +1388,6 @@ bool CUnarc7Z::TarItemsAskWalk() const
         return false;
     for (std::uint32_t index = 0; index < count; ++index) {
         if (m_Link.PaxHeaderUnread(index) || m_Link.TarTypeFlag(index) == 'S')
-            return true;
-    }
-    return false;
-}
-
-bool CUnarc7Z::TarPaxRecordsUnread() const
-{
-    std::uint32_t count = 0;
-    if (m_Link.GetNumberOfItems(count) != z7::S_OK)
-        return false;
-    for (std::uint32_t index = 0; index < count; ++index) {
-        if (m_Link.PaxHeaderUnread(index))
             return true;
     }
     return false;

@@ -235,12 +235,11 @@ private:
     // the extraction alike: a ZIP entry's local header that names it
     // otherwise, is missing or contradicts its record, a record read as
     // mended or a recovered directory's unconfirmed entry, data that is
-    // another entry's; an lzh header that fails its check; the member of a
-    // cut ar archive whose data the cut took; an image's self-linked
-    // folder. The archive is then damaged. A ZIP archive's are its plan's
-    // (ReportZipPlan), whose local headers MendZipRecordsByLocalHeaders
-    // read.
-    void FindEntryDamage(const COpenRun& run);
+    // another entry's; an image's self-linked folder. The archive is then
+    // damaged. A ZIP archive's are its plan's (ReportZipPlan), whose local
+    // headers MendZipRecordsByLocalHeaders read; an lzh or ar archive's are
+    // named where its walk of headers is handed over (CheckEntriesInTurn).
+    void FindEntryDamage();
     // What the plug-in's listing of `count` items shows of the ZIP items
     // into the plan: those lost at the front of the file, folders that
     // hold data.
@@ -264,10 +263,9 @@ private:
     // The plug-in's error flags of the opened archive (0: none or unknown).
     std::uint64_t OpenErrorFlags() const;
     // Whether the plug-in lists a tar entry whose pax records it could not
-    // read (under its plain header's name).
-    bool TarPaxRecordsUnread() const;
-    // The same, or an item is a GNU sparse file: the walk of the tar's
-    // headers (TarResync.h) is to read it.
+    // read (under its plain header's name), or an item is a GNU sparse file:
+    // the walk of the tar's headers (TarResync.h) is to read it, and tells
+    // whether those records are damage.
     bool TarItemsAskWalk() const;
     // Our check of an lzh archive's headers, which the plug-in reads
     // unchecked (LzhHeaderCheck.h): damage, and the items it reaches. The
@@ -282,8 +280,8 @@ private:
     // Our walk of an ar archive's member headers (ArMemberCheck.h), `scan`
     // of the file at `path` of `size` bytes: the archive is opened again
     // with the headers it mends (unless `mendedAtOpen`), and each member
-    // whose header was damaged is named; 0, or the result code where that
-    // fails.
+    // whose header was damaged is named, and a last member cut by the
+    // file's end; 0, or the result code where that fails.
     int CheckArMembers(const QString& path, const CArScan& scan, qint64 size, bool mendedAtOpen);
     // The walk of the ar archive at `path`, and its size.
     CArScan ScanArFile(const QString& path, qint64& size) const;
@@ -501,8 +499,9 @@ private:
     // of the file after it, or where an image read by its ISO 9660 tree
     // holds a UDF descriptor that fails its own check (HybridImage.h); the
     // damaged headers of a tar read without them (TarResync.h); and each
-    // damaged item (FindEntryDamage, CheckLzhHeaders), `written` where its
-    // data is still written, an item whose data is another's by that item.
+    // damaged item (FindEntryDamage, CheckLzhHeaders, CheckArMembers),
+    // `written` where its data is still written, an item whose data is
+    // another's by that item.
     // The damage the open found of item `index` (false: none), with the
     // reason it is named with: an item whose data is another's by that
     // one's listed path.

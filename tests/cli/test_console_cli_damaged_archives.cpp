@@ -674,7 +674,10 @@ int IsoRecord(const QByteArray& iso, int extent, const QByteArray& name)
 // where xorriso writes every file. Every file comes out whole (one whose
 // own record is damaged is named), and the run is damaged. A file whose
 // two copies of its size both fit the image is read by the first and
-// named.
+// named. A record's length byte zeroed ends its directory's sector there,
+// as the format reads a zero length: what follows is padding, the files of
+// the records after it are lost and their folder is named (xorriso writes
+// the files before it).
 TEST_F(ConsoleCliDamagedArchives, AnIsoFieldThatTheImageStillTellsCostsNoOtherFile)
 {
     ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-o", "plain.iso", "items"}));
@@ -685,7 +688,8 @@ TEST_F(ConsoleCliDamagedArchives, AnIsoFieldThatTheImageStillTellsCostsNoOtherFi
     // Where each case's byte lies: in the descriptor, in the root
     // directory's records ("sub", "f0.bin", "f1.bin", "f2.bin") or in those
     // of "sub" ("." and "..").
-    enum Place { kDescriptor, kSubRecord, kFileRecord, kOtherFileRecord, kSizedFileRecord, kSubSelf, kSubParent, kRootDirectory };
+    enum Place { kDescriptor, kSubRecord, kFileRecord, kOtherFileRecord, kSizedFileRecord, kSubSelf, kSubParent, kSubFile,
+                 kRootDirectory };
     const struct
     {
         const char* what;
@@ -696,6 +700,7 @@ TEST_F(ConsoleCliDamagedArchives, AnIsoFieldThatTheImageStillTellsCostsNoOtherFi
         int zeroed;
         const char* named; // the file named as damaged, lowered ("": none)
         bool namedWhole;   // and still written whole
+        const char* lost = nullptr; // a file lost with its record, lowered
     } cases[] = {
         {"descriptor: an unused byte", "plain.iso", kDescriptor, 79, 0xFF, 0, "", false},
         {"descriptor: the reserved byte", "plain.iso", kDescriptor, 882, 0xFF, 0, "", false},
@@ -727,6 +732,8 @@ TEST_F(ConsoleCliDamagedArchives, AnIsoFieldThatTheImageStillTellsCostsNoOtherFi
         {"file record: name length beside Rock Ridge entries", "rr.iso", kFileRecord, 32, 0xFF, 0, "f0.bin", true},
         {"padding at a directory sector's end", "plain.iso", kRootDirectory, 2047, 0xFF, 0, "", false},
         {"padding inside a directory sector", "plain.iso", kRootDirectory, 1500, 0x02, 0, "", false},
+        {"file record: length zeroed", "plain.iso", kSubFile, 0, 0, 1, "sub", true, "sub/deep.txt"},
+        {"file record: length and more zeroed", "rr.iso", kSubFile, 0, 0, 4, "sub", true, "sub/deep.txt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString("%1: %2").arg(c.iso, c.what).toStdString());
@@ -746,6 +753,7 @@ TEST_F(ConsoleCliDamagedArchives, AnIsoFieldThatTheImageStillTellsCostsNoOtherFi
         case kSizedFileRecord: at = file("F2.BIN"); break;
         case kSubSelf: at = subExtent * 2048; break;
         case kSubParent: at = subExtent * 2048 + static_cast<unsigned char>(image.at(subExtent * 2048)); break;
+        case kSubFile: at = IsoRecord(image, subExtent, "DEEP.TXT;1"); break;
         case kRootDirectory: at = rootExtent * 2048; break;
         }
         ASSERT_GE(at, 0);
@@ -764,6 +772,8 @@ TEST_F(ConsoleCliDamagedArchives, AnIsoFieldThatTheImageStillTellsCostsNoOtherFi
         const QString named = QString(c.named);
         if (!named.isEmpty() && !c.namedWhole)
             expected.remove(named);
+        if (c.lost)
+            expected.remove(c.lost);
         QMap<QString, QByteArray> files = FilesBelow(Path("out"), true);
         if (!named.isEmpty() && !c.namedWhole)
             files.remove(named);
@@ -772,7 +782,7 @@ TEST_F(ConsoleCliDamagedArchives, AnIsoFieldThatTheImageStillTellsCostsNoOtherFi
         EXPECT_EQ(x.out.contains(QString("\"%1\": ").arg(shown)), !named.isEmpty()) << qPrintable(x.out);
         const Result listing = Zq(m_dir, {"l", "m.iso"});
         EXPECT_EQ(listing.status, 5) << qPrintable(listing.out);
-        EXPECT_EQ(ListedNames(listing.out).size(), 8) << qPrintable(listing.out);
+        EXPECT_EQ(ListedNames(listing.out).size(), c.lost ? 7 : 8) << qPrintable(listing.out);
     }
 }
 

@@ -272,7 +272,7 @@ const OpenRow kOpen[] = {
     {"iso", "walk of *", "I2", false, kIsoRefused},
     // Found by the full sweep once the rows above were mended: a walk's run
     // of zeros over a record's length byte.
-    {"iso", "walk of *", "I2", true, "iso: a run of zeros over a directory record's length byte (with other damage "
+    {"iso", "walk of *", "I2", false, "iso: a run of zeros over a directory record's length byte (with other damage "
                                      "elsewhere): xorriso ends the directory at it and writes the files before it, "
                                      "exit 0, the later ones lost without a word; 7z refuses the image (exit 2), zq "
                                      "too (exit 5): no length tells where the records after it start"},

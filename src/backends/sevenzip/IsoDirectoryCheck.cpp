@@ -406,11 +406,12 @@ bool ConfirmedExtentAndSize(QIODevice& device, int blockSize, const CDirectory& 
 // use area. The folders below it go to `below`; what each record says of its
 // extent goes to `seen`; the names of files whose own record is damaged (and
 // mended: its extent or size, extended attribute length or name length) go
-// to `damagedFiles`. `folderNames`
+// to `damagedFiles`; `recordsLost` is set where records that a zero length
+// byte cut off are lost. `folderNames`
 // holds the name the path table gives the folder at each extent.
 bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool joliet, QList<CDirectory>& below,
-                   CSeen& seen, QList<QPair<qint64, QByteArray>>& mends, bool& nameless, QStringList& damagedFiles,
-                   const QHash<quint32, QByteArray>& folderNames)
+                   CSeen& seen, QList<QPair<qint64, QByteArray>>& mends, bool& nameless, bool& recordsLost,
+                   QStringList& damagedFiles, const QHash<quint32, QByteArray>& folderNames)
 {
     QByteArray data;
     if (dir.size < quint32(kMinRecordSize)
@@ -422,22 +423,23 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
     while (pos < data.size()) {
         int length = static_cast<unsigned char>(data.at(pos));
         if (length == 0) {
-            // The rest of this sector is padding, zeros only: anything else
-            // there is a record whose length was lost, which the plug-in
-            // may list as an entry of no name.
+            // A zero length ends the sector's records: the rest of it is
+            // padding, zeros only, and the directory goes on in the next
+            // sector. Anything else there is damaged padding, put back to
+            // zeros; where a record may start in it (with its length and,
+            // 32 bytes on, its name's length, whole in the sector), a
+            // record whose length was lost: the records from there to the
+            // sector's end are lost with it.
             const int sectorEnd = SectorEnd(data, pos);
             if (!ZerosOnly(data, pos, sectorEnd)) {
-                // Bytes other than zeros where no record can start (with
-                // its length and, 32 bytes on, its name's length, whole in
-                // the sector) are damaged padding too.
                 bool recordMayStart = false;
                 for (int q = pos; q + kMinRecordSize <= sectorEnd && !recordMayStart; ++q)
                     recordMayStart = data.at(q) != 0 && data.at(q + 32) != 0;
                 int first = pos;
                 while (data.at(first) == 0)
                     ++first;
-                if (!recordMayStart)
-                    MendPaddingFrom(dir.extent, blockSize, data, first, mends);
+                MendPaddingFrom(dir.extent, blockSize, data, first, mends);
+                recordsLost = recordsLost || recordMayStart;
                 sound = false;
             }
             pos = sectorEnd;
@@ -795,10 +797,15 @@ bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool 
         todo.append({CDirectory(), -1, node});
         QList<CDirectory> below;
         bool nameless = false;
+        bool recordsLost = false;
         QStringList damagedNames;
-        if (!ReadDirectory(device, blockSize, dir, joliet, below, seen, check.recordMends, nameless, damagedNames,
-                           table.Names()))
+        if (!ReadDirectory(device, blockSize, dir, joliet, below, seen, check.recordMends, nameless, recordsLost,
+                           damagedNames, table.Names()))
             sound = false;
+        // A folder that lost records is named; the root's loss is the
+        // image's.
+        if (recordsLost && step.parent >= 0 && damagedFiles.size() < kMaxNamed)
+            damagedFiles << PathOf(nodes, step.parent, dir.name);
         for (const QString& name : qAsConst(damagedNames))
             if (damagedFiles.size() < kMaxNamed)
                 damagedFiles << PathOf(nodes, node, name);

@@ -87,7 +87,10 @@ struct CIsoDirectoryCheck
     // The paths of files, in the tree the plug-in lists, whose own record is
     // damaged and mended in `recordMends` (its extent or size to the copy
     // that the tree confirms, else to the little-endian one; its extended
-    // attribute length; its name length): the file still read.
+    // attribute length; its name length): the file still read. Besides, the
+    // paths of folders whose records after a zero length byte in one of
+    // their sectors are lost: a zero length ends a sector's records, and
+    // what follows it there is padding.
     QStringList damagedFiles;
 };
 

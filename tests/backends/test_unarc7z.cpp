@@ -1904,34 +1904,39 @@ TEST_F(Unarc7ZTest, AnLzhArchiveIsReadFromItsFirstSoundHeader)
     const QByteArray program = "MZ" + Pseudorandom(1000, 24);
     const QStringList all{"a.bin", "b.bin", "c.bin"};
     const QStringList later{"b.bin", "c.bin"};
+    const QString atStart = "damaged headers at byte 0";
     const struct
     {
         const char* name;
         QByteArray bytes;
-        bool damaged;
+        QString reason;
+        QStringList named;
         QStringList written;
     } rows[] = {
-        {"size.lzh", with(lzh0, 0, char(3)), true, later},
-        {"method.lzh", with(lzh0, 4, 'x'), true, later},
-        {"level.lzh", with(lzh0, 20, char(9)), true, later},
-        {"lost1.lzh", lzh0.mid(1), true, later},
-        {"lost5.lzh", lzh0.mid(5), true, later},
-        {"size2.lha", with(lzh2, 0, char(4)), true, later},
-        {"lost2.lzh", lzh2.mid(1), true, later},
+        {"size.lzh", with(lzh0, 0, char(3)), atStart, {}, later},
+        // The header still gives its name, and leads to the next one.
+        {"method.lzh", with(lzh0, 4, 'x'), "", {"a.bin: damaged headers"}, later},
+        {"level.lzh", with(lzh0, 20, char(9)), atStart, {}, later},
+        {"lost1.lzh", lzh0.mid(1), atStart, {}, later},
+        {"lost5.lzh", lzh0.mid(5), atStart, {}, later},
+        {"size2.lha", with(lzh2, 0, char(4)), atStart, {}, later},
+        {"lost2.lzh", lzh2.mid(1), atStart, {}, later},
         // Bytes put in cannot be told from a header's lost ones.
-        {"front.lzh", Pseudorandom(512, 25) + lzh0, true, all},
-        {"sfx.lzh", program + lzh0, false, all},
-        {"sfx2.lha", program + lzh2, false, all},
+        {"front.lzh", Pseudorandom(512, 25) + lzh0, atStart, {}, all},
+        {"sfx.lzh", program + lzh0, "", {}, all},
+        {"sfx2.lha", program + lzh2, "", {}, all},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Put(row.name, row.bytes);
         QSharedPointer<CUnarc7Z> reader = Open(row.name);
         ASSERT_TRUE(reader);
-        EXPECT_EQ(row.damaged, reader->FoundDamage());
+        EXPECT_EQ(!row.reason.isEmpty() || !row.named.isEmpty(), reader->FoundDamage());
+        EXPECT_EQ(row.reason, reader->DamageReason());
         QDir(m_Dest).removeRecursively();
         QStringList named;
         EXPECT_EQ(0, ExtractSkipping(reader, named));
+        EXPECT_EQ(row.named.join('\n').toStdString(), named.join('\n').toStdString());
         QStringList written;
         for (const QString& name : all)
             if (QFile::exists(D(name)))

@@ -326,5 +326,10 @@ CLzhArchiveStart LzhArchiveStart(QIODevice& device)
         }
     }
     start.headerLost = start.at >= 0 && !IsProgram(front);
+    if (start.headerLost) {
+        const CHeader lost = ReadHeader(device, 0);
+        if (lost.read && lost.next == start.at)
+            start.lostName = NameOf(device, 0, lost).path;
+    }
     return start;
 }

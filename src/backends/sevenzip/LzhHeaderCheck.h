@@ -29,6 +29,7 @@
 #include <QIODevice>
 #include <QList>
 #include <QPair>
+#include <QString>
 #include <QVector>
 
 constexpr int kMaxLzhHeaderSize = 1 << 16;
@@ -76,6 +77,9 @@ struct CLzhArchiveStart
 {
     qint64 at = -1;
     bool headerLost = false;
+    // The lost entry's name, where its header at the file's start still
+    // reads and leads to `at`; empty otherwise.
+    QString lostName;
 };
 CLzhArchiveStart LzhArchiveStart(QIODevice& device);
 

@@ -1258,6 +1258,10 @@ bool CUnarc7Z::OpenLzhWithMendedHeaders(const QString& path, CLzhHeaderCheck& ch
     if (start.at <= 0 || !openFrom(start.at))
         return false;
     hr = z7::S_OK;
+    // The entry of the header that does not read is lost: named where its
+    // header still gives the name, else where it stood.
+    if (start.headerLost)
+        m_Damage.SetSpots({{0, start.lostName, CDamageReport::DamagedHeadersText(), false}});
     // A program before the archive loses nothing: the headers are checked
     // as the plug-in reads them, unless some were mended.
     return start.headerLost || !check.sizeMends.isEmpty() || !check.bytesLeftOut.isEmpty();

@@ -320,7 +320,7 @@ CLzhArchiveStart LzhArchiveStart(QIODevice& device)
     // first byte is the header that does not read.
     for (int method = front.indexOf("-l", 3); method >= 3 && method - 2 < kMostLzhFront;
          method = front.indexOf("-l", method + 1)) {
-        if (StartsArchive(device, method - 2)) {
+        if (KnownMethod(front.mid(method, 5)) && StartsArchive(device, method - 2)) {
             start.at = method - 2;
             break;
         }

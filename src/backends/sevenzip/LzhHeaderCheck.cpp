@@ -286,7 +286,15 @@ CLzhHeaderCheck CheckLzhHeaders(QIODevice& device, qint64 start)
         if (!h.sound && h.level != 1 && Stored(h.bytes)) {
             const quint32 original = Le32(h.bytes, kOriginalSizeAt);
             const qint64 fitting = at + h.size + qint64(original);
-            if (fitting != next && !GoesOnAt(device, next, end) && GoesOnAt(device, fitting, end)) {
+            // A zero byte inside the data passes for the archive's end; a
+            // sound header where the original size leads, where the packed
+            // size leads to no header, outweighs it.
+            const auto soundAt = [&device](qint64 offset) {
+                const CHeader later = ReadHeader(device, offset);
+                return later.read && later.sound;
+            };
+            const bool nextEnds = GoesOnAt(device, next, end) && (next == end || !soundAt(fitting) || soundAt(next));
+            if (fitting != next && !nextEnds && GoesOnAt(device, fitting, end)) {
                 QByteArray packed(4, '\0');
                 for (int i = 0; i < 4; ++i)
                     packed[i] = char(original >> (8 * i));

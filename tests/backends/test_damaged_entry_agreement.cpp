@@ -156,6 +156,11 @@ const Case kCases[] = {
      [](QByteArray& b) { Flip(b, LzhHeaderOf(b, Content(1)) + 8); }, Reader::Picked, "two.txt (damaged headers)"},
     {"lzh level 0 header packed size", "p0.lzh", "jlha az0q p0.lzh one.txt two.txt three.txt",
      [](QByteArray& b) { Flip(b, LzhHeaderOf(b, Content(1)) + 8); }, Reader::Picked, "two.txt (damaged headers)"},
+    // An empty file's packed size (0) made 1: it leads to the zero high
+    // byte of the next header's size, which passes for the archive's end,
+    // while the original size leads to that sound header.
+    {"lzh empty file's packed size", "z.lzh", "touch empty && jlha az2q z.lzh empty one.txt two.txt three.txt",
+     [](QByteArray& b) { b[7] = char(b.at(7) ^ 1); }, Reader::Picked, "empty (damaged headers)"},
     // A size in an lzh header's chain of extension headers (the last one,
     // which ends the chain): the header fails its CRC, and is read as far
     // as its chain holds, the entries after it still found. In the first

@@ -1884,6 +1884,76 @@ TEST_F(Unarc7ZTest, AnLzhWalkIsCutWhereItsSoundHeadersEndWithoutTheEndByte)
     }
 }
 
+// A file named as an lzh archive whose first header no longer reads (its
+// size, method or level damaged, its first bytes lost) or that has bytes
+// before it: read from the first header that reads and passes its check.
+// What lay before that header is a lost entry, and the archive is damaged;
+// a program before it (a self-extracting archive) loses nothing.
+TEST_F(Unarc7ZTest, AnLzhArchiveIsReadFromItsFirstSoundHeader)
+{
+    const QByteArray a = Pseudorandom(300, 21);
+    const QByteArray b = Pseudorandom(200, 22);
+    const QByteArray c = Pseudorandom(100, 23);
+    const QList<QPair<QByteArray, QByteArray>> entries{{"a.bin", a}, {"b.bin", b}, {"c.bin", c}};
+    const QByteArray lzh0 = LzhStored(entries, 0);
+    const QByteArray lzh2 = LzhStored(entries, 2);
+    const auto with = [](QByteArray bytes, int at, char value) {
+        bytes[at] = value;
+        return bytes;
+    };
+    const QByteArray program = "MZ" + Pseudorandom(1000, 24);
+    const QStringList all{"a.bin", "b.bin", "c.bin"};
+    const QStringList later{"b.bin", "c.bin"};
+    const QString atStart = "damaged headers at byte 0";
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QString reason;
+        QStringList named;
+        QStringList written;
+    } rows[] = {
+        {"size.lzh", with(lzh0, 0, char(3)), atStart, {}, later},
+        // The header still gives its name, and leads to the next one.
+        {"method.lzh", with(lzh0, 4, 'x'), "", {"a.bin: damaged headers"}, later},
+        {"level.lzh", with(lzh0, 20, char(9)), atStart, {}, later},
+        {"lost1.lzh", lzh0.mid(1), atStart, {}, later},
+        {"lost5.lzh", lzh0.mid(5), atStart, {}, later},
+        {"size2.lha", with(lzh2, 0, char(4)), atStart, {}, later},
+        {"lost2.lzh", lzh2.mid(1), atStart, {}, later},
+        // Bytes put in cannot be told from a header's lost ones.
+        {"front.lzh", Pseudorandom(512, 25) + lzh0, atStart, {}, all},
+        {"sfx.lzh", program + lzh0, "", {}, all},
+        {"sfx2.lha", program + lzh2, "", {}, all},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Put(row.name, row.bytes);
+        QSharedPointer<CUnarc7Z> reader = Open(row.name);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(!row.reason.isEmpty() || !row.named.isEmpty(), reader->FoundDamage());
+        EXPECT_EQ(row.reason, reader->DamageReason());
+        QDir(m_Dest).removeRecursively();
+        QStringList named;
+        EXPECT_EQ(0, ExtractSkipping(reader, named));
+        EXPECT_EQ(row.named.join('\n').toStdString(), named.join('\n').toStdString());
+        QStringList written;
+        for (const QString& name : all)
+            if (QFile::exists(D(name)))
+                written << name;
+        EXPECT_EQ(row.written.join(' ').toStdString(), written.join(' ').toStdString());
+        for (const auto& entry : entries) {
+            if (QFile::exists(D(QString::fromLatin1(entry.first)))) {
+                EXPECT_EQ(entry.second, Read(D(QString::fromLatin1(entry.first))));
+            }
+        }
+    }
+    // Not named as an lzh archive: no archive is looked for past its start.
+    Put("front.bin", Pseudorandom(512, 25) + lzh0);
+    CUnarc7Z unnamed;
+    EXPECT_NE(0, unnamed.OpenArc(m_Dir + "/front.bin"));
+}
+
 // An ar member header of fixed layout whose size or another field is
 // damaged: the next header is found where the format places it (an even
 // offset, the end bytes, a package's member names), every member after the

@@ -262,8 +262,8 @@ const OpenRow kOpen[] = {
                                            "zq neither, 7z one"},
     {"lzh", "*header", "I2", false, "lzh: one bit inside a level-2 header's extended headers: lha writes every entry, "
                                     "exit 0; zq and 7z refuse the archive"},
-    {"lzh", "*header", "I2", true, kLzhStartLost},
-    {"lzh", "* bytes * at start", "I2", true, kLzhStartLost},
+    {"lzh", "*header", "I2", false, kLzhStartLost},
+    {"lzh", "* bytes * at start", "I2", false, kLzhStartLost},
     {"iso", "*volume descriptor", "I2", false, kIsoRefused},
     {"iso", "*root record", "I2", false, kIsoRefused},
     {"iso", "*directory record", "I2", false, kIsoRefused},

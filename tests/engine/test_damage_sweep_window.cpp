@@ -54,8 +54,8 @@ const char kLzhStartLost[] = "lzh: the first header damaged so that it no longer
                              "after that header, exit 0; zq and 7z refuse the file";
 const RouteOpenRow kRouteOpen[] = {
     {"-", "-", "-", false, "(none)"},
-    {"lzh-stored", "*header", "I2", true, kLzhStartLost},
-    {"lzh-stored", "* bytes * at start", "I2", true, kLzhStartLost},
+    {"lzh-stored", "*header", "I2", false, kLzhStartLost},
+    {"lzh-stored", "* bytes * at start", "I2", false, kLzhStartLost},
 };
 
 bool RouteMatches(const char* pattern, const QString& value)

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 const int kLevelAt = 20;
 const int kPackedSizeAt = 7;
@@ -46,8 +48,9 @@ CHeader ReadHeader(QIODevice& device, qint64 at)
     h.level = static_cast<unsigned char>(head.at(kLevelAt));
     if (h.level == 0 || h.level == 1) {
         // Size and byte sum of the base header, which follows them.
+        // A size that leaves out the level byte gives no header to read.
         h.size = static_cast<unsigned char>(head.at(0)) + 2;
-        if (!ReadAt(device, at, h.size, h.bytes))
+        if (h.size < kLevelAt + 2 || !ReadAt(device, at, h.size, h.bytes))
             return h;
         int sum = 0;
         for (int i = 2; i < h.size; ++i)
@@ -178,6 +181,39 @@ bool Stored(const QByteArray& header)
     const QByteArray method = header.mid(2, 5);
     return method == "-lh0-" || method == "-lz4-" || method == "-lhd-";
 }
+
+// The method ids an lzh header may give.
+bool KnownMethod(const QByteArray& method)
+{
+    static const char* const kMethods[] = {"-lh0-", "-lh1-", "-lh2-", "-lh3-", "-lh4-", "-lh5-", "-lh6-",
+                                           "-lh7-", "-lhd-", "-lzs-", "-lz4-", "-lz5-"};
+    for (const char* known : kMethods)
+        if (method == known)
+            return true;
+    return false;
+}
+
+// A header at `at` that could start the archive: whole, sound, of a known
+// method, and at levels 0 and 1 long enough for its name.
+bool StartsArchive(QIODevice& device, qint64 at)
+{
+    const CHeader h = ReadHeader(device, at);
+    if (!h.read || !h.sound || !KnownMethod(h.bytes.mid(2, 5)))
+        return false;
+    if (h.level == 2)
+        return true;
+    // Levels 0 and 1: the name, then the CRC (level 1: the OS id and the
+    // first extension header's size too) end the base header.
+    const int fixed = h.level == 0 ? 24 : 27;
+    return h.size >= fixed + static_cast<unsigned char>(h.bytes.at(kLevelAt + 1));
+}
+
+// Whether `front` begins as an executable does (a self-extracting archive's
+// program).
+bool IsProgram(const QByteArray& front)
+{
+    return front.startsWith("MZ") || front.startsWith("\x7F" "ELF");
+}
 } // namespace
 
 quint16 LzhCrc16(const QByteArray& data)
@@ -191,11 +227,11 @@ quint16 LzhCrc16(const QByteArray& data)
     return crc;
 }
 
-CLzhHeaderCheck CheckLzhHeaders(QIODevice& device)
+CLzhHeaderCheck CheckLzhHeaders(QIODevice& device, qint64 start)
 {
     CLzhHeaderCheck check;
     const qint64 end = device.size();
-    qint64 at = 0;
+    qint64 at = start;
     QByteArray head;
     bool ended = false;
     while (at < end) {
@@ -250,7 +286,15 @@ CLzhHeaderCheck CheckLzhHeaders(QIODevice& device)
         if (!h.sound && h.level != 1 && Stored(h.bytes)) {
             const quint32 original = Le32(h.bytes, kOriginalSizeAt);
             const qint64 fitting = at + h.size + qint64(original);
-            if (fitting != next && !GoesOnAt(device, next, end) && GoesOnAt(device, fitting, end)) {
+            // A zero byte inside the data passes for the archive's end; a
+            // sound header where the original size leads, where the packed
+            // size leads to no header, outweighs it.
+            const auto soundAt = [&device](qint64 offset) {
+                const CHeader later = ReadHeader(device, offset);
+                return later.read && later.sound;
+            };
+            const bool nextEnds = GoesOnAt(device, next, end) && (next == end || !soundAt(fitting) || soundAt(next));
+            if (fitting != next && !nextEnds && GoesOnAt(device, fitting, end)) {
                 QByteArray packed(4, '\0');
                 for (int i = 0; i < 4; ++i)
                     packed[i] = char(original >> (8 * i));
@@ -271,4 +315,29 @@ CLzhHeaderCheck CheckLzhHeaders(QIODevice& device)
     for (int i = 0; i < check.names.size() && i < check.sound.size(); ++i)
         check.leftOut[i] = !check.sound.at(i) && soundNames.contains(check.names.at(i).path);
     return check;
+}
+
+CLzhArchiveStart LzhArchiveStart(QIODevice& device)
+{
+    CLzhArchiveStart start;
+    const qint64 reach = std::min(device.size(), kMostLzhFront + 7);
+    QByteArray front;
+    if (reach < kLevelAt + 2 || !ReadAt(device, 0, int(reach), front))
+        return start;
+    // The method id stands two bytes into a header; one at the file's
+    // first byte is the header that does not read.
+    for (int method = front.indexOf("-l", 3); method >= 3 && method - 2 < kMostLzhFront;
+         method = front.indexOf("-l", method + 1)) {
+        if (KnownMethod(front.mid(method, 5)) && StartsArchive(device, method - 2)) {
+            start.at = method - 2;
+            break;
+        }
+    }
+    start.headerLost = start.at >= 0 && !IsProgram(front);
+    if (start.headerLost) {
+        const CHeader lost = ReadHeader(device, 0);
+        if (lost.read && lost.next == start.at)
+            start.lostName = NameOf(device, 0, lost).path;
+    }
+    return start;
 }

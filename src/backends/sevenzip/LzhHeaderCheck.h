@@ -29,6 +29,7 @@
 #include <QIODevice>
 #include <QList>
 #include <QPair>
+#include <QString>
 #include <QVector>
 
 constexpr int kMaxLzhHeaderSize = 1 << 16;
@@ -60,7 +61,27 @@ struct CLzhHeaderCheck
     QList<QPair<qint64, qint64>> bytesLeftOut;
 };
 
-CLzhHeaderCheck CheckLzhHeaders(QIODevice& device);
+// The walk begins at `start`, where the archive's first header stands.
+CLzhHeaderCheck CheckLzhHeaders(QIODevice& device, qint64 start = 0);
+
+// Where an lzh archive whose first header does not read begins: the first
+// header within the first kMostLzhFront bytes that reads whole, of a
+// method the format has, with its own check passed (LzhHeaderCheck above).
+// The bytes before it are either a program that unpacks the archive (a
+// self-extracting one, which begins as an executable does) or what is left
+// of a damaged first header and its entry, lost (`headerLost`): random
+// bytes put in front cannot be told from the latter. `at` is -1 where no
+// such header is found. Reads at most kMostLzhFront bytes plus one header.
+constexpr qint64 kMostLzhFront = qint64(1) << 22;
+struct CLzhArchiveStart
+{
+    qint64 at = -1;
+    bool headerLost = false;
+    // The lost entry's name, where its header at the file's start still
+    // reads and leads to `at`; empty otherwise.
+    QString lostName;
+};
+CLzhArchiveStart LzhArchiveStart(QIODevice& device);
 
 // The CRC-16 that lzh archives use (reflected polynomial 0xA001, start 0).
 quint16 LzhCrc16(const QByteArray& data);

@@ -562,7 +562,8 @@ const std::vector<CUnarc7Z::COpenStep>& CUnarc7Z::OpenFallbacks()
          }},
         // An lzh archive that the plug-in refuses for a damaged size in a
         // header (of its chain of extension headers, or a packed size):
-        // read with the sizes mended.
+        // read with the sizes mended; one whose first header does not read,
+        // or that has bytes before it, from its first header that does.
         {mayMend,
          [](CUnarc7Z& r, COpenRun& run) {
              run.lzhMendedAtOpen = r.OpenLzhWithMendedHeaders(run.path, run.lzh, run.hr);
@@ -1232,17 +1233,38 @@ int CUnarc7Z::CheckLzhHeaders(const QString& path, const CLzhHeaderCheck* mended
 bool CUnarc7Z::OpenLzhWithMendedHeaders(const QString& path, CLzhHeaderCheck& check, z7::HRESULT& hr)
 {
     const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
-    QByteArray method;
-    // Only a file that begins with an lzh header (its method "-l??-").
-    if (!file->open(QIODevice::ReadOnly) || !ByteFields::ReadAt(*file, 2, 5, method) || !method.startsWith("-l")
-        || !method.endsWith('-'))
+    if (!file->open(QIODevice::ReadOnly))
         return false;
-    check = ::CheckLzhHeaders(*file);
-    const QVector<z7::CStreamPiece> pieces = z7::PatchedPieces(check.sizeMends, file->size(), check.bytesLeftOut);
-    if (pieces.isEmpty() || !OpenOverAs(path, QStringLiteral("Lzh"), pieces))
+    const auto openFrom = [&](qint64 start) {
+        check = ::CheckLzhHeaders(*file, start);
+        QList<QPair<qint64, qint64>> leftOut = check.bytesLeftOut;
+        if (start > 0)
+            leftOut.prepend(qMakePair(qint64(0), start));
+        const QVector<z7::CStreamPiece> pieces = z7::PatchedPieces(check.sizeMends, file->size(), leftOut);
+        return !pieces.isEmpty() && OpenOverAs(path, QStringLiteral("Lzh"), pieces);
+    };
+    QByteArray method;
+    // A file that begins with an lzh header (its method "-l??-").
+    if (ByteFields::ReadAt(*file, 2, 5, method) && method.startsWith("-l") && method.endsWith('-') && openFrom(0)) {
+        hr = z7::S_OK;
+        return true;
+    }
+    // A file named as an lzh archive whose first header does not read, or
+    // that has bytes before it: read from the first header that does.
+    if (!path.endsWith(QLatin1String(".lzh"), Qt::CaseInsensitive)
+        && !path.endsWith(QLatin1String(".lha"), Qt::CaseInsensitive))
+        return false;
+    const CLzhArchiveStart start = LzhArchiveStart(*file);
+    if (start.at <= 0 || !openFrom(start.at))
         return false;
     hr = z7::S_OK;
-    return true;
+    // The entry of the header that does not read is lost: named where its
+    // header still gives the name, else where it stood.
+    if (start.headerLost)
+        m_Damage.SetSpots({{0, start.lostName, CDamageReport::DamagedHeadersText(), false}});
+    // A program before the archive loses nothing: the headers are checked
+    // as the plug-in reads them, unless some were mended.
+    return start.headerLost || !check.sizeMends.isEmpty() || !check.bytesLeftOut.isEmpty();
 }
 
 CArScan CUnarc7Z::ScanArFile(const QString& path, qint64& size) const

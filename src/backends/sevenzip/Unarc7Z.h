@@ -274,8 +274,11 @@ private:
     // it stands. 0, or the result code where that fails.
     int CheckLzhHeaders(const QString& path, const CLzhHeaderCheck* mendedAtOpen);
     // Opens the lzh archive at `path` with the sizes its check (`check`)
-    // mends where the plug-in opened it as no archive; true and `hr` S_OK
-    // where that opened it.
+    // mends where the plug-in opened it as no archive; a file named as one
+    // (.lzh, .lha) from its first header that reads (LzhArchiveStart) where
+    // its first bytes are none. `hr` S_OK where that opened it; true where
+    // it was opened mended or a damaged first header was passed over (the
+    // archive is damaged).
     bool OpenLzhWithMendedHeaders(const QString& path, CLzhHeaderCheck& check, z7::HRESULT& hr);
     // Our walk of an ar archive's member headers (ArMemberCheck.h), `scan`
     // of the file at `path` of `size` bytes: the archive is opened again

@@ -326,12 +326,17 @@ CLzhArchiveStart LzhArchiveStart(QIODevice& device)
         return start;
     // The method id stands two bytes into a header; one at the file's
     // first byte is the header that does not read.
+    int tries = 0;
     for (int method = front.indexOf("-l", 3); method >= 3 && method - 2 < kMostLzhFront;
          method = front.indexOf("-l", method + 1)) {
-        if (KnownMethod(front.mid(method, 5)) && StartsArchive(device, method - 2)) {
+        if (!KnownMethod(front.mid(method, 5)))
+            continue;
+        if (StartsArchive(device, method - 2)) {
             start.at = method - 2;
             break;
         }
+        if (++tries == kMostLzhStartTries)
+            break;
     }
     start.headerLost = start.at >= 0 && !IsProgram(front);
     if (start.headerLost) {

@@ -71,8 +71,11 @@ CLzhHeaderCheck CheckLzhHeaders(QIODevice& device, qint64 start = 0);
 // self-extracting one, which begins as an executable does) or what is left
 // of a damaged first header and its entry, lost (`headerLost`): random
 // bytes put in front cannot be told from the latter. `at` is -1 where no
-// such header is found. Reads at most kMostLzhFront bytes plus one header.
+// such header is found. Reads at most kMostLzhFront bytes plus one header
+// for each of at most kMostLzhStartTries method ids (a hostile front full of
+// them would otherwise have a header of up to 64 KiB read at every one).
 constexpr qint64 kMostLzhFront = qint64(1) << 22;
+constexpr int kMostLzhStartTries = 64;
 struct CLzhArchiveStart
 {
     qint64 at = -1;

@@ -15,6 +15,13 @@ namespace {
 
 const qint64 kSystemAreaSectors = 16;
 const int kSectorSize = 2048;
+
+// The logical block sizes an image may declare.
+bool IsBlockSize(quint32 size)
+{
+    return size == 512 || size == 1024 || size == quint32(kSectorSize);
+}
+
 const int kRootRecordOffset = 156;
 const int kMinRecordSize = 34;
 const int kBlockSizeOffset = 128;
@@ -456,7 +463,7 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
             pos = sectorEnd;
             continue;
         }
-        if (index < 2 && pos + kMinRecordSize <= sectorEnd && data.at(pos + 32) != 1 && data.at(pos + 33) == char(index)
+        if (index < 2 && data.at(pos + 32) != 1 && data.at(pos + 33) == char(index)
             && mends.size() < kMaxMends) {
             // Every directory opens with its "." and ".." records, each of
             // a name one byte long (0, then 1): one that holds that byte
@@ -465,7 +472,7 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
             data[pos + 32] = 1;
             sound = false;
         }
-        const QByteArray tableName = index >= 2 && pos + kMinRecordSize <= sectorEnd
+        const QByteArray tableName = index >= 2
                                              && (static_cast<unsigned char>(data.at(pos + 25)) & kDirectoryFlag) != 0
                                          ? folderNames.value(Le32(data.constData() + pos + 2))
                                          : QByteArray();
@@ -479,7 +486,7 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
             data[pos + 32] = char(tableName.size());
             sound = false;
         }
-        if (index >= 2 && pos + kMinRecordSize <= sectorEnd && data.at(pos + 32) == 0) {
+        if (index >= 2 && data.at(pos + 32) == 0) {
             // A record of no name, which the plug-in lists under its
             // folder's own name: a file and a folder of one name. Where
             // nothing but zeros follows its length byte, that byte is
@@ -922,14 +929,13 @@ bool MendDescriptor(QIODevice& device, QByteArray& vd, qint64 at, QList<QPair<qi
     const quint32 littleBlock = ByteFields::Le16(vd.constData() + kBlockSizeOffset);
     const quint32 bigBlock = qFromBigEndian<quint16>(reinterpret_cast<const uchar*>(vd.constData() + kBlockSizeOffset + 2));
     quint32 block = littleBlock;
-    const auto aBlockSize = [](quint32 b) { return b == 512 || b == 1024 || b == quint32(kSectorSize); };
-    if (littleBlock != bigBlock && ConfirmedHalf(littleBlock, bigBlock, aBlockSize, block)) {
+    if (littleBlock != bigBlock && ConfirmedHalf(littleBlock, bigBlock, IsBlockSize, block)) {
         QByteArray bytes(4, '\0');
         qToLittleEndian<quint16>(quint16(block), reinterpret_cast<uchar*>(bytes.data()));
         qToBigEndian<quint16>(quint16(block), reinterpret_cast<uchar*>(bytes.data() + 2));
         mend(kBlockSizeOffset, bytes);
     }
-    if (!aBlockSize(block))
+    if (!IsBlockSize(block))
         return damaged;
     bothOrders(kVolumeSizeOffset, [&](quint32 blocks) { return qint64(blocks) * block == imageSize; });
     const quint32 location = Le32(vd.constData() + kPathTableOffset);
@@ -959,8 +965,8 @@ int DeclaredBlockSize(const QByteArray& vd)
 {
     if (vd.size() < kSectorSize)
         return 0;
-    const int declared = int(ByteFields::Le16(vd.constData() + kBlockSizeOffset));
-    return declared == 512 || declared == 1024 || declared == kSectorSize ? declared : 0;
+    const quint32 declared = ByteFields::Le16(vd.constData() + kBlockSizeOffset);
+    return IsBlockSize(declared) ? int(declared) : 0;
 }
 
 bool IsJolietDescriptor(const QByteArray& vd)

@@ -30,9 +30,9 @@ using ZipCopies::kUnpacked;
 using ZipLocal::kFlagEncrypted;
 using ZipLocal::kFlagStrongEncryption;
 using ZipLocal::kInZip64;
+using ZipLocal::kMethodDeflated;
+using ZipLocal::kMethodStored;
 
-constexpr int kMethodStored = 0;
-constexpr int kMethodDeflated = 8;
 constexpr int kMethodAes = 99;
 // The WinZip-AES block's data: vendor version, vendor id, strength, method.
 constexpr int kAesFieldLength = 7;

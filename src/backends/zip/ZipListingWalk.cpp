@@ -97,7 +97,7 @@ bool FindDirectory(QIODevice& device, qint64 fileSize, qint64& directory, qint64
     // to weigh.
     const ZipDirectoryFind::CEndRecord found = ZipDirectoryFind::EndRecord(
         tail.constData(), int(tailLength), [](int, const ZipEnd::CRecord&) { return false; });
-    if (!found.Found() || found.commentCut || found.signatureMended || !found.last
+    if (!found.Found() || found.signatureMended || !found.last
         || found.at + ZipEnd::kSize + found.fields.commentLength != tailLength)
         return false;
     const int end = found.at;
